@@ -2,7 +2,8 @@
 //
 //   Traffic "10", Lines "15", button 1008 -> Blocking "3.650", focus 1011
 //   Traffic "10", Desired "1", button 1003 -> Lines "18", Blocking "0.714"
-//   Lines "18", Desired "1", button 1002  -> Traffic "10.437", Blocking "1.000",
+//   Lines "18", Desired "1", button 1002  -> Traffic "10.437", Blocking
+//   "1.000",
 //                                            focus 1009
 //   Traffic "1e19", button 1008 -> "Offerd Traffic Overflow.", focus 1011
 #ifndef ZANDREL_PAGES_ERLANG_B_PAGE_H_

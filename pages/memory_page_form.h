@@ -8,7 +8,8 @@
 //   ErlangBBlockingCommand(form);
 //   form.Text(1006)   -> "3.650"
 //   form.Focus()      -> 1011
-//   form.Calls()      -> Get 1011, Get 1009, Set 1006 "", Set 1006 "3.650", Focus 1011
+//   form.Calls()      -> Get 1011, Get 1009, Set 1006 "", Set 1006 "3.650",
+//   Focus 1011
 //
 // A field that was never set reads as "".
 #ifndef ZANDREL_PAGES_MEMORY_PAGE_FORM_H_

@@ -4,8 +4,9 @@
 //       -> true; the box shows "Lines Overflow.", then the focus moves to 1009
 //   RejectOverflow(form, 1e18, 1e18, ...)  -> false (only greater fails)
 //   RejectOverflow(form, NaN, 1e18, ...)   -> false (NaN passes)
-//   WriteOutput(form, 1006, "3.650")       -> Set 1006 "", then Set 1006 "3.650"
-//   FirstChars("123.456", 6) -> "123.45"    FirstChars("150", 6) -> "150"
+//   WriteOutput(form, 1006, "3.650")       -> Set 1006 "", then Set 1006
+//   "3.650" FirstChars("123.456", 6) -> "123.45"    FirstChars("150", 6) ->
+//   "150"
 #ifndef ZANDREL_PAGES_PAGE_STEPS_H_
 #define ZANDREL_PAGES_PAGE_STEPS_H_
 
