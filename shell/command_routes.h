@@ -1,0 +1,26 @@
+// Which command a button press on a page runs.
+//
+//   Erlang B page, WM_COMMAND 1008 / BN_CLICKED -> ErlangBBlockingCommand
+//   Erlang C page, WM_COMMAND 1048 / BN_CLICKED -> ErlangCClearCommand
+//   any page, a label's ID or EN_CHANGE from a field -> nothing
+#ifndef ZANDREL_SHELL_COMMAND_ROUTES_H_
+#define ZANDREL_SHELL_COMMAND_ROUTES_H_
+
+#include <windows.h>
+
+#include "pages/page_form.h"
+#include "shell/app_state.h"
+
+namespace zandrel {
+
+using PageCommand = void (*)(PageForm& form);
+
+// The command bound to the control on that page, or nullptr.
+PageCommand RoutedCommand(PageKind kind, int controlId);
+
+// Runs the routed command of a WM_COMMAND's wParam against the live page.
+void RouteCommand(PageKind kind, WPARAM wParam);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_SHELL_COMMAND_ROUTES_H_

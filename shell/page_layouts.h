@@ -1,0 +1,39 @@
+// The controls of each page, in the order the page creates them.
+//
+//   BuildPageControls(page, kErlangBPage)
+//     -> 13 controls, from label 1000 at (31, 42) to label 1012
+//        "Traffic:a(erl)" at (32, 97), each with the Erlang B page font
+#ifndef ZANDREL_SHELL_PAGE_LAYOUTS_H_
+#define ZANDREL_SHELL_PAGE_LAYOUTS_H_
+
+#include <windows.h>
+
+#include "shell/app_state.h"
+
+namespace zandrel {
+
+struct ControlSpec {
+  int id;
+  const char* className;
+  const char* caption;
+  DWORD style;
+  DWORD exStyle;
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+struct PageLayout {
+  const ControlSpec* controls;
+  int count;
+};
+
+PageLayout LayoutOf(PageKind kind);
+
+// Creates every control of the layout on the page and gives it the page font.
+void BuildPageControls(HWND page, PageKind kind);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_SHELL_PAGE_LAYOUTS_H_
