@@ -1,0 +1,56 @@
+// The command line of zandrel-cli:
+//
+//   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--json | --csv | --sweep
+//   NAME=FROM:TO:STEP] zandrel-cli [PAGE [COMMAND]] --help
+//
+//   erlang-b lines --traffic 10 --desired=1
+//       -> erlang-b, lines, fields {traffic "10", desired "1"}, plain text
+//   erlang-b blocking --traffic=-5 --lines 3    -> traffic "-5"
+//   erlang-b blocking --traffic -5              -> error: a separate value may
+//                                                  not start with "-"
+//   erlang-b blocking --recall 50               -> error: no such field here
+//   erlang-c --help                             -> help for erlang-c
+#ifndef ZANDREL_CLI_ARGUMENTS_H_
+#define ZANDREL_CLI_ARGUMENTS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/page_tables.h"
+#include "cli/sweep.h"
+
+namespace zandrel {
+
+enum class OutputMode { kText, kJson, kCsv, kSweep };
+
+struct GivenField {
+  const FieldEntry* field;
+  std::string text;  // unchanged, as typed
+};
+
+struct Invocation {
+  // Either may be null only when help is set.
+  const PageEntry* page = nullptr;
+  const CommandEntry* command = nullptr;
+  bool help = false;
+  OutputMode mode = OutputMode::kText;
+  std::vector<GivenField> fields;  // in the order given
+  SweepRange sweep;                // for OutputMode::kSweep
+  const FieldEntry* sweepField = nullptr;
+};
+
+struct ArgumentParse {
+  Invocation invocation;  // page and command as far as they were recognised
+  std::string error;      // a usage error's one-line reason; empty when fine
+};
+
+// args excludes the program name.
+ArgumentParse ParseArguments(const std::vector<std::string_view>& args);
+
+// "zandrel-cli erlang-b lines --help", as far as page and command are known.
+std::string HelpPointer(const Invocation& invocation);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_CLI_ARGUMENTS_H_

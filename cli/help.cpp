@@ -1,0 +1,170 @@
+#include "cli/help.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace zandrel {
+
+namespace {
+
+constexpr std::string_view kOptionsUsage =
+    "[--FIELD TEXT]... [--json | --csv | --sweep NAME=FROM:TO:STEP]";
+
+// "  name     text\n", the text starting in the given column.
+void AppendRow(std::string& out, std::string_view indent, std::string_view name,
+               std::size_t width, std::string_view text) {
+  out += indent;
+  out += name;
+  out.append(width > name.size() ? width - name.size() : 0, ' ');
+  out += "  ";
+  out += text;
+  out += '\n';
+}
+
+std::string FieldOption(const FieldEntry& field) {
+  return "--" + std::string(field.name) + " TEXT";
+}
+
+void AppendFields(std::string& out,
+                  const std::vector<const FieldEntry*>& fields) {
+  std::size_t width = 0;
+  for (const FieldEntry* field : fields) {
+    width = std::max(width, FieldOption(*field).size());
+  }
+  for (const FieldEntry* field : fields) {
+    AppendRow(out, "  ", FieldOption(*field), width, field->label);
+  }
+}
+
+void AppendOutputs(std::string& out,
+                   const std::vector<const OutputEntry*>& outputs) {
+  std::size_t width = 0;
+  for (const OutputEntry* output : outputs) {
+    width = std::max(width, output->name.size());
+  }
+  for (const OutputEntry* output : outputs) {
+    AppendRow(out, "  ", output->name, width, output->label);
+  }
+}
+
+void AppendCommands(std::string& out, const PageEntry& page,
+                    std::string_view indent, std::size_t width) {
+  for (const CommandEntry& command : page.commands) {
+    AppendRow(out, indent, command.name, width, command.caption);
+  }
+}
+
+std::size_t CommandWidth(const PageEntry& page) {
+  std::size_t width = 0;
+  for (const CommandEntry& command : page.commands) {
+    width = std::max(width, command.name.size());
+  }
+  return width;
+}
+
+std::string ProgramHelp() {
+  std::string out =
+      "zandrel-cli runs the page commands of Zandrel V2.2 and prints the "
+      "texts\nthe page would show.\n\nUsage:\n  zandrel-cli PAGE COMMAND ";
+  out += kOptionsUsage;
+  out +=
+      "\n  zandrel-cli [PAGE [COMMAND]] --help\n\n"
+      "--FIELD TEXT types TEXT into that field, unchanged; a field not given "
+      "is\nempty. --FIELD=TEXT takes any text, one starting with \"-\" too.\n\n"
+      "Pages and commands (each command presses the button shown):\n";
+  std::size_t width = 0;
+  for (const PageEntry& page : PageTables()) {
+    width = std::max({width, page.name.size(), CommandWidth(page) + 2});
+  }
+  for (const PageEntry& page : PageTables()) {
+    AppendRow(out, "  ", page.name, width, page.title);
+    AppendCommands(out, page, "    ", width - 2);
+  }
+  out +=
+      "\nOutput:\n"
+      "  (default)  a line for each result, with the page's label\n"
+      "  --json     {\"outputs\": {NAME: TEXT, ...}, \"error\": MESSAGE or "
+      "null,\n"
+      "              \"focus\": NAME of the focused field}\n"
+      "  --csv      a calculation for each CSV row on standard input; the "
+      "header\n"
+      "             names the fields (option names without dashes); writes "
+      "the\n"
+      "             input columns, then the outputs, then \"error\"\n"
+      "  --sweep NAME=FROM:TO:STEP\n"
+      "             a row for each value FROM, FROM+STEP, ... up to TO of "
+      "field\n"
+      "             NAME, the other fields from the options; CSV as --csv\n"
+      "\nExit status: 0 when the calculation ran (with --csv and --sweep: "
+      "every\nrow ran); 1 when it showed a \"Calculation Error\" message; 2 "
+      "for a\nusage error.\n"
+      "\nExamples:\n"
+      "  zandrel-cli erlang-b lines --traffic 10 --desired 1\n"
+      "  zandrel-cli erlang-b lines --sweep traffic=1:200:1 --desired 1\n"
+      "  zandrel-cli erlang-c wait-time --traffic 10 --lines 13 "
+      "--hold-time 180 --json\n"
+      "  zandrel-cli extended-erlang-b blocking --csv < groups.csv\n"
+      "\n'zandrel-cli PAGE --help' lists the fields and outputs of a page.\n";
+  return out;
+}
+
+std::string PageHelp(const PageEntry& page) {
+  std::string out = std::string(page.name) + ": the " +
+                    std::string(page.title) + " page.\n\nUsage: zandrel-cli " +
+                    std::string(page.name) + " COMMAND ";
+  out += kOptionsUsage;
+  out += "\n\nCommands (each presses the button shown):\n";
+  AppendCommands(out, page, "  ", CommandWidth(page));
+  out += "\nFields:\n";
+  std::vector<const FieldEntry*> fields;
+  for (const FieldEntry& field : page.fields) fields.push_back(&field);
+  AppendFields(out, fields);
+  out += "\nOutputs, top to bottom:\n";
+  std::vector<const OutputEntry*> outputs;
+  for (const OutputEntry& output : page.outputs) outputs.push_back(&output);
+  AppendOutputs(out, outputs);
+  out += "\n'zandrel-cli " + std::string(page.name) +
+         " COMMAND --help' shows the fields a command reads.\n";
+  return out;
+}
+
+std::string CommandHelp(const PageEntry& page, const CommandEntry& command) {
+  std::string out = std::string(page.name) + " " + std::string(command.name) +
+                    ": the button \"" + std::string(command.caption) +
+                    "\" of the " + std::string(page.title) +
+                    " page.\n\nUsage: zandrel-cli " + std::string(page.name) +
+                    " " + std::string(command.name) + " ";
+  out += kOptionsUsage;
+  std::vector<const FieldEntry*> read;
+  for (int id : command.reads) {
+    for (const FieldEntry& field : page.fields) {
+      if (field.controlId == id) read.push_back(&field);
+    }
+  }
+  std::vector<const FieldEntry*> unread;
+  for (const FieldEntry& field : page.fields) {
+    if (std::find(read.begin(), read.end(), &field) == read.end()) {
+      unread.push_back(&field);
+    }
+  }
+  out += "\n\nFields it reads, in this order:\n";
+  AppendFields(out, read);
+  if (!unread.empty()) {
+    out += "Other fields of the page (allowed, not read):\n";
+    AppendFields(out, unread);
+  }
+  out += "\nOutputs, top to bottom:\n";
+  AppendOutputs(out, CommandOutputs(page, command));
+  return out;
+}
+
+}  // namespace
+
+std::string HelpText(const PageEntry* page, const CommandEntry* command) {
+  if (page == nullptr) return ProgramHelp();
+  if (command == nullptr) return PageHelp(*page);
+  return CommandHelp(*page, *command);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,130 @@
+// zandrel-cli: the page commands of Zandrel on the command line.
+//
+//   $ zandrel-cli erlang-b lines --traffic 10 --desired 1
+//   Blocking:B(%)  0.714
+//   Lines:n           18
+//   $ zandrel-cli erlang-b blocking --traffic 1e19 --lines 5
+//   Calculation Error: Offerd Traffic Overflow.        (stderr, exit status 1)
+//
+// Exit status: 0 when the calculation ran (with --csv and --sweep: when every
+// row ran, whatever it showed); 1 when a single calculation showed a
+// "Calculation Error" message; 2 for a usage error, a bad CSV input or a
+// failed write to standard output.
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "cli/arguments.h"
+#include "cli/help.h"
+#include "cli/result_output.h"
+#include "cli/run_command.h"
+#include "cli/table_run.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kExitRan = 0;
+constexpr int kExitCalculationError = 1;
+constexpr int kExitUsage = 2;
+
+bool WriteOut(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+bool FinishOutput() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+int UsageError(const std::string& reason, const Invocation& invocation) {
+  std::fprintf(stderr, "zandrel-cli: %s\nTry '%s'.\n", reason.c_str(),
+               HelpPointer(invocation).c_str());
+  return kExitUsage;
+}
+
+int OutputError() {
+  std::fprintf(stderr, "zandrel-cli: cannot write standard output\n");
+  return kExitUsage;
+}
+
+// Reads standard input as it arrives, so rows stream through a pipe.
+long ReadStandardInput(char* buffer, std::size_t size) {
+#ifdef _WIN32
+  const unsigned count =
+      size > 1u << 30 ? 1u << 30 : static_cast<unsigned>(size);
+  return _read(0, buffer, count);
+#else
+  for (;;) {
+    const ssize_t got = read(0, buffer, size);
+    if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+  }
+#endif
+}
+
+int RunSingle(const Invocation& invocation) {
+  std::map<int, std::string> fields;
+  for (const GivenField& given : invocation.fields) {
+    fields[given.field->controlId] = given.text;
+  }
+  const std::vector<const OutputEntry*> outputs =
+      CommandOutputs(*invocation.page, *invocation.command);
+  const CommandRun run =
+      RunCommand(*invocation.command, outputs, std::move(fields));
+  const std::string text = invocation.mode == OutputMode::kJson
+                               ? ResultJson(*invocation.page, outputs, run)
+                               : ResultLines(outputs, run);
+  if (!WriteOut(text) || !FinishOutput()) return OutputError();
+  if (run.failed) {
+    std::fprintf(stderr, "Calculation Error: %s\n", run.message.c_str());
+    return kExitCalculationError;
+  }
+  return kExitRan;
+}
+
+int RunTable(const Invocation& invocation) {
+  const TableOutcome outcome =
+      invocation.mode == OutputMode::kCsv
+          ? RunCsvTable(invocation, ReadStandardInput, WriteOut)
+          : RunSweepTable(invocation, WriteOut);
+  const bool written = !outcome.outputError && FinishOutput();
+  if (outcome.inputError) return UsageError(outcome.message, invocation);
+  if (!written) return OutputError();
+  return kExitRan;
+}
+
+int Main(int argc, char** argv) {
+#ifdef _WIN32
+  // CSV line breaks and field bytes pass through unchanged.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0),
+                                           argv + argc);
+  const ArgumentParse parse = ParseArguments(args);
+  const Invocation& invocation = parse.invocation;
+  if (!parse.error.empty()) return UsageError(parse.error, invocation);
+  if (invocation.help) {
+    if (!WriteOut(HelpText(invocation.page, invocation.command)) ||
+        !FinishOutput()) {
+      return OutputError();
+    }
+    return kExitRan;
+  }
+  if (invocation.mode == OutputMode::kCsv ||
+      invocation.mode == OutputMode::kSweep) {
+    return RunTable(invocation);
+  }
+  return RunSingle(invocation);
+}
+
+}  // namespace
+}  // namespace zandrel
+
+int main(int argc, char** argv) { return zandrel::Main(argc, argv); }

@@ -1,0 +1,70 @@
+// The three pages as zandrel-cli sees them: which option names which field,
+// which command name presses which button, and which outputs a command
+// writes, each with the page's own label.
+//
+//   FindPage("erlang-b")->title                     -> "Erlang B V4.0"
+//   FindField(*erlangB, "desired")->controlId       -> 1004
+//   FindCommand(*erlangB, "lines")->buttonId        -> 1003
+//   CommandOutputs(*erlangB, *lines)                -> blocking 1006, lines
+//   1009
+//                                                      (top-to-bottom order)
+//   FieldName(*erlangC, 1019)                       -> "desired-waiting"
+#ifndef ZANDREL_CLI_PAGE_TABLES_H_
+#define ZANDREL_CLI_PAGE_TABLES_H_
+
+#include <string_view>
+#include <vector>
+
+#include "pages/page_form.h"
+
+namespace zandrel {
+
+// An input field: option --name fills field controlId.
+struct FieldEntry {
+  std::string_view name;
+  int controlId;
+  std::string_view label;
+};
+
+// A field a command writes its result to.
+struct OutputEntry {
+  std::string_view name;
+  int controlId;
+  std::string_view label;
+};
+
+struct CommandEntry {
+  std::string_view name;
+  int buttonId;
+  std::string_view caption;  // the button's caption, blanks included
+  void (*run)(PageForm& form);
+  std::vector<int> reads;   // input fields, in the order the command gets them
+  std::vector<int> writes;  // output fields, in top-to-bottom page order
+};
+
+struct PageEntry {
+  std::string_view name;
+  std::string_view title;          // the tab's text
+  std::vector<FieldEntry> fields;  // top-to-bottom page order
+  std::vector<CommandEntry> commands;
+  std::vector<OutputEntry> outputs;  // top-to-bottom page order
+};
+
+// erlang-b, extended-erlang-b, erlang-c, in tab order.
+const std::vector<PageEntry>& PageTables();
+
+// nullptr when there is no such name.
+const PageEntry* FindPage(std::string_view name);
+const CommandEntry* FindCommand(const PageEntry& page, std::string_view name);
+const FieldEntry* FindField(const PageEntry& page, std::string_view name);
+
+// The outputs a command writes, in top-to-bottom page order.
+std::vector<const OutputEntry*> CommandOutputs(const PageEntry& page,
+                                               const CommandEntry& command);
+
+// The name of a field or output by control ID, inputs first; "" if none.
+std::string_view FieldName(const PageEntry& page, int controlId);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_CLI_PAGE_TABLES_H_

@@ -1,0 +1,44 @@
+// --csv and --sweep: one calculation per row, streamed row by row.
+//
+// The output columns are the input columns as given, then each output of the
+// command that is not already a column, then "error". An output named like an
+// input column takes that column, as the command overwrites that field.
+// A row whose command shows a message gets it in "error" and empty outputs.
+//
+//   erlang-b lines --csv, input "traffic\r\n10\r\n0.2\r\n" with --desired 1
+//     -> traffic,blocking,lines,error\r\n
+//        10,0.714,18,\r\n
+//        0.2,0.0,1,\r\n           (whatever the command shows, row by row)
+//   erlang-b lines --sweep traffic=1:3:1 --desired 1
+//     -> traffic,blocking,lines,error  and one row each for "1", "2", "3"
+//
+// Memory stays bounded: one input record and at most one output chunk are
+// held at a time.
+#ifndef ZANDREL_CLI_TABLE_RUN_H_
+#define ZANDREL_CLI_TABLE_RUN_H_
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/csv.h"
+
+namespace zandrel {
+
+// Writes text; false when writing failed.
+using TextSink = std::function<bool(std::string_view text)>;
+
+struct TableOutcome {
+  bool inputError = false;   // a bad header or record; exit status 2
+  bool outputError = false;  // the sink failed
+  std::string message;       // the reason of an input error
+};
+
+TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
+                         const TextSink& sink);
+TableOutcome RunSweepTable(const Invocation& invocation, const TextSink& sink);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_CLI_TABLE_RUN_H_
