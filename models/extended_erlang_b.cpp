@@ -1,0 +1,108 @@
+#include "models/extended_erlang_b.h"
+
+#include <cmath>
+
+#include "models/erlang_b.h"
+#include "models/single_precision.h"
+
+namespace zandrel {
+
+namespace {
+
+// 1e-10f (bits 0x2EDBE6FF): the relative test on the fresh traffic. Since g
+// and a are both singles it passes only when they are equal.
+constexpr float kConvergenceBound = 1e-10f;
+// 1e-7f (bits 0x33D6BF95): how far below the target a blocking may lie.
+constexpr float kSearchTolerance = 1e-7f;
+// Both ends are valid targets, unlike the open range of the Erlang B
+// searches.
+constexpr double kLowestTarget = 0.0001;
+constexpr double kHighestTarget = 0.9999;
+constexpr int kLastIteration = 1000;
+
+bool TargetOutOfRange(double p) {
+  return p < kLowestTarget || p > kHighestTarget || std::isnan(p);
+}
+
+// A difference that is not a number counts as converged, so a = 0 or a NaN
+// blocking ends the search instead of running it out.
+bool Converged(double difference, float bound) {
+  return difference < bound || std::isnan(difference);
+}
+
+}  // namespace
+
+double ExtendedErlangB(double a, double n, double r) {
+  const double b0 = ErlangB(a, n);
+  // The interval is [a, (1 + B0) a] whatever r is, so a root above the top
+  // is never reached.
+  const double widening = b0 + 1;
+  float hi = ToSingle(widening * a);
+  float lo = ToSingle(a);
+  float mid = 0;
+  for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
+    mid = ToSingle(ToSingle(static_cast<double>(hi) + lo) * 0.5);
+    const double blocking = ErlangB(mid, n);
+    const double t = r * blocking;
+    const double u = 1 - t;
+    const float g = ToSingle(u * mid);  // fresh traffic of the load mid
+    if (g > a) {
+      hi = mid;
+      continue;
+    }
+    // Divided by a itself: a negative a converges at its first g <= a.
+    const double d = std::fabs(a - g) / a;
+    if (Converged(d, kConvergenceBound)) return blocking;
+    lo = mid;
+  }
+  return ErlangB(mid, n);
+}
+
+double ExtendedErlangBTraffic(double p, double n, double r) {
+  if (TargetOutOfRange(p)) return 0;
+  const double a0 = ErlangBTraffic(p, n);  // total load blocking with p
+  float hi = ToSingle(a0);
+  const double t = p * r;
+  const double u = 1 - t;
+  // The bottom is the model's answer, but it is never evaluated: midpoints
+  // close in on it from above.
+  float lo = ToSingle(u * a0);
+  float mid = 0;
+  for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
+    mid = ToSingle(ToSingle(static_cast<double>(hi) + lo) * 0.5);
+    const float g = ToSingle(ExtendedErlangB(mid, n, r));
+    if (g > p) {
+      hi = mid;
+      continue;
+    }
+    if (Converged(p - g, kSearchTolerance)) return mid;
+    lo = mid;
+  }
+  return mid;
+}
+
+double ExtendedErlangBLines(double p, double a, double r) {
+  if (TargetOutOfRange(p)) return 0;
+  const double m = ErlangBLines(p, a);  // lines for the fresh traffic alone
+  float lo = ToSingle(m);
+  const double t = p * r;
+  const double u = t + 1;
+  // floor on the double, never through an integer, so any count is safe.
+  float hi = ToSingle(std::floor(u * m));
+  float mid = 0;
+  for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
+    // A bracket narrower than 2 returns its top without evaluating it.
+    if (ToSingle(static_cast<double>(hi) - lo) < 2) return hi;
+    mid = ToSingle(std::floor(ToSingle(static_cast<double>(hi) + lo) * 0.5));
+    const float g = ToSingle(ExtendedErlangB(a, mid, r));
+    if (g > p) {
+      lo = mid;
+      continue;
+    }
+    if (Converged(p - g, kSearchTolerance)) return mid;
+    hi = mid;
+  }
+  return mid;
+}
+
+}  // namespace zandrel
