@@ -1,0 +1,87 @@
+#include "models/erlang_c_dimensioning.h"
+
+#include <cmath>
+
+#include "models/erlang_c.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr double kTolerance = 1e-7;
+constexpr int kProbeCap = 1001;  // probes 0 to 1000
+
+// The range of a P(>0) target that is searched; both ends are included.
+bool IsSearchedWaitingTarget(double target) {
+  return !(target < 0.0001 || target > 0.9999);
+}
+
+// Bisection over whole numbers of lines between a (too few) and 10 x a
+// (enough); neither end is evaluated. measure(m) is the forward quantity at m
+// lines and grows as m falls.
+//   a = 10, measure ErlangC(10, m), target 0.2: probes 55, 32, 21, 15, 12,
+//   13, 14 -> 14
+template <typename Measure>
+double SearchLines(double target, double a, Measure measure) {
+  double lo = a;
+  double hi = 10 * a;
+  double mid = 0;
+  for (int i = 0; i < kProbeCap; ++i) {
+    if (hi - lo < 2) return hi;
+    mid = std::floor((lo + hi) * 0.5);
+    const double v = measure(mid);
+    if (v > target) {
+      lo = mid;
+    } else if (target - v < kTolerance) {
+      return mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return mid;
+}
+
+}  // namespace
+
+double ErlangCLines(double target, double a) {
+  if (!IsSearchedWaitingTarget(target)) return 0;
+  return SearchLines(target, a, [a](double m) { return ErlangC(a, m); });
+}
+
+double ErlangCLinesForQueueLength(double target, double a) {
+  return SearchLines(target, a,
+                     [a](double m) { return ErlangCQueueLength(a, m); });
+}
+
+double ErlangCLinesForWaitTime(double target, double a, double h) {
+  return SearchLines(target, a,
+                     [a, h](double m) { return ErlangCWaitTime(a, m, h); });
+}
+
+double ErlangCLinesForWaitBeyond(double target, double a, double h, double t) {
+  return SearchLines(
+      target, a, [a, h, t](double m) { return ErlangCWaitBeyond(a, m, h, t); });
+}
+
+// Bisection on the traffic with n fixed: a probe above the target means too
+// much traffic. Neither end is evaluated.
+double ErlangCTraffic(double target, double n) {
+  if (!IsSearchedWaitingTarget(target)) return 0;
+  double lo = (n * target) * 0.5;
+  double hi = n;
+  double mid = 0;
+  for (int i = 0; i < kProbeCap; ++i) {
+    mid = (hi + lo) * 0.5;
+    const double v = ErlangC(mid, n);
+    if (v > target) {
+      hi = mid;
+    } else if (target - v < kTolerance) {
+      return mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return mid;
+}
+
+}  // namespace zandrel
