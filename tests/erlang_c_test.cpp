@@ -71,10 +71,11 @@ TEST(ErlangC, LinesBelowTwoSkipTheLoop) {
 }
 
 TEST(ErlangC, EndsOnNaNAndInfiniteArguments) {
-  // A NaN traffic would otherwise run all 499,999,999 passes, and against
-  // infinite lines k never falls.
+  // A NaN sum ends the loop: a NaN traffic would otherwise run all
+  // 499,999,999 passes, and against infinite lines k never falls.
   EXPECT_TRUE(std::isnan(ErlangC(kNaN, 500000000)));
-  EXPECT_TRUE(std::isnan(ErlangC(-1, kInf)));
+  EXPECT_TRUE(std::isnan(ErlangC(kNaN, kInf)));
+  EXPECT_TRUE(std::isnan(ErlangC(-1, kInf)));  // terms -inf, inf, -inf
   EXPECT_TRUE(std::isnan(ErlangC(kNaN, kNaN)));
   EXPECT_TRUE(std::isnan(ErlangC(5, kNaN)));
 }
