@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numtext/exponential.h"
+
 namespace zandrel {
 
 namespace {
@@ -51,7 +53,8 @@ double ErlangCWaitBeyond(double a, double n, double h, double t) {
   if (h == 0) return p;
   double x = (-(n - a)) * t;
   x = x / h;
-  return std::exp(x) * p;
+  // Our own exp: the C runtimes of Linux and Windows differ in the last bit.
+  return Exponential(x) * p;
 }
 
 }  // namespace zandrel
