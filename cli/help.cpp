@@ -26,11 +26,12 @@ std::string FieldOption(const FieldEntry& field) {
   return "--" + std::string(field.name) + " TEXT";
 }
 
-void AppendFields(std::string& out,
+// Options padded to the widest option of the whole page.
+void AppendFields(std::string& out, const PageEntry& page,
                   const std::vector<const FieldEntry*>& fields) {
   std::size_t width = 0;
-  for (const FieldEntry* field : fields) {
-    width = std::max(width, FieldOption(*field).size());
+  for (const FieldEntry& field : page.fields) {
+    width = std::max(width, FieldOption(field).size());
   }
   for (const FieldEntry* field : fields) {
     AppendRow(out, "  ", FieldOption(*field), width, field->label);
@@ -119,7 +120,7 @@ std::string PageHelp(const PageEntry& page) {
   out += "\nFields:\n";
   std::vector<const FieldEntry*> fields;
   for (const FieldEntry& field : page.fields) fields.push_back(&field);
-  AppendFields(out, fields);
+  AppendFields(out, page, fields);
   out += "\nOutputs, top to bottom:\n";
   std::vector<const OutputEntry*> outputs;
   for (const OutputEntry& output : page.outputs) outputs.push_back(&output);
@@ -149,10 +150,10 @@ std::string CommandHelp(const PageEntry& page, const CommandEntry& command) {
     }
   }
   out += "\n\nFields it reads, in this order:\n";
-  AppendFields(out, read);
+  AppendFields(out, page, read);
   if (!unread.empty()) {
     out += "Other fields of the page (allowed, not read):\n";
-    AppendFields(out, unread);
+    AppendFields(out, page, unread);
   }
   out += "\nOutputs, top to bottom:\n";
   AppendOutputs(out, CommandOutputs(page, command));

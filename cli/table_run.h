@@ -5,12 +5,15 @@
 // input column takes that column, as the command overwrites that field.
 // A row whose command shows a message gets it in "error" and empty outputs.
 //
-//   erlang-b lines --csv, input "traffic\r\n10\r\n0.2\r\n" with --desired 1
+//   erlang-b lines --desired 1 --csv, input "traffic\r\n10\r\n0.2\r\n"
 //     -> traffic,blocking,lines,error\r\n
 //        10,0.714,18,\r\n
-//        0.2,0.0,1,\r\n           (whatever the command shows, row by row)
+//        0.2,1.639,2,\r\n
 //   erlang-b lines --sweep traffic=1:3:1 --desired 1
-//     -> traffic,blocking,lines,error  and one row each for "1", "2", "3"
+//     -> the same header, then 1,0.307,5,  2,0.344,7,  3,0.813,8,
+//   erlang-b blocking --csv, input "traffic,lines\n1e19,5\n"
+//     -> traffic,lines,blocking,error\r\n
+//        1e19,5,,Offerd Traffic Overflow.\r\n
 //
 // Memory stays bounded: one input record and at most one output chunk are
 // held at a time.

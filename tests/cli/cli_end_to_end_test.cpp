@@ -1,0 +1,805 @@
+// zandrel-cli run as a program: each mode's output must be what the page
+// commands give through a memory form for the same field texts. The
+// expectations are built here from the commands and from this file's own
+// copy of the option names, not from the program's tables.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "child_process.h"
+#include "numtext/number_to_text.h"
+#include "pages/erlang_b_page.h"
+#include "pages/erlang_c_page.h"
+#include "pages/extended_erlang_b_page.h"
+#include "pages/memory_page_form.h"
+
+namespace zandrel {
+namespace {
+
+const std::string kCli = ZANDREL_CLI_PATH;
+
+using Command = void (*)(PageForm&);
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+struct Named {
+  std::string name;
+  int controlId;
+  std::string label;
+};
+
+// The option names of the command line, and the outputs from top to bottom.
+struct PageNames {
+  std::vector<Named> inputs;
+  std::vector<Named> outputs;
+};
+
+const PageNames& NamesOf(const std::string& page) {
+  static const PageNames loss = {{{"traffic", 1011, "Traffic:a(erl)"},
+                                  {"lines", 1009, "Lines:n"},
+                                  {"desired", 1004, "Desired Blocking(%)"},
+                                  {"recall", 1014, "Recall:r(%)"}},
+                                 {{"blocking", 1006, "Blocking:B(%)"},
+                                  {"traffic", 1011, "Traffic:a(erl)"},
+                                  {"lines", 1009, "Lines:n"}}};
+  static const PageNames delay = {{{"traffic", 1011, "a (erl)"},
+                                   {"lines", 1009, "n"},
+                                   {"desired-waiting", 1019, "P(>0) (%)"},
+                                   {"desired-queue-length", 1014, "Lq"},
+                                   {"hold-time", 1006, "h (sec)"},
+                                   {"desired-wait-time", 1004, "Wq (sec)"},
+                                   {"threshold", 1020, "T (sec)"},
+                                   {"desired-beyond", 1021, "P(>T) (%)"}},
+                                  {{"traffic", 1028, "a (erl)"},
+                                   {"lines", 1029, "n"},
+                                   {"waiting", 1030, "P(>0) (%)"},
+                                   {"queue-length", 1031, "Lq"},
+                                   {"wait-time", 1034, "Wq (sec)"},
+                                   {"beyond", 1032, "P(>T) (%)"}}};
+  return page == "erlang-c" ? delay : loss;
+}
+
+int InputId(const std::string& page, const std::string& name) {
+  for (const Named& input : NamesOf(page).inputs) {
+    if (input.name == name) return input.controlId;
+  }
+  ADD_FAILURE() << "no field " << name;
+  return 0;
+}
+
+// What the window shows after one press: the outputs given a non-empty text,
+// top to bottom, the message and the focused field.
+struct Shown {
+  std::vector<std::pair<const Named*, std::string>> outputs;
+  std::string message;
+  bool failed = false;
+  std::string focus;
+};
+
+Shown Press(const std::string& page, Command command, const Texts& texts) {
+  std::map<int, std::string> fields;
+  for (const auto& [name, text] : texts) fields[InputId(page, name)] = text;
+  MemoryPageForm form(fields);
+  command(form);
+  std::map<int, std::string> written;
+  for (const FormCall& call : form.Calls()) {
+    if (call.kind == FormCallKind::kSet && !call.text.empty()) {
+      written[call.controlId] = call.text;
+    }
+  }
+  Shown shown;
+  for (const Named& output : NamesOf(page).outputs) {
+    auto it = written.find(output.controlId);
+    if (it != written.end()) shown.outputs.emplace_back(&output, it->second);
+  }
+  shown.failed = !form.Messages().empty();
+  if (shown.failed) shown.message = form.Messages().front();
+  for (const Named& input : NamesOf(page).inputs) {
+    if (input.controlId == form.Focus()) shown.focus = input.name;
+  }
+  return shown;
+}
+
+std::string ExpectedJson(const Shown& shown) {
+  std::string json = "{\"outputs\": {";
+  for (std::size_t i = 0; i < shown.outputs.size(); ++i) {
+    if (i > 0) json += ", ";
+    json += "\"" + shown.outputs[i].first->name + "\": \"" +
+            shown.outputs[i].second + "\"";
+  }
+  json += "}, \"error\": ";
+  json += shown.failed ? "\"" + shown.message + "\"" : "null";
+  json += ", \"focus\": ";
+  json += shown.focus.empty() ? "null" : "\"" + shown.focus + "\"";
+  json += "}\n";
+  return json;
+}
+
+std::vector<std::string> Arguments(const std::string& page,
+                                   const std::string& command,
+                                   const Texts& texts) {
+  std::vector<std::string> args = {page, command};
+  for (const auto& [name, text] : texts) {
+    // The separate form cannot carry a text that starts with "-".
+    if (text.empty() || text[0] == '-') {
+      args.push_back("--" + name + "=" + text);
+    } else {
+      args.push_back("--" + name);
+      args.push_back(text);
+    }
+  }
+  return args;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct SingleCase {
+  std::string page;
+  std::string command;
+  Command run;
+  Texts texts;
+};
+
+const std::vector<SingleCase>& SingleCases() {
+  static const std::vector<SingleCase> cases = {
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", "10"}, {"lines", "15"}}},
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", "1E1"}, {"lines", "15"}}},
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", "&H10"}, {"lines", "20"}}},
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", "-5"}, {"lines", "3"}}},
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", ""}, {"lines", ""}}},
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", "abc"}, {"lines", "5"}, {"desired", "7"}}},
+      {"erlang-b",
+       "blocking",
+       ErlangBBlockingCommand,
+       {{"traffic", "1e19"}, {"lines", "15"}}},
+      {"erlang-b",
+       "lines",
+       ErlangBLinesCommand,
+       {{"traffic", "10"}, {"desired", "1"}}},
+      {"erlang-b",
+       "lines",
+       ErlangBLinesCommand,
+       {{"desired", "1e3"}, {"traffic", "10"}, {"lines", "99"}}},
+      {"erlang-b", "lines", ErlangBLinesCommand, {{"traffic", "10"}}},
+      {"erlang-b",
+       "traffic",
+       ErlangBTrafficCommand,
+       {{"lines", "18"}, {"desired", "1"}, {"traffic", "5"}}},
+      {"erlang-b",
+       "traffic",
+       ErlangBTrafficCommand,
+       {{"lines", "18"}, {"desired", "123.456"}, {"traffic", "5"}}},
+      {"extended-erlang-b",
+       "blocking",
+       ExtendedErlangBBlockingCommand,
+       {{"traffic", "10"}, {"lines", "15"}, {"recall", "50"}}},
+      {"extended-erlang-b",
+       "blocking",
+       ExtendedErlangBBlockingCommand,
+       {{"traffic", "10"}, {"lines", "15"}, {"recall", "150"}}},
+      {"extended-erlang-b",
+       "lines",
+       ExtendedErlangBLinesCommand,
+       {{"traffic", "100"}, {"desired", "5"}, {"recall", "50"}}},
+      {"extended-erlang-b",
+       "traffic",
+       ExtendedErlangBTrafficCommand,
+       {{"lines", "18"}, {"desired", "1"}, {"recall", "50"}}},
+      {"extended-erlang-b",
+       "traffic",
+       ExtendedErlangBTrafficCommand,
+       {{"lines", "18"}, {"desired", "-5"}}},
+      {"erlang-c",
+       "waiting",
+       ErlangCWaitingCommand,
+       {{"traffic", "10"}, {"lines", "12"}}},
+      {"erlang-c",
+       "waiting",
+       ErlangCWaitingCommand,
+       {{"traffic", "10"}, {"lines", "10"}}},
+      {"erlang-c",
+       "lines",
+       ErlangCLinesCommand,
+       {{"desired-waiting", "20"}, {"traffic", "10"}}},
+      {"erlang-c",
+       "lines",
+       ErlangCLinesCommand,
+       {{"desired-waiting", "0.009"}, {"traffic", "10"}}},
+      {"erlang-c",
+       "traffic",
+       ErlangCTrafficCommand,
+       {{"desired-waiting", "20"}, {"lines", "15"}}},
+      {"erlang-c",
+       "traffic",
+       ErlangCTrafficCommand,
+       {{"desired-waiting", "20"}, {"lines", "0"}}},
+      {"erlang-c",
+       "wait-time",
+       ErlangCWaitTimeCommand,
+       {{"traffic", "10"}, {"lines", "13"}, {"hold-time", "180"}}},
+      {"erlang-c",
+       "lines-for-wait-time",
+       ErlangCLinesForWaitTimeCommand,
+       {{"desired-wait-time", "20"}, {"traffic", "10"}, {"hold-time", "180"}}},
+      {"erlang-c",
+       "lines-for-queue-length",
+       ErlangCLinesForQueueLengthCommand,
+       {{"desired-queue-length", "0.5"}, {"traffic", "10"}}},
+      {"erlang-c",
+       "lines-for-queue-length",
+       ErlangCLinesForQueueLengthCommand,
+       {{"traffic", "0"}}},
+      {"erlang-c",
+       "wait-beyond",
+       ErlangCWaitBeyondCommand,
+       {{"traffic", "10"},
+        {"lines", "13"},
+        {"hold-time", "180"},
+        {"threshold", "1e2"}}},
+      {"erlang-c",
+       "lines-for-wait-beyond",
+       ErlangCLinesForWaitBeyondCommand,
+       {{"desired-beyond", "20"},
+        {"traffic", "10"},
+        {"hold-time", "180"},
+        {"threshold", "20"}}},
+  };
+  return cases;
+}
+
+std::string Describe(const SingleCase& c) {
+  std::string text = c.page + " " + c.command;
+  for (const auto& [name, value] : c.texts) text += " " + name + "=" + value;
+  return text;
+}
+
+TEST(CliSingleTest, JsonIsWhatThePageShows) {
+  for (const SingleCase& c : SingleCases()) {
+    SCOPED_TRACE(Describe(c));
+    const Shown shown = Press(c.page, c.run, c.texts);
+    std::vector<std::string> args = Arguments(c.page, c.command, c.texts);
+    args.push_back("--json");
+    const ChildResult result = RunProgram(kCli, args, "");
+    EXPECT_EQ(result.out, ExpectedJson(shown));
+    EXPECT_EQ(result.exitCode, shown.failed ? 1 : 0);
+    EXPECT_EQ(result.err,
+              shown.failed ? "Calculation Error: " + shown.message + "\n" : "");
+  }
+}
+
+TEST(CliSingleTest, TextShowsLabelAndTextAligned) {
+  for (const SingleCase& c : SingleCases()) {
+    SCOPED_TRACE(Describe(c));
+    const Shown shown = Press(c.page, c.run, c.texts);
+    const ChildResult result =
+        RunProgram(kCli, Arguments(c.page, c.command, c.texts), "");
+    EXPECT_EQ(result.exitCode, shown.failed ? 1 : 0);
+    EXPECT_EQ(result.err,
+              shown.failed ? "Calculation Error: " + shown.message + "\n" : "");
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), shown.outputs.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& label = shown.outputs[i].first->label;
+      const std::string& text = shown.outputs[i].second;
+      ASSERT_EQ(lines[i].compare(0, label.size(), label), 0) << lines[i];
+      ASSERT_EQ(lines[i].substr(lines[i].size() - text.size()), text);
+      const std::string gap = lines[i].substr(
+          label.size(), lines[i].size() - label.size() - text.size());
+      EXPECT_GE(gap.size(), 2u);
+      EXPECT_EQ(gap.find_first_not_of(' '), std::string::npos);
+      EXPECT_EQ(lines[i].size(), lines[0].size());  // texts right-aligned
+    }
+  }
+}
+
+TEST(CliSingleTest, ExactTextLayout) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"erlang-b", "lines", "--traffic", "10", "--desired", "1"},
+       "Blocking:B(%)  0.714\n"
+       "Lines:n           18\n"},
+      {{"erlang-c", "wait-beyond", "--traffic=10", "--lines=13", "--hold-time",
+        "180", "--threshold", "20"},
+       "P(>0) (%)  28.527\n"
+       "Lq          0.951\n"
+       "Wq (sec)   17.116\n"
+       "P(>T) (%)  20.441\n"},
+  };
+  for (const auto& [args, out] : cases) {
+    const ChildResult result = RunProgram(kCli, args, "");
+    EXPECT_EQ(result.out, out);
+    EXPECT_EQ(result.exitCode, 0);
+  }
+}
+
+TEST(CliSingleTest, BothOptionFormsTypeTheSameText) {
+  const std::string expected =
+      ExpectedJson(Press("erlang-b", ErlangBBlockingCommand,
+                         {{"traffic", "10.5abc"}, {"lines", "12"}}));
+  const ChildResult separate =
+      RunProgram(kCli,
+                 {"erlang-b", "blocking", "--traffic", "10.5abc", "--lines",
+                  "12", "--json"},
+                 "");
+  const ChildResult joined = RunProgram(
+      kCli,
+      {"erlang-b", "blocking", "--traffic=10.5abc", "--lines=12", "--json"},
+      "");
+  EXPECT_EQ(separate.out, expected);
+  EXPECT_EQ(joined.out, expected);
+  // Everything after the first "=" is the text, "=" included.
+  const ChildResult equals =
+      RunProgram(kCli, {"erlang-b", "blocking", "--traffic==5", "--json"}, "");
+  EXPECT_EQ(equals.out, ExpectedJson(Press("erlang-b", ErlangBBlockingCommand,
+                                           {{"traffic", "=5"}})));
+}
+
+// The expected CSV of a table: the input columns, the outputs not already a
+// column, then "error"; outputs empty on a row that showed a message.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char ch : text) {
+    quoted += ch;
+    if (ch == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+struct TableOracle {
+  std::string page;
+  Command run;
+  std::vector<std::string> commandOutputs;  // top to bottom
+  std::vector<std::string> columns;
+  Texts constants;
+
+  std::string Header() const {
+    std::string line;
+    for (const std::string& column : columns) line += column + ",";
+    for (const std::string& output : commandOutputs) {
+      bool isColumn = false;
+      for (const std::string& column : columns) isColumn |= column == output;
+      if (!isColumn) line += output + ",";
+    }
+    return line + "error\r\n";
+  }
+
+  std::string Row(const std::vector<std::string>& values) const {
+    Texts texts = constants;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      texts.emplace_back(columns[i], values[i]);
+    }
+    const Shown shown = Press(page, run, texts);
+    const auto outputText = [&](const std::string& name) {
+      for (const auto& [output, text] : shown.outputs) {
+        if (output->name == name) return text;
+      }
+      return std::string();
+    };
+    const auto isOutput = [&](const std::string& name) {
+      for (const std::string& output : commandOutputs) {
+        if (output == name) return true;
+      }
+      return false;
+    };
+    std::string line;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      line +=
+          CsvField(isOutput(columns[i]) ? outputText(columns[i]) : values[i]) +
+          ",";
+    }
+    for (const std::string& output : commandOutputs) {
+      bool isColumn = false;
+      for (const std::string& column : columns) isColumn |= column == output;
+      if (!isColumn) line += CsvField(outputText(output)) + ",";
+    }
+    return line + CsvField(shown.message) + "\r\n";
+  }
+};
+
+TEST(CliCsvTest, EachRowIsWhatThePageShows) {
+  const TableOracle oracle{"erlang-b",
+                           ErlangBBlockingCommand,
+                           {"blocking"},
+                           {"lines", "traffic"},
+                           {}};
+  const std::vector<std::vector<std::string>> rows = {
+      {"15", "10"},  {"15", "1E1"},      {"5", ""},          {"3", "-5"},
+      {"5", "1e19"}, {"1e19", "10"},     {"20", "&H10"},     {"12", "1,5"},
+      {"4", "\xE9"}, {"2", "say \"x\""}, {"7", "two\nlines"}};
+  std::string input = "lines,traffic\r\n";
+  std::string expected = oracle.Header();
+  for (const auto& row : rows) {
+    input += CsvField(row[0]) + "," + CsvField(row[1]) + "\n";
+    expected += oracle.Row(row);
+  }
+  input += "\n";  // a trailing empty line is no row
+  const ChildResult result =
+      RunProgram(kCli, {"erlang-b", "blocking", "--csv"}, input);
+  EXPECT_EQ(result.exitCode, 0);  // rows with messages still ran
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, expected);
+}
+
+TEST(CliCsvTest, AnOutputNamedLikeAColumnTakesIt) {
+  struct Case {
+    TableOracle oracle;
+    std::string command;
+    std::vector<std::vector<std::string>> rows;
+  };
+  const Case cases[] = {
+      {{"erlang-b",
+        ErlangBTrafficCommand,
+        {"blocking", "traffic"},
+        {"traffic", "lines", "desired"},
+        {}},
+       "traffic",
+       {{"3", "18", "1"}, {"3", "18", "0"}, {"", "1e19", "1"}}},
+      {{"erlang-c",
+        ErlangCLinesCommand,
+        {"lines", "waiting", "queue-length"},
+        {"desired-waiting", "traffic", "lines"},
+        {}},
+       "lines",
+       {{"20", "10", "99"}, {"150", "10", "99"}}},
+      {{"extended-erlang-b",
+        ExtendedErlangBLinesCommand,
+        {"blocking", "lines"},
+        {"traffic"},
+        {{"desired", "5"}, {"recall", "50"}}},
+       "lines",
+       {{"100"}, {"1e19"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oracle.page + " " + c.command);
+    std::string input;
+    for (const std::string& column : c.oracle.columns) input += column + ",";
+    input.back() = '\n';
+    std::string expected = c.oracle.Header();
+    for (const auto& row : c.rows) {
+      for (const std::string& value : row) input += value + ",";
+      input.back() = '\n';
+      expected += c.oracle.Row(row);
+    }
+    std::vector<std::string> args = {c.oracle.page, c.command};
+    for (const auto& [name, text] : c.oracle.constants) {
+      args.push_back("--" + name + "=" + text);
+    }
+    args.push_back("--csv");
+    const ChildResult result = RunProgram(kCli, args, input);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, expected);
+  }
+}
+
+TEST(CliSweepTest, ClassicErlangBTable) {
+  const TableOracle oracle{"erlang-b",
+                           ErlangBLinesCommand,
+                           {"blocking", "lines"},
+                           {"traffic"},
+                           {{"desired", "1"}}};
+  std::string expected = oracle.Header();
+  for (int a = 1; a <= 200; ++a) expected += oracle.Row({NumberToText(a)});
+  const ChildResult result = RunProgram(
+      kCli,
+      {"erlang-b", "lines", "--sweep", "traffic=1:200:1", "--desired", "1"},
+      "");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, expected);
+  // Known rows of the table.
+  EXPECT_NE(result.out.find("\r\n10,0.714,18,\r\n"), std::string::npos);
+  EXPECT_EQ(Lines(result.out).size(), 201u);
+}
+
+TEST(CliSweepTest, FractionalAndDescendingSteps) {
+  struct Case {
+    TableOracle oracle;
+    std::vector<std::string> args;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {{"erlang-c",
+        ErlangCWaitingCommand,
+        {"waiting", "queue-length"},
+        {"traffic"},
+        {{"lines", "2"}}},
+       {"erlang-c", "waiting", "--lines", "2", "--sweep=traffic=0:1:0.1"},
+       {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6000000000000001,
+        0.7000000000000001, 0.8, 0.9, 1}},
+      {{"extended-erlang-b",
+        ExtendedErlangBBlockingCommand,
+        {"blocking"},
+        {"recall"},
+        {{"traffic", "10"}, {"lines", "15"}}},
+       {"extended-erlang-b", "blocking", "--traffic", "10", "--sweep",
+        "recall=100:-20:-40", "--lines", "15"},
+       {100, 60, 20, -20}},
+      {{"erlang-b",
+        ErlangBLinesCommand,
+        {"blocking", "lines"},
+        {"lines"},
+        {{"traffic", "10"}, {"desired", "1"}}},
+       {"erlang-b", "lines", "--traffic", "10", "--desired", "1", "--sweep",
+        "lines=1:2:1"},
+       {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oracle.page);
+    std::string expected = c.oracle.Header();
+    for (double value : c.values)
+      expected += c.oracle.Row({NumberToText(value)});
+    const ChildResult result = RunProgram(kCli, c.args, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, expected);
+  }
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  std::string input;
+  std::string reason;
+  std::string pointer;
+  std::string out = "";  // rows written before the error
+};
+
+TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
+  const UsageCase cases[] = {
+      {{}, "", "missing PAGE", "zandrel-cli --help"},
+      {{"--json"}, "", "missing PAGE before --json", "zandrel-cli --help"},
+      {{"erlang-d"}, "", "unknown page \"erlang-d\"", "zandrel-cli --help"},
+      {{"erlang-b"},
+       "",
+       "missing COMMAND after erlang-b",
+       "zandrel-cli erlang-b --help"},
+      {{"erlang-c", "clear"},
+       "",
+       "erlang-c has no command \"clear\"",
+       "zandrel-cli erlang-c --help"},
+      {{"erlang-b", "blocking", "--recall", "5"},
+       "",
+       "erlang-b has no field --recall",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-c", "waiting", "--desired", "5"},
+       "",
+       "erlang-c has no field --desired",
+       "zandrel-cli erlang-c waiting --help"},
+      {{"erlang-b", "blocking", "--traffic", "-5"},
+       "",
+       "--traffic needs a value; write --traffic=TEXT for a text that starts "
+       "with \"-\"",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--traffic"},
+       "",
+       "--traffic needs a value",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--lines", "1", "--lines=2"},
+       "",
+       "--lines is given twice",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--json", "--csv"},
+       "",
+       "only one of --json, --csv and --sweep may be given (--csv)",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--json=yes"},
+       "",
+       "--json takes no value",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "10"},
+       "",
+       "unexpected argument \"10\"",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "-t", "10"},
+       "",
+       "unknown option -t",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "lines", "--sweep", "traffic=1:200:0"},
+       "",
+       "--sweep STEP must not be 0",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--sweep", "traffic=1:200:-1"},
+       "",
+       "--sweep STEP goes away from TO",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--sweep", "traffic=0:1e300:1"},
+       "",
+       "--sweep would make more than 10000000 rows",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--sweep", "recall=1:2:1"},
+       "",
+       "erlang-b has no field \"recall\" to sweep",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--traffic", "4", "--sweep", "traffic=1:2:1"},
+       "",
+       "--traffic is given and also swept",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv"},
+       "",
+       "CSV input is empty; its first row must name fields",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv"},
+       "traffic,speed\n1,2\n",
+       "CSV header: erlang-b has no field \"speed\"",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv"},
+       "traffic,traffic\n",
+       "CSV header: \"traffic\" appears twice",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--desired", "1", "--csv"},
+       "desired\n1\n",
+       "CSV header: \"desired\" is also given as --desired",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "blocking", "--lines", "15", "--csv"},
+       "traffic\n10\n10,2\n10\n",
+       "CSV input, line 3: 2 fields where the header has 1",
+       "zandrel-cli erlang-b blocking --help",
+       "traffic,blocking,error\r\n10,3.650,\r\n"},
+      {{"erlang-b", "blocking", "--lines", "15", "--csv"},
+       "traffic\n10\n\"10\n",
+       "CSV input, line 3: unclosed quote",
+       "zandrel-cli erlang-b blocking --help",
+       "traffic,blocking,error\r\n10,3.650,\r\n"},
+  };
+  for (const UsageCase& c : cases) {
+    std::string joined;
+    for (const std::string& arg : c.args) joined += arg + " ";
+    SCOPED_TRACE(joined);
+    const ChildResult result = RunProgram(kCli, c.args, c.input);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err,
+              "zandrel-cli: " + c.reason + "\nTry '" + c.pointer + "'.\n");
+    EXPECT_EQ(result.out, c.out);
+  }
+}
+
+TEST(CliHelpTest, EveryLevelListsItsCommandsAndFields) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> shows;  // in this order
+  };
+  const Case cases[] = {
+      {{"--help"},
+       {"erlang-b", "Erlang B V4.0", "blocking",
+        "Traffic:a,Lines:n -> Blocking:B ", "extended-erlang-b",
+        "Extended Erlang B V2.1", "erlang-c", "Erlang C V2.1",
+        "lines-for-wait-beyond", "P(>T),a,h,T -> n", "--sweep"}},
+      {{"-h"}, {"erlang-b", "erlang-c"}},
+      {{"erlang-b", "--help"},
+       {"Erlang B V4.0", "blocking", "lines", "traffic", "--traffic TEXT",
+        "Traffic:a(erl)", "--lines TEXT", "Lines:n", "--desired TEXT",
+        "Desired Blocking(%)", "blocking", "Blocking:B(%)"}},
+      {{"extended-erlang-b", "--help"}, {"--recall TEXT", "Recall:r(%)"}},
+      {{"erlang-c", "--help"},
+       {"--desired-queue-length TEXT", "Lq", "--threshold TEXT", "T (sec)",
+        "queue-length", "Lq", "beyond", "P(>T) (%)"}},
+      {{"erlang-b", "lines", "--help"},
+       {"Traffic:a,Desired Blocking -> Lines:n", "--desired TEXT",
+        "--traffic TEXT", "--lines TEXT", "blocking", "lines"}},
+      // --help wins over everything after the page and command.
+      {{"erlang-c", "wait-beyond", "--traffic", "5", "--bogus", "--help"},
+       {"a,n,h,T -> P(>T)", "--traffic TEXT", "--lines TEXT",
+        "--hold-time TEXT", "--threshold TEXT", "beyond"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const ChildResult result = RunProgram(kCli, c.args, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    std::size_t at = 0;
+    for (const std::string& text : c.shows) {
+      const std::size_t found = result.out.find(text, at);
+      ASSERT_NE(found, std::string::npos) << text << "\n" << result.out;
+      at = found + text.size();
+    }
+  }
+  // A command's help lists only the outputs it writes.
+  const ChildResult waiting =
+      RunProgram(kCli, {"erlang-c", "waiting", "-h"}, "");
+  EXPECT_EQ(waiting.out.find("\n  beyond "), std::string::npos);
+}
+
+// A large table streams: the program's peak memory grows by far less than
+// the table. The rows are made on the fly, the results checked as they come.
+TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
+  const std::string zeros(100, '0');
+  const auto traffic = [&](int i) {
+    return std::to_string(1 + i % 40) + "." + zeros;
+  };
+  const auto lines = [](int i) { return std::to_string(1 + i % 60); };
+  // Under AddressSanitizer freed memory waits in a quarantine that would
+  // count as growth; other builds ignore the variable.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanOptions =
+      "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
+      ":quarantine_size_mb=0";
+
+  const auto peak = [&](int rows, std::string& failure) -> long {
+    const std::string outPath = TemporaryPath();
+    int next = 0;
+    bool headerSent = false;
+    const auto nextChunk = [&](std::string& chunk) {
+      chunk.clear();
+      if (!headerSent) chunk = "traffic,lines\n";
+      headerSent = true;
+      while (next < rows && chunk.size() < 60000) {
+        chunk += traffic(next) + "," + lines(next) + "\n";
+        ++next;
+      }
+      return !chunk.empty();
+    };
+    const StreamedChild child =
+        RunProgramStreaming(kCli, {"erlang-b", "blocking", "--csv"}, outPath,
+                            nextChunk, {asanOptions});
+    if (child.exitCode != 0 || !child.err.empty()) {
+      failure = "exit " + std::to_string(child.exitCode) + " " + child.err;
+    }
+
+    // Every row is there and right; the rows repeat every 120.
+    std::map<int, std::string> expected;
+    std::ifstream out(outPath, std::ios::binary);
+    std::string line;
+    std::getline(out, line);
+    if (line != "traffic,lines,blocking,error\r") failure = "header " + line;
+    int count = 0;
+    while (failure.empty() && std::getline(out, line)) {
+      const int key = count % 120;
+      if (expected.count(key) == 0) {
+        const Shown shown =
+            Press("erlang-b", ErlangBBlockingCommand,
+                  {{"traffic", traffic(count)}, {"lines", lines(count)}});
+        expected[key] = traffic(count) + "," + lines(count) + "," +
+                        shown.outputs.at(0).second + ",\r";
+      }
+      if (line != expected[key]) failure = "row " + std::to_string(count);
+      ++count;
+    }
+    if (failure.empty() && count != rows) {
+      failure = "rows " + std::to_string(count);
+    }
+    std::remove(outPath.c_str());
+    return child.peakKibBeforeEnd;
+  };
+
+  std::string failure;
+  const long small = peak(2'000, failure);
+  ASSERT_EQ(failure, "");
+  const long large = peak(200'000, failure);  // about 21 MiB in, 22 MiB out
+  ASSERT_EQ(failure, "");
+  EXPECT_GT(small, 0);
+  EXPECT_LT(large - small, 4 * 1024)
+      << "small " << small << " KiB, large " << large << " KiB";
+}
+
+}  // namespace
+}  // namespace zandrel

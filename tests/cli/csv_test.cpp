@@ -1,0 +1,135 @@
+#include "cli/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace zandrel {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+// A source that hands out at most chunk bytes per read, so records and line
+// breaks get split across reads.
+CsvSource StringSource(const std::string& text, std::size_t chunk) {
+  auto offset = std::make_shared<std::size_t>(0);
+  return [text, chunk, offset](char* buffer, std::size_t size) -> long {
+    const std::size_t count = std::min({size, chunk, text.size() - *offset});
+    std::memcpy(buffer, text.data() + *offset, count);
+    *offset += count;
+    return static_cast<long>(count);
+  };
+}
+
+struct ReadOutcome {
+  Records records;
+  std::string error;  // "" when the input ended cleanly
+};
+
+ReadOutcome ReadAll(const std::string& text, std::size_t chunk) {
+  CsvReader reader(StringSource(text, chunk));
+  ReadOutcome outcome;
+  std::vector<std::string> fields;
+  for (;;) {
+    const CsvStatus status = reader.Next(fields);
+    if (status == CsvStatus::kEnd) break;
+    if (status == CsvStatus::kError) {
+      outcome.error = reader.Error();
+      break;
+    }
+    outcome.records.push_back(fields);
+  }
+  return outcome;
+}
+
+struct ReadCase {
+  std::string input;
+  Records expected;
+};
+
+TEST(CsvReaderTest, TakesRecordsApartInAnyChunking) {
+  const ReadCase cases[] = {
+      {"traffic,desired\r\n10,1\r\n", {{"traffic", "desired"}, {"10", "1"}}},
+      {"a,b\n1,2", {{"a", "b"}, {"1", "2"}}},  // no final line break
+      {"a\rb\r\n", {{"a"}, {"b"}}},            // a lone CR ends a line
+      {"\"1,5\",\"say \"\"hi\"\"\"\n", {{"1,5", "say \"hi\""}}},
+      {"\"two\r\nlines\",x\n", {{"two\r\nlines", "x"}}},
+      {"a,\n,b\n,\n", {{"a", ""}, {"", "b"}, {"", ""}}},
+      {"a\n\n\r\n\nb\n", {{"a"}, {"b"}}},  // empty lines are no records
+      {"\"\"\n", {{""}}},
+      {"\"\"", {{""}}},
+      {"\xEF\xBB\xBFtraffic\n10\n", {{"traffic"}, {"10"}}},
+      {"\xEF\xBB\xBF\"traffic\"\n", {{"traffic"}}},
+      {"x\xEF\xBB\xBF\n", {{"x\xEF\xBB\xBF"}}},  // only a leading mark goes
+      {std::string("a\0b,c\n", 6), {{std::string("a\0b", 3), "c"}}},
+      {"", {}},
+      {"\n\n", {}},
+  };
+  for (const ReadCase& c : cases) {
+    for (std::size_t chunk :
+         {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
+      const ReadOutcome outcome = ReadAll(c.input, chunk);
+      EXPECT_EQ(outcome.error, "") << c.input << " chunk " << chunk;
+      EXPECT_EQ(outcome.records, c.expected) << c.input << " chunk " << chunk;
+    }
+  }
+}
+
+struct ErrorCase {
+  std::string input;
+  std::string error;
+  std::size_t recordsBefore;
+};
+
+TEST(CsvReaderTest, RejectsBrokenQuotingWithItsLine) {
+  const ErrorCase cases[] = {
+      {"a\n\"open\n", "line 2: unclosed quote", 1},
+      {"a\r\nb\r\n\r\nx\"y\n", "line 4: quote inside an unquoted field", 2},
+      {"\"done\"x\n", "line 1: text after a closing quote", 0},
+      {"\"two\nlines\"\n\"bad\"!\n", "line 3: text after a closing quote", 1},
+  };
+  for (const ErrorCase& c : cases) {
+    const ReadOutcome outcome = ReadAll(c.input, 1);
+    EXPECT_EQ(outcome.error, c.error) << c.input;
+    EXPECT_EQ(outcome.records.size(), c.recordsBefore) << c.input;
+  }
+}
+
+TEST(CsvReaderTest, StopsAtARecordBeyondTheLimit) {
+  // An unclosed quote must not make the reader swallow the whole input.
+  const std::string huge = "\"" + std::string(kMaxCsvRecordBytes + 10, 'x');
+  EXPECT_EQ(ReadAll(huge, 4096).error,
+            "line 1: record longer than 1048576 bytes");
+  const std::string fits = std::string(kMaxCsvRecordBytes - 1, '7') + "\n";
+  const ReadOutcome outcome = ReadAll(fits, 4096);
+  EXPECT_EQ(outcome.error, "");
+  ASSERT_EQ(outcome.records.size(), 1u);
+  EXPECT_EQ(outcome.records[0][0].size(), kMaxCsvRecordBytes - 1);
+
+  std::string many(kMaxCsvFields, ',');  // one field more than allowed
+  EXPECT_EQ(ReadAll(many + "\n", 4096).error, "line 1: more than 1024 fields");
+}
+
+TEST(CsvReaderTest, ReportsAFailedRead) {
+  CsvReader reader([](char*, std::size_t) -> long { return -1; });
+  std::vector<std::string> fields;
+  EXPECT_EQ(reader.Next(fields), CsvStatus::kError);
+  EXPECT_EQ(reader.Error(), "line 1: cannot read the input");
+}
+
+TEST(CsvWriterTest, QuotesOnlyWhereNeededAndRoundTrips) {
+  const std::vector<std::string> fields = {
+      "10", "1,5", "a\"b", "", "two\r\nlines", " spaced ", "\xE9"};
+  std::string out;
+  AppendCsvRecord(out, fields);
+  EXPECT_EQ(out, "10,\"1,5\",\"a\"\"b\",,\"two\r\nlines\", spaced ,\xE9\r\n");
+  const ReadOutcome back = ReadAll(out, 3);
+  EXPECT_EQ(back.error, "");
+  EXPECT_EQ(back.records, Records{fields});
+}
+
+}  // namespace
+}  // namespace zandrel

@@ -1,0 +1,83 @@
+// The tables of zandrel-cli against the commands themselves: each command
+// gets exactly the fields its entry says it reads, in that order, and writes
+// a text to exactly the outputs its entry lists.
+#include "cli/page_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pages/memory_page_form.h"
+
+namespace zandrel {
+namespace {
+
+// Texts for which every command of the page runs without a message.
+std::map<std::string, std::string> GoodTexts(const PageEntry& page) {
+  if (page.name == "erlang-c") {
+    return {{"traffic", "10"},         {"lines", "13"},
+            {"desired-waiting", "20"}, {"desired-queue-length", "0.5"},
+            {"hold-time", "180"},      {"desired-wait-time", "20"},
+            {"threshold", "20"},       {"desired-beyond", "20"}};
+  }
+  return {
+      {"traffic", "10"}, {"lines", "15"}, {"desired", "1"}, {"recall", "50"}};
+}
+
+TEST(PageTablesTest, ReadsAndWritesMatchTheCommands) {
+  for (const PageEntry& page : PageTables()) {
+    const std::map<std::string, std::string> texts = GoodTexts(page);
+    for (const CommandEntry& command : page.commands) {
+      SCOPED_TRACE(std::string(page.name) + " " + std::string(command.name));
+      std::map<int, std::string> fields;
+      for (const FieldEntry& field : page.fields) {
+        fields[field.controlId] = texts.at(std::string(field.name));
+      }
+      MemoryPageForm form(fields);
+      command.run(form);
+      ASSERT_TRUE(form.Messages().empty()) << form.Messages().front();
+
+      std::vector<int> gets;
+      std::set<int> written;
+      for (const FormCall& call : form.Calls()) {
+        if (call.kind == FormCallKind::kGet) gets.push_back(call.controlId);
+        if (call.kind == FormCallKind::kSet && !call.text.empty()) {
+          written.insert(call.controlId);
+        }
+      }
+      EXPECT_EQ(gets, command.reads);
+      EXPECT_EQ(written,
+                std::set<int>(command.writes.begin(), command.writes.end()));
+
+      // Listed in the page's top-to-bottom order.
+      std::vector<int> ordered;
+      for (const OutputEntry* output : CommandOutputs(page, command)) {
+        ordered.push_back(output->controlId);
+      }
+      EXPECT_EQ(ordered, command.writes);
+    }
+  }
+}
+
+TEST(PageTablesTest, NamesFindTheirEntries) {
+  const PageEntry* erlangC = FindPage("erlang-c");
+  ASSERT_NE(erlangC, nullptr);
+  EXPECT_EQ(FindPage("Erlang-C"), nullptr);
+  EXPECT_EQ(FindCommand(*erlangC, "lines-for-wait-beyond")->buttonId, 1039);
+  EXPECT_EQ(FindCommand(*erlangC, "clear"), nullptr);
+  EXPECT_EQ(FindField(*erlangC, "desired-beyond")->controlId, 1021);
+  EXPECT_EQ(FindField(*erlangC, "beyond"), nullptr);  // an output only
+  // Inputs come first: 1011 is the traffic field on every page.
+  EXPECT_EQ(FieldName(*erlangC, 1011), "traffic");
+  EXPECT_EQ(FieldName(*erlangC, 1029), "lines");
+  EXPECT_EQ(FieldName(*erlangC, 1048), "");
+  const PageEntry* extended = FindPage("extended-erlang-b");
+  EXPECT_EQ(FieldName(*extended, 1014), "recall");
+  EXPECT_EQ(FindField(*FindPage("erlang-b"), "recall"), nullptr);
+}
+
+}  // namespace
+}  // namespace zandrel
