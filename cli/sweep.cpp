@@ -23,15 +23,15 @@ bool ReadNumber(std::string_view text, double& value) {
 
 }  // namespace
 
-SweepParse ParseSweep(std::string_view spec) {
+SweepParse ParseSweep(std::string_view text) {
   SweepParse parse;
-  const std::size_t equals = spec.find('=');
+  const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
     parse.error = "--sweep needs NAME=FROM:TO:STEP";
     return parse;
   }
-  parse.range.name = std::string(spec.substr(0, equals));
-  std::string_view numbers = spec.substr(equals + 1);
+  parse.range.name = std::string(text.substr(0, equals));
+  std::string_view numbers = text.substr(equals + 1);
 
   double* const targets[] = {&parse.range.from, &parse.range.to,
                              &parse.range.step};

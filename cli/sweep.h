@@ -38,7 +38,7 @@ struct SweepParse {
 
 // Reads NAME=FROM:TO:STEP; the numbers are plain decimal ("1", "-0.5",
 // "2.5e3"), finite, with nothing around them.
-SweepParse ParseSweep(std::string_view spec);
+SweepParse ParseSweep(std::string_view text);
 
 // FROM + i * STEP.
 double SweepValue(const SweepRange& range, std::int64_t i);

@@ -4,6 +4,8 @@
 // command that is not already a column, then "error". An output named like an
 // input column takes that column, as the command overwrites that field.
 // A row whose command shows a message gets it in "error" and empty outputs.
+// The field options fill the fields that are not columns, the same in every
+// row; a column may not repeat an option.
 //
 //   erlang-b lines --desired 1 --csv, input "traffic\r\n10\r\n0.2\r\n"
 //     -> traffic,blocking,lines,error\r\n

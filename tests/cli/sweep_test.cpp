@@ -10,7 +10,7 @@ namespace zandrel {
 namespace {
 
 struct RangeCase {
-  std::string spec;
+  std::string text;
   std::string name;
   std::int64_t rows;
   std::string first;  // NumberToText of the first and last values
@@ -31,14 +31,14 @@ TEST(SweepTest, CountsRowsAndValues) {
       {"x-y=0:9999999:1", "x-y", 10'000'000, "0", "9999999"},
   };
   for (const RangeCase& c : cases) {
-    const SweepParse parse = ParseSweep(c.spec);
-    ASSERT_EQ(parse.error, "") << c.spec;
+    const SweepParse parse = ParseSweep(c.text);
+    ASSERT_EQ(parse.error, "") << c.text;
     EXPECT_EQ(parse.range.name, c.name);
-    EXPECT_EQ(parse.range.rows, c.rows) << c.spec;
-    EXPECT_EQ(NumberToText(SweepValue(parse.range, 0)), c.first) << c.spec;
+    EXPECT_EQ(parse.range.rows, c.rows) << c.text;
+    EXPECT_EQ(NumberToText(SweepValue(parse.range, 0)), c.first) << c.text;
     EXPECT_EQ(NumberToText(SweepValue(parse.range, parse.range.rows - 1)),
               c.last)
-        << c.spec;
+        << c.text;
   }
 }
 
@@ -77,8 +77,8 @@ TEST(SweepTest, RejectsEndlessAndAbsurdRanges) {
       {"traffic=0:10000000:1", "--sweep would make more than 10000000 rows"},
       {"traffic=0:1:1e-300", "--sweep would make more than 10000000 rows"},
   };
-  for (const auto& [spec, error] : cases) {
-    EXPECT_EQ(ParseSweep(spec).error, error) << spec;
+  for (const auto& [text, error] : cases) {
+    EXPECT_EQ(ParseSweep(text).error, error) << text;
   }
 }
 
