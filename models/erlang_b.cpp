@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "models/round_whole.h"
+#include "models/same_bits.h"
 #include "models/single_precision.h"
 
 namespace zandrel {
@@ -42,11 +43,16 @@ double ErlangBLines(double p, double a) {
     if (ToSingle(static_cast<double>(hi) - lo) < 2) return hi;
     mid = ToSingle(RoundWhole(ToSingle(static_cast<double>(hi) + lo) * 0.5));
     const double b = ErlangB(a, mid);
+    // An end that stays the same bits leaves the next iteration a repeat of
+    // this one, and so on to the cap, which returns this very mid. Above 2^24
+    // the bracket often settles so, never narrower than 2.
     if (b > p) {
+      if (SameBits(lo, mid)) return mid;
       lo = mid;
     } else if (p - b < kTolerance) {
       return mid;
     } else {
+      if (SameBits(hi, mid)) return mid;
       hi = mid;
     }
   }
@@ -61,11 +67,15 @@ double ErlangBTraffic(double p, double n) {
   for (int i = 0; i < kIterationCap; ++i) {
     mid = ToSingle(ToSingle(static_cast<double>(lo) + hi) * 0.5);
     const double b = ErlangB(mid, n);
+    // Once the single ends are neighbours the midpoint is one of them; when
+    // that end stays, every later iteration repeats this one to the cap.
     if (b > p) {
+      if (SameBits(hi, mid)) return mid;
       hi = mid;
     } else if (p - b < kTolerance) {
       return mid;
     } else {
+      if (SameBits(lo, mid)) return mid;
       lo = mid;
     }
   }
