@@ -6,11 +6,16 @@
 //   - lower and upper case read alike in TextToNumber, which lower-cases
 //     first ("1E3" = "1e3", "&HFF" = "&hff");
 //   - a decimal text without "-" never reads negative;
+//   - a plain decimal text ("-12.5e-3") that the reader's arithmetic can
+//     hold reads as the C library's strtod reads it, to 13 significant
+//     digits;
 //   - whatever a reader gives, the writers turn into short, well-formed text
 //     (CheckWriters).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -53,7 +58,95 @@ constexpr NamedReader kReaders[] = {
     {"ParseValue", ParseValue},
 };
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The parts of a plain decimal text: sign, digits, ".", digits, and an
+// optional "e" or "E" with a signed exponent of at most four digits.
+struct PlainDecimal {
+  bool plain = false;
+  std::size_t integerDigits = 0;
+  // The text before the "e", and the whole text, each with the fraction cut
+  // after its 308th digit: the place value of the 309th is infinite, so the
+  // reader adds nothing from there on.
+  std::string mantissa;
+  std::string heldText;
+  int exponent = 0;
+};
+
+PlainDecimal SplitPlainDecimal(std::string_view text) {
+  PlainDecimal out;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  out.integerDigits = digits;
+  out.mantissa = std::string(text.substr(0, i));
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    constexpr std::size_t kHeldFractionDigits = 308;
+    const std::size_t held =
+        i - start < kHeldFractionDigits ? i - start : kHeldFractionDigits;
+    out.mantissa += '.';
+    out.mantissa += text.substr(start, held);
+  }
+  if (digits == 0) return out;
+  out.heldText = out.mantissa + std::string(text.substr(i));
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+      negative = text[i] == '-';
+      ++i;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i]) && i - start < 4) {
+      out.exponent = out.exponent * 10 + (text[i] - '0');
+      ++i;
+    }
+    if (i == start) return out;
+    if (negative) out.exponent = -out.exponent;
+  }
+  out.plain = i == text.size();
+  return out;
+}
+
+// Zero, or a normal double not within 1e-13 of overflow.
+bool IsComfortable(double v) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const double m = std::fabs(v);
+  return m == 0 ||
+         (m >= std::numeric_limits<double>::min() && m <= kMax * (1 - 1e-13));
+}
+
+// The reader builds the digits one by one and 10^y by squaring (1 / 10^-y
+// for negative y), so it agrees with a correctly rounding strtod only where
+// none of its steps leaves the normal range: at most 309 integer digits (the
+// place value of the 310th is infinite), fraction digits up to the 308th
+// (later ones add digit / infinity = 0), |y| <= 308 (10^309 is infinite, and
+// so 10^-309 reads as 0), and a mantissa and a result that are normal.
+void CheckAgainstStrtod(std::string_view text) {
+  const PlainDecimal d = SplitPlainDecimal(text);
+  if (!d.plain || d.integerDigits > 309 || d.exponent < -308 ||
+      d.exponent > 308) {
+    return;
+  }
+  const double want = std::strtod(d.heldText.c_str(), nullptr);
+  if (!IsComfortable(want) ||
+      !IsComfortable(std::strtod(d.mantissa.c_str(), nullptr))) {
+    return;
+  }
+  const double got = TextToNumber(text);
+  FuzzRequire(std::fabs(got - want) <= 1e-13 * std::fabs(want),
+              "a plain decimal reads as strtod reads it, to 13 digits", [&] {
+                return "\"" + std::string(text) + "\" -> " + Describe(got) +
+                       ", strtod gives " + Describe(want);
+              });
+}
+
 void CheckReaders(std::string_view text) {
+  CheckAgainstStrtod(text);
   const std::string extended = std::string(text) + "x";
   for (const NamedReader& reader : kReaders) {
     const double v = reader.read(text);
