@@ -8,8 +8,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(ZANDREL_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${ZANDREL_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${ZANDREL_MINGW_PREFIX}-g++)
+# The posix thread model: GoogleTest needs std::mutex, which GCC 12's win32
+# thread model lacks. Linked statically, winpthread needs no DLL either.
+set(CMAKE_C_COMPILER ${ZANDREL_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZANDREL_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZANDREL_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${ZANDREL_MINGW_PREFIX})

@@ -41,6 +41,10 @@ if [[ ! -f "$prefix/.zandrel-ready" ]]; then
     flock 9
     if [[ ! -f "$prefix/.zandrel-ready" ]]; then
       "$wine_bin" wineboot --init >/dev/null 2>&1 || true
+      # Under Xvfb there is no window manager: Wine draws captions and
+      # frames itself, so windows and screenshots look as on Windows.
+      "$wine_bin" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated \
+        /t REG_SZ /d N /f >/dev/null 2>&1 || true
       wineserver -w 2>/dev/null || true
       touch "$prefix/.zandrel-ready"
     fi
