@@ -72,22 +72,36 @@ bool IsCycleKey(UINT message, WPARAM wParam) {
   return message == WM_KEYDOWN && (wParam == VK_TAB || wParam == VK_RETURN);
 }
 
+// The row of the cycle field that hwnd is, or -1 for the page window itself.
+// A field is found through its page; but when a page is destroyed, the
+// system unlinks each field from it before the field's WM_NCDESTROY, and that
+// message must still reach the field's own procedure (the edit control frees
+// its text there), so a window that is not the page is also asked its ID.
+int CycleRowOf(HWND page, HWND hwnd, const FocusCycle& cycle) {
+  for (int i = 0; i < cycle.count; ++i) {
+    if (hwnd == GetDlgItem(page, cycle.fields[i].id)) return i;
+  }
+  if (hwnd == page) return -1;
+  for (int i = 0; i < cycle.count; ++i) {
+    if (GetDlgCtrlID(hwnd) == cycle.fields[i].id) return i;
+  }
+  return -1;
+}
+
 template <PageKind kKind>
 LRESULT CALLBACK FieldProc(HWND hwnd, UINT message, WPARAM wParam,
                            LPARAM lParam) {
   HWND page = App().pages[kKind];
   FocusCycle cycle = CycleOf(kKind);
-  for (int i = 0; i < cycle.count; ++i) {
-    if (hwnd != GetDlgItem(page, cycle.fields[i].id)) continue;
-    // The key is not swallowed: the field still gets it after the move.
-    if (IsCycleKey(message, wParam) &&
-        cycle.fields[i].successor != kFocusStays) {
-      SetFocus(GetDlgItem(page, cycle.fields[i].successor));
-    }
-    return CallWindowProcA(previousProcs[kKind][i], hwnd, message, wParam,
-                           lParam);
+  int row = CycleRowOf(page, hwnd, cycle);
+  if (row < 0) return PageProc(kKind, hwnd, message, wParam, lParam);
+  // The key is not swallowed: the field still gets it after the move.
+  int successor = cycle.fields[row].successor;
+  if (IsCycleKey(message, wParam) && successor != kFocusStays) {
+    SetFocus(GetDlgItem(page, successor));
   }
-  return PageProc(kKind, hwnd, message, wParam, lParam);
+  return CallWindowProcA(previousProcs[kKind][row], hwnd, message, wParam,
+                         lParam);
 }
 
 }  // namespace
