@@ -15,8 +15,17 @@ cmake --build --preset windows -j "$(nproc)"
 
 export WINEPREFIX="$PWD/build/windows/wineprefix"
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
-  'ctest --preset windows && scripts/windows-screenshots.sh' || status=$?
+# The first Wine program of a session starts the Wine server and its services,
+# which inherit that program's output pipes: CTest would then wait for them
+# until the very last test ends. Start them here, detached, and keep the
+# server up for the whole run.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  quiet() { "$@" </dev/null >/dev/null 2>&1 || true; }
+  quiet scripts/wine-run.sh --prefix="$WINEPREFIX" wineboot  # makes the prefix
+  quiet env WINEDEBUG=-all wineserver -w
+  quiet env WINEDEBUG=-all wineserver -p
+  quiet scripts/wine-run.sh --prefix="$WINEPREFIX" wineboot
+  ctest --preset windows && scripts/windows-screenshots.sh' || status=$?
 # The Wine server outlives its last program by a few seconds; end it here.
 WINEDEBUG=-all wineserver -k 2>/dev/null || true
 exit "$status"
