@@ -294,10 +294,19 @@ void CheckWriters(double x) {
 
 void CheckExponential(double x) {
   const double got = Exponential(x);
-  const double want = std::exp(x);
+  // Extended precision (64 bits on x86, with glibc and with MinGW) stands in
+  // for the exact value; a C runtime's double exp may itself be an ulp off.
+  // From halfway between the largest double and 2^1024 on, rounding gives
+  // infinity (spelled out: a long double beyond the double range does not
+  // convert).
+  const long double exact = std::exp(static_cast<long double>(x));
+  constexpr long double kOverflow = 0x1.fffffffffffff8p1023L;
+  const double want = exact >= kOverflow
+                          ? std::numeric_limits<double>::infinity()
+                          : static_cast<double>(exact);
   auto detail = [&] {
-    return std::string(Describe(x) + " -> " + Describe(got) + ", exp gives " +
-                       Describe(want));
+    return std::string(Describe(x) + " -> " + Describe(got) +
+                       ", the extended-precision exp gives " + Describe(want));
   };
   if (std::isnan(x)) {
     FuzzRequire(std::isnan(got), "Exponential(NaN) is NaN", detail);

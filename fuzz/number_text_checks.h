@@ -39,8 +39,8 @@ void CheckResultText(double x);
 void CheckWholeText(double x);
 void CheckWriters(double x);
 
-// Exponential(x) against the C runtime's exp: equal within one unit in the
-// last place (both claim nearly correct rounding), and the IEEE ends.
+// Exponential(x) against exp taken in long double and rounded: equal within
+// one unit in the last place, and the IEEE ends.
 void CheckExponential(double x);
 
 }  // namespace zandrel::fuzz

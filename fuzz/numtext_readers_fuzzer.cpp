@@ -140,8 +140,12 @@ void CheckAgainstStrtod(std::string_view text) {
   const double got = TextToNumber(text);
   FuzzRequire(std::fabs(got - want) <= 1e-13 * std::fabs(want),
               "a plain decimal reads as strtod reads it, to 13 digits", [&] {
-                return "\"" + std::string(text) + "\" -> " + Describe(got) +
-                       ", strtod gives " + Describe(want);
+                // Appended, as "..." + string trips a false -Wrestrict in
+                // g++ 12.
+                std::string out(text);
+                out += " -> " + Describe(got) + ", strtod gives ";
+                out += Describe(want);
+                return out;
               });
 }
 
