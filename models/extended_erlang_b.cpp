@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "models/erlang_b.h"
+#include "models/same_bits.h"
 #include "models/single_precision.h"
 
 namespace zandrel {
@@ -46,13 +47,19 @@ double ExtendedErlangB(double a, double n, double r) {
     const double t = r * blocking;
     const double u = 1 - t;
     const float g = ToSingle(u * mid);  // fresh traffic of the load mid
+    // An iteration that leaves both ends with the same bits is repeated to
+    // the cap, which returns ErlangB(mid, n) for this mid: the blocking at
+    // hand. g and a are singles, so d is seldom 0 and this is how the search
+    // usually ends, some 25 iterations in instead of 1001.
     if (g > a) {
+      if (SameBits(hi, mid)) return blocking;
       hi = mid;
       continue;
     }
     // Divided by a itself: a negative a converges at its first g <= a.
     const double d = std::fabs(a - g) / a;
     if (Converged(d, kConvergenceBound)) return blocking;
+    if (SameBits(lo, mid)) return blocking;
     lo = mid;
   }
   return ErlangB(mid, n);
@@ -71,11 +78,15 @@ double ExtendedErlangBTraffic(double p, double n, double r) {
   for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
     mid = ToSingle(ToSingle(static_cast<double>(hi) + lo) * 0.5);
     const float g = ToSingle(ExtendedErlangB(mid, n, r));
+    // Ends that keep their bits make every later iteration a repeat of this
+    // one, and the cap returns this mid; with r = 0 that is the first.
     if (g > p) {
+      if (SameBits(hi, mid)) return mid;
       hi = mid;
       continue;
     }
     if (Converged(p - g, kSearchTolerance)) return mid;
+    if (SameBits(lo, mid)) return mid;
     lo = mid;
   }
   return mid;
@@ -95,11 +106,16 @@ double ExtendedErlangBLines(double p, double a, double r) {
     if (ToSingle(static_cast<double>(hi) - lo) < 2) return hi;
     mid = ToSingle(std::floor(ToSingle(static_cast<double>(hi) + lo) * 0.5));
     const float g = ToSingle(ExtendedErlangB(a, mid, r));
+    // As in the traffic search: ends that keep their bits repeat this
+    // iteration to the cap, which returns this mid (above 2^24 the bracket
+    // can settle without getting narrower than 2).
     if (g > p) {
+      if (SameBits(lo, mid)) return mid;
       lo = mid;
       continue;
     }
     if (Converged(p - g, kSearchTolerance)) return mid;
+    if (SameBits(hi, mid)) return mid;
     hi = mid;
   }
   return mid;

@@ -60,17 +60,19 @@ std::string Draw::PercentText() {
 
 std::vector<std::string> RunInputs(
     std::size_t count, const std::function<std::string(std::size_t)>& check) {
-  constexpr std::size_t kChunk = 8;
   std::atomic<std::size_t> next{0};
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  // Small chunks for small counts, where one input may run for a minute.
+  const std::size_t chunk =
+      std::clamp<std::size_t>(count / (threads * 64), 1, 64);
   std::vector<std::vector<std::pair<std::size_t, std::string>>> found(threads);
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) {
     pool.emplace_back([&, t] {
       for (;;) {
-        const std::size_t first = next.fetch_add(kChunk);
+        const std::size_t first = next.fetch_add(chunk);
         if (first >= count) return;
-        const std::size_t last = std::min(count, first + kChunk);
+        const std::size_t last = std::min(count, first + chunk);
         for (std::size_t i = first; i < last; ++i) {
           std::string difference = check(i);
           if (!difference.empty()) found[t].emplace_back(i, difference);
@@ -95,6 +97,9 @@ std::string DiffBits(const std::string& what, double shipped,
       std::bit_cast<std::uint64_t>(reference)) {
     return "";
   }
+  // Which NaN an operation on two NaNs passes on is the compiler's choice of
+  // operand order, even for the same expression; any NaN is the same result.
+  if (std::isnan(shipped) && std::isnan(reference)) return "";
   char text[128];
   std::snprintf(text, sizeof text, " shipped %.17g, reference %.17g", shipped,
                 reference);
@@ -153,6 +158,27 @@ std::string DiffPages(Command shipped, Command reference, const Fields& typed) {
   if (shippedForm.Focus() != referenceForm.Focus()) {
     return input + "focus shipped " + std::to_string(shippedForm.Focus()) +
            ", reference " + std::to_string(referenceForm.Focus());
+  }
+  return "";
+}
+
+std::string DiffPageTexts(Command shipped, const Fields& typed,
+                          const Fields& written, int focus) {
+  MemoryPageForm form(typed);
+  shipped(form);
+  Fields expected = typed;
+  for (const auto& [id, text] : written) expected[id] = text;
+  const std::string input = "typed " + FieldsText(typed) + ": ";
+  if (form.Fields() != expected) {
+    return input + "fields shipped " + FieldsText(form.Fields()) +
+           ", from the reference " + FieldsText(expected);
+  }
+  if (!form.Messages().empty()) {
+    return input + "shipped shows \"" + form.Messages()[0] + "\"";
+  }
+  if (form.Focus() != focus) {
+    return input + "focus shipped " + std::to_string(form.Focus()) +
+           ", from the reference " + std::to_string(focus);
   }
   return "";
 }

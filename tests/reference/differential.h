@@ -9,6 +9,8 @@
 //   DiffBits("ErlangB", 0.5, 0.5)     -> ""   (any bit apart: a description)
 //   DiffPages(Shipped, Reference, {{1011, "10"}, {1009, "15"}})
 //                                     -> ""   (else the first difference)
+//   DiffPageTexts(Shipped, {{1011, "10"}, {1009, "15"}}, {{1006, "3.650"}},
+//                 1011)               -> ""
 #ifndef ZANDREL_TESTS_REFERENCE_DIFFERENTIAL_H_
 #define ZANDREL_TESTS_REFERENCE_DIFFERENTIAL_H_
 
@@ -65,13 +67,19 @@ class Draw {
 std::vector<std::string> RunInputs(
     std::size_t count, const std::function<std::string(std::size_t)>& check);
 
-// "" when shipped and reference have the same bits (NaN payloads included).
+// "" when shipped and reference have the same bits, or are both NaN.
 std::string DiffBits(const std::string& what, double shipped, double reference);
 
 // Runs both commands on the same field texts and compares every call they
 // make on the form (reads, writes, messages and focus, in order), the texts
 // of all fields afterwards, the messages and the focus.
 std::string DiffPages(Command shipped, Command reference, const Fields& typed);
+
+// Runs the shipped command and compares what the page shows with the texts
+// that the reference kernels' results give: the typed fields with written on
+// top, no message, the focus on focus. This costs no second literal search.
+std::string DiffPageTexts(Command shipped, const Fields& typed,
+                          const Fields& written, int focus);
 
 // The number of differences and the first few, for a failure message.
 std::string Summary(const std::vector<std::string>& differences);

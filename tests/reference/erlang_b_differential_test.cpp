@@ -13,8 +13,8 @@
 #include "models/single_precision.h"
 #include "pages/control_ids.h"
 #include "pages/erlang_b_page.h"
-#include "pages/page_steps.h"
 #include "tests/reference/differential.h"
+#include "tests/reference/loss_page_inputs.h"
 #include "tests/reference/reference_kernels.h"
 #include "tests/reference/reference_pages.h"
 
@@ -25,47 +25,14 @@ using namespace loss_page;
 
 constexpr std::size_t kInputsPerCommand = 100000;
 
-// Texts mixed into the draws: empty and non-numeric fields, the overflow
-// edge, "&H" forms, the ends of the lines search's two upper starts and of
-// exact whole singles, infinities.
-const char* const kQuantityEdges[] = {
-    "",        "0",        "-0",    "-5",       "-1",   "abc",
-    "10.5abc", "&H10",     "&O17",  "1E1",      "1e18", "1e19",
-    "0.1",     "0.15",     "0.09",  "0.2",      "0.3",  "1",
-    "2e7",     "20000001", "2.1e7", "16777216", "1e15", "9007199254740993",
-    "1e400",   "-1e400",   "1e-400"};
-const char* const kDesiredEdges[] = {
-    "",       "0",       "1",       "1e3",  "0.009",      "0.00901",
-    "99.991", "99.9909", "99.99",   "0.01", "0.0101",     "0.005",
-    "150",    "-5",      "123.456", "50",   "0.00123456", "abc"};
-
-double Traffic(Draw& draw) { return draw.LogUniform(1e-3, 1e18); }
-
-std::string QuantityOrEdge(Draw& draw, double value) {
-  return draw.OneIn(16) ? draw.Pick(kQuantityEdges) : draw.QuantityText(value);
-}
-
-std::string DesiredText(Draw& draw) {
-  return draw.OneIn(16) ? draw.Pick(kDesiredEdges) : draw.PercentText();
-}
-
-// Half the time the lines lie near the traffic, where ErlangB sums longest.
-double LinesFor(Draw& draw, double a) {
-  if (draw.OneIn(2)) return Traffic(draw);
-  const double offset = draw.LogUniform(1e-9, 1);
-  return draw.OneIn(2) ? a * (1 + offset) : a * (1 - offset * 0.5);
-}
-
-bool Overflows(float x) { return x > kLossPageCeiling; }
-
 TEST(ErlangBDifferential, BlockingCommand) {
   std::atomic<std::size_t> evaluated{0};
   const auto differences = RunInputs(kInputsPerCommand, [&](std::size_t i) {
     Draw draw(Seed(101, i));
-    const double value = Traffic(draw);
+    const double value = TrafficValue(draw);
     const Fields typed = {
         {kTraffic, QuantityOrEdge(draw, value)},
-        {kLines, QuantityOrEdge(draw, LinesFor(draw, value))}};
+        {kLines, QuantityOrEdge(draw, LinesNear(draw, value))}};
     const float a = ReadSingleQuantity(typed.at(kTraffic));
     const float n = ReadSingleQuantity(typed.at(kLines));
     if (!Overflows(a) && !Overflows(n)) {
@@ -86,7 +53,7 @@ TEST(ErlangBDifferential, LinesCommand) {
   const auto differences = RunInputs(kInputsPerCommand, [&](std::size_t i) {
     Draw draw(Seed(102, i));
     const Fields typed = {{kDesiredBlocking, DesiredText(draw)},
-                          {kTraffic, QuantityOrEdge(draw, Traffic(draw))}};
+                          {kTraffic, QuantityOrEdge(draw, TrafficValue(draw))}};
     const DesiredBlocking desired =
         ReadDesiredBlocking(typed.at(kDesiredBlocking));
     const float a = ReadSingleQuantity(typed.at(kTraffic));
@@ -114,7 +81,7 @@ TEST(ErlangBDifferential, TrafficCommand) {
   const auto differences = RunInputs(kInputsPerCommand, [&](std::size_t i) {
     Draw draw(Seed(103, i));
     const Fields typed = {{kDesiredBlocking, DesiredText(draw)},
-                          {kLines, QuantityOrEdge(draw, Traffic(draw))}};
+                          {kLines, QuantityOrEdge(draw, TrafficValue(draw))}};
     const DesiredBlocking desired =
         ReadDesiredBlocking(typed.at(kDesiredBlocking));
     const float n = ReadSingleQuantity(typed.at(kLines));

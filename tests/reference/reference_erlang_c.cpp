@@ -1,6 +1,7 @@
 // Erlang C and its dimensioning searches as plain loops, all in doubles.
 #include <cmath>
 
+#include "numtext/exponential.h"
 #include "tests/reference/reference_kernels.h"
 
 namespace zandrel::reference {
@@ -47,7 +48,7 @@ double ErlangCWaitBeyond(double a, double n, double h, double t) {
   if (h == 0) return p;
   double x = (-(n - a)) * t;
   x = x / h;
-  return std::exp(x) * p;
+  return Exponential(x) * p;  // the project's exp, as the shipped kernel
 }
 
 namespace {

@@ -13,7 +13,8 @@
 //   reference::ErlangCLines(0.2, 10)             -> 14
 //   reference::ErlangCTraffic(0.2, 15)           -> 11.0932225...
 //
-// RoundWhole is the shipped one: it has no loop to shorten.
+// RoundWhole and Exponential are the shipped ones: they have no search to
+// shorten.
 #ifndef ZANDREL_TESTS_REFERENCE_REFERENCE_KERNELS_H_
 #define ZANDREL_TESTS_REFERENCE_REFERENCE_KERNELS_H_
 
