@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "models/erlang_c.h"
+#include "models/same_bits.h"
 
 namespace zandrel {
 
@@ -30,11 +31,16 @@ double SearchLines(double target, double a, Measure measure) {
     if (hi - lo < 2) return hi;
     mid = std::floor((lo + hi) * 0.5);
     const double v = measure(mid);
+    // An end that keeps its bits makes every later probe a repeat of this
+    // one, and the cap returns this mid. Page inputs close the bracket first;
+    // a NaN traffic or one beyond 2^53 would otherwise probe 1001 times.
     if (v > target) {
+      if (SameBits(lo, mid)) return mid;
       lo = mid;
     } else if (target - v < kTolerance) {
       return mid;
     } else {
+      if (SameBits(hi, mid)) return mid;
       hi = mid;
     }
   }
@@ -73,11 +79,17 @@ double ErlangCTraffic(double target, double n) {
   for (int i = 0; i < kProbeCap; ++i) {
     mid = (hi + lo) * 0.5;
     const double v = ErlangC(mid, n);
+    // Once the ends are neighbouring doubles the midpoint is one of them;
+    // when that end keeps its bits every later probe repeats this one, and
+    // the cap returns this mid. A target the probes cannot come within 1e-7
+    // of ends here after some sixty probes instead of 1001.
     if (v > target) {
+      if (SameBits(hi, mid)) return mid;
       hi = mid;
     } else if (target - v < kTolerance) {
       return mid;
     } else {
+      if (SameBits(lo, mid)) return mid;
       lo = mid;
     }
   }
