@@ -16,27 +16,13 @@ namespace {
 
 using namespace loss_page;
 
-// The traffic command shows only the first six characters of the number.
-constexpr std::size_t kShortNumberText = 6;
-
-// Checks the desired blocking; on failure shows the range message with the
-// number text (cut to maxChars when given) and focuses the field.
-bool RejectDesiredBlocking(PageForm& form, const DesiredBlocking& desired,
-                           std::size_t maxChars) {
-  if (desired.valid) return false;
-  const std::string number = NumberToText(desired.p * 100);
-  RejectInput(form, kDesiredBlockingRangeMessage + FirstChars(number, maxChars),
-              kDesiredBlocking);
-  return true;
-}
-
 std::string BlockingText(double b) { return ResultText(b * 100); }
 
 }  // namespace
 
 DesiredBlocking ReadDesiredBlocking(const std::string& text) {
   const double p = ParseValue(text) * 0.01;
-  return {p, 0.00009 < p && p < 0.99991};  // a NaN p fails both
+  return {p, IsDesiredBlockingInRange(p)};
 }
 
 void ErlangBBlockingCommand(PageForm& form) {
@@ -58,7 +44,10 @@ void ErlangBLinesCommand(PageForm& form) {
   const std::string trafficText = form.GetFieldText(kTraffic);
 
   const DesiredBlocking desired = ReadDesiredBlocking(desiredText);
-  if (RejectDesiredBlocking(form, desired, std::string::npos)) return;
+  if (!desired.valid) {
+    RejectDesiredBlocking(form, desired.p * 100, std::string::npos);
+    return;
+  }
   const float a = ReadSingleQuantity(trafficText);
   if (RejectLossTrafficOverflow(form, a)) return;
 
@@ -74,7 +63,10 @@ void ErlangBTrafficCommand(PageForm& form) {
   const std::string linesText = form.GetFieldText(kLines);
 
   const DesiredBlocking desired = ReadDesiredBlocking(desiredText);
-  if (RejectDesiredBlocking(form, desired, kShortNumberText)) return;
+  if (!desired.valid) {
+    RejectDesiredBlocking(form, desired.p * 100, kShortNumberText);
+    return;
+  }
   const float n = ReadSingleQuantity(linesText);
   if (RejectLossLinesOverflow(form, n)) return;
 

@@ -22,23 +22,9 @@ namespace {
 constexpr float kSinglePercent = 0.01f;
 static_assert(std::bit_cast<std::uint32_t>(kSinglePercent) == 0x3C23D70Au);
 constexpr double kPercent = 0.01;
-// The page's own check is the open range of the Erlang B page; a p that
-// passes here but not the kernels' [0.0001, 0.9999] silently gives 0.
-constexpr double kLowestDesired = 0.00009;
-constexpr double kHighestDesired = 0.99991;
-
-// The traffic command shows only this much of a rejected number.
-constexpr std::size_t kShortNumberText = 6;
 
 const char kRecallRangeMessage[] =
     "Recall factor is out of range(0.0%-100.0%). > ";
-
-// The rejected p is shown as its single value times 100, in double.
-void RejectDesiredBlocking(PageForm& form, float p, std::size_t maxChars) {
-  const std::string number = NumberToText(static_cast<double>(p) * 100);
-  RejectInput(form, kDesiredBlockingRangeMessage + FirstChars(number, maxChars),
-              loss_page::kDesiredBlocking);
-}
 
 void RejectRecallFactor(PageForm& form, double r) {
   RejectInput(
@@ -55,9 +41,9 @@ std::string BlockingPercentText(float b) {
 
 DesiredBlockingSingle ReadDesiredBlockingSingle(const std::string& text) {
   const float p = ToSingle(ParseValue(text) * kSinglePercent);
-  // NaN fails both comparisons.
-  const bool valid = p > kLowestDesired && p < kHighestDesired;
-  return {p, valid};
+  // The page's own check is the open range of the Erlang B page; a p that
+  // passes it but not the kernels' [0.0001, 0.9999] silently gives 0.
+  return {p, IsDesiredBlockingInRange(p)};
 }
 
 RecallFactor ReadRecallFactor(const std::string& text) {
@@ -95,7 +81,9 @@ void ExtendedErlangBLinesCommand(PageForm& form) {
 
   const DesiredBlockingSingle desired = ReadDesiredBlockingSingle(desiredText);
   if (!desired.valid) {
-    RejectDesiredBlocking(form, desired.p, std::string::npos);
+    // The rejected p is shown as its single value times 100, in double.
+    RejectDesiredBlocking(form, static_cast<double>(desired.p) * 100,
+                          std::string::npos);
     return;
   }
   const float a = ReadSingleQuantity(trafficText);
@@ -122,7 +110,8 @@ void ExtendedErlangBTrafficCommand(PageForm& form) {
 
   const DesiredBlockingSingle desired = ReadDesiredBlockingSingle(desiredText);
   if (!desired.valid) {
-    RejectDesiredBlocking(form, desired.p, kShortNumberText);
+    RejectDesiredBlocking(form, static_cast<double>(desired.p) * 100,
+                          kShortNumberText);
     return;
   }
   const float n = ReadSingleQuantity(linesText);

@@ -1,6 +1,7 @@
 #include "pages/page_steps.h"
 
 #include "models/single_precision.h"
+#include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
 #include "pages/control_ids.h"
 
@@ -26,6 +27,16 @@ bool RejectLossTrafficOverflow(PageForm& form, float a) {
 bool RejectLossLinesOverflow(PageForm& form, float n) {
   return RejectOverflow(form, n, kLossPageCeiling, kLinesOverflowMessage,
                         loss_page::kLines);
+}
+
+bool IsDesiredBlockingInRange(double p) { return 0.00009 < p && p < 0.99991; }
+
+void RejectDesiredBlocking(PageForm& form, double percent,
+                           std::size_t maxChars) {
+  RejectInput(form,
+              kDesiredBlockingRangeMessage +
+                  FirstChars(NumberToText(percent), maxChars),
+              loss_page::kDesiredBlocking);
 }
 
 float ReadSingleQuantity(const std::string& text) {

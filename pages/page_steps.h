@@ -34,6 +34,17 @@ bool RejectLossLinesOverflow(PageForm& form, float n);    // focus 1009
 // A quantity field of the Erlang B pages: TextToNumber, rounded to single.
 float ReadSingleQuantity(const std::string& text);
 
+// The desired-blocking range of both Erlang B pages: 0.00009 < p < 0.99991,
+// both ends open; NaN fails.
+bool IsDesiredBlockingInRange(double p);
+
+// Shows the range message ending in NumberToText(percent), cut to maxChars,
+// and focuses Desired Blocking (1004). The lines commands show the whole
+// number, the traffic commands its first kShortNumberText characters.
+constexpr std::size_t kShortNumberText = 6;
+void RejectDesiredBlocking(PageForm& form, double percent,
+                           std::size_t maxChars);
+
 // The two-step write of the Erlang B pages: empty the field, then write it.
 void WriteOutput(PageForm& form, int controlId, const std::string& text);
 

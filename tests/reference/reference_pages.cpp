@@ -22,27 +22,10 @@ namespace zandrel::reference {
 
 namespace {
 
-constexpr std::size_t kShortNumberText = 6;
 const char kRecallRangeMessage[] =
     "Recall factor is out of range(0.0%-100.0%). > ";
 
 std::string BlockingText(double b) { return ResultText(b * 100); }
-
-bool RejectDesiredBlocking(PageForm& form, const DesiredBlocking& desired,
-                           std::size_t maxChars) {
-  if (desired.valid) return false;
-  const std::string number = NumberToText(desired.p * 100);
-  RejectInput(form, kDesiredBlockingRangeMessage + FirstChars(number, maxChars),
-              loss_page::kDesiredBlocking);
-  return true;
-}
-
-void RejectDesiredBlockingSingle(PageForm& form, float p,
-                                 std::size_t maxChars) {
-  const std::string number = NumberToText(static_cast<double>(p) * 100);
-  RejectInput(form, kDesiredBlockingRangeMessage + FirstChars(number, maxChars),
-              loss_page::kDesiredBlocking);
-}
 
 void RejectRecallFactor(PageForm& form, double r) {
   RejectInput(
@@ -78,7 +61,10 @@ void ErlangBLinesCommand(PageForm& form) {
   const std::string trafficText = form.GetFieldText(kTraffic);
 
   const DesiredBlocking desired = ReadDesiredBlocking(desiredText);
-  if (RejectDesiredBlocking(form, desired, std::string::npos)) return;
+  if (!desired.valid) {
+    RejectDesiredBlocking(form, desired.p * 100, std::string::npos);
+    return;
+  }
   const float a = ReadSingleQuantity(trafficText);
   if (RejectLossTrafficOverflow(form, a)) return;
 
@@ -95,7 +81,10 @@ void ErlangBTrafficCommand(PageForm& form) {
   const std::string linesText = form.GetFieldText(kLines);
 
   const DesiredBlocking desired = ReadDesiredBlocking(desiredText);
-  if (RejectDesiredBlocking(form, desired, kShortNumberText)) return;
+  if (!desired.valid) {
+    RejectDesiredBlocking(form, desired.p * 100, kShortNumberText);
+    return;
+  }
   const float n = ReadSingleQuantity(linesText);
   if (RejectLossLinesOverflow(form, n)) return;
 
@@ -135,7 +124,8 @@ void ExtendedErlangBLinesCommand(PageForm& form) {
 
   const DesiredBlockingSingle desired = ReadDesiredBlockingSingle(desiredText);
   if (!desired.valid) {
-    RejectDesiredBlockingSingle(form, desired.p, std::string::npos);
+    RejectDesiredBlocking(form, static_cast<double>(desired.p) * 100,
+                          std::string::npos);
     return;
   }
   const float a = ReadSingleQuantity(trafficText);
@@ -161,7 +151,8 @@ void ExtendedErlangBTrafficCommand(PageForm& form) {
 
   const DesiredBlockingSingle desired = ReadDesiredBlockingSingle(desiredText);
   if (!desired.valid) {
-    RejectDesiredBlockingSingle(form, desired.p, kShortNumberText);
+    RejectDesiredBlocking(form, static_cast<double>(desired.p) * 100,
+                          kShortNumberText);
     return;
   }
   const float n = ReadSingleQuantity(linesText);
