@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/page_tables.h"
+#include "pages/page_catalogue.h"
 #include "cli/sweep.h"
 
 namespace zandrel {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "cli/page_tables.h"
+#include "pages/page_catalogue.h"
 
 namespace zandrel {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/page_tables.h"
+#include "pages/page_catalogue.h"
 #include "cli/run_command.h"
 
 namespace zandrel {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/page_tables.h"
+#include "pages/page_catalogue.h"
 
 namespace zandrel {
 

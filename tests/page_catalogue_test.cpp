@@ -1,7 +1,7 @@
-// The tables of zandrel-cli against the commands themselves: each command
+// The catalogue against the commands themselves: each command
 // gets exactly the fields its entry says it reads, in that order, and writes
 // a text to exactly the outputs its entry lists.
-#include "cli/page_tables.h"
+#include "pages/page_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-// The three pages as zandrel-cli sees them: which option names which field,
-// which command name presses which button, and which outputs a command
-// writes, each with the page's own label.
+// The one catalogue of the three pages that every front end reads (the CLI,
+// the browser binding): which name stands for which field, which command name
+// presses which button, and which outputs a command writes, each with the
+// page's own label.
 //
 //   FindPage("erlang-b")->title                     -> "Erlang B V4.0"
 //   FindField(*erlangB, "desired")->controlId       -> 1004
@@ -9,8 +10,8 @@
 //   1009
 //                                                      (top-to-bottom order)
 //   FieldName(*erlangC, 1019)                       -> "desired-waiting"
-#ifndef ZANDREL_CLI_PAGE_TABLES_H_
-#define ZANDREL_CLI_PAGE_TABLES_H_
+#ifndef ZANDREL_PAGES_PAGE_CATALOGUE_H_
+#define ZANDREL_PAGES_PAGE_CATALOGUE_H_
 
 #include <string_view>
 #include <vector>
@@ -67,4 +68,4 @@ std::string_view FieldName(const PageEntry& page, int controlId);
 
 }  // namespace zandrel
 
-#endif  // ZANDREL_CLI_PAGE_TABLES_H_
+#endif  // ZANDREL_PAGES_PAGE_CATALOGUE_H_

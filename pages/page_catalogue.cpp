@@ -1,4 +1,4 @@
-#include "cli/page_tables.h"
+#include "pages/page_catalogue.h"
 
 #include <algorithm>
 
