@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -58,10 +60,30 @@ std::string Draw::PercentText() {
   return DecimalText(percent);
 }
 
+std::size_t InputCount(std::size_t full, std::size_t quick) {
+  const char* size = std::getenv("ZANDREL_FULL_SIZE");
+  return size != nullptr && std::string_view(size) == "1" ? full : quick;
+}
+
+namespace {
+
+// All cores, or ZANDREL_THREADS of them: the coverage run takes one per
+// process, since counters that threads share would make it crawl.
+unsigned Threads() {
+  const char* text = std::getenv("ZANDREL_THREADS");
+  if (text != nullptr) {
+    const unsigned long n = std::strtoul(text, nullptr, 10);
+    if (n >= 1 && n <= 1024) return static_cast<unsigned>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 std::vector<std::string> RunInputs(
     std::size_t count, const std::function<std::string(std::size_t)>& check) {
   std::atomic<std::size_t> next{0};
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = Threads();
   // Small chunks for small counts, where one input may run for a minute.
   const std::size_t chunk =
       std::clamp<std::size_t>(count / (threads * 64), 1, 64);

@@ -61,6 +61,15 @@ class Draw {
   std::uint64_t state_;
 };
 
+// How many seeded inputs a run draws: `quick` in the test command, `full`
+// when the environment sets ZANDREL_FULL_SIZE=1 (scripts/test.sh --long).
+// The quick inputs are the first of the full ones, and as many as it takes to
+// reach every line and branch of models/ and pages/ that the full run reaches
+// (scripts/coverage-sizes.sh shows it).
+//
+//   InputCount(100000, 3000)  -> 3000, or 100000 with ZANDREL_FULL_SIZE=1
+std::size_t InputCount(std::size_t full, std::size_t quick);
+
 // Runs check(i) for every i below count on all cores. check returns "" when
 // the shipped and the reference results agree. The result lists the inputs
 // that differ, in order, each as "#i: description".

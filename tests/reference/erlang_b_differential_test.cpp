@@ -23,7 +23,7 @@ namespace {
 
 using namespace loss_page;
 
-constexpr std::size_t kInputsPerCommand = 100000;
+const std::size_t kInputsPerCommand = InputCount(100000, 5000);
 
 TEST(ErlangBDifferential, BlockingCommand) {
   std::atomic<std::size_t> evaluated{0};

@@ -26,7 +26,7 @@ namespace {
 
 using namespace delay_page;
 
-constexpr std::size_t kInputsPerCommand = 100000;
+const std::size_t kInputsPerCommand = InputCount(100000, 5000);
 
 const char* const kQuantityEdges[] = {
     "",    "0",         "-0",        "-5",   "abc",   "&H10",  "1e2",
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ErlangCDifferential,
 // Arguments no page passes: NaN, infinite and negative traffic and lines,
 // traffic beyond the page's ceiling, and any hold time, threshold and target.
 TEST(ErlangCDifferentialKernels, OutsideThePageRange) {
-  constexpr std::size_t kInputs = 20000;
+  const std::size_t kInputs = InputCount(20000, 2000);
   const double kSpecial[] = {0, -0.0, 1,   -1,       0.5,      1.5,
                              2, 1e6,  NAN, INFINITY, -INFINITY};
   const auto differences = RunInputs(kInputs, [&](std::size_t i) {

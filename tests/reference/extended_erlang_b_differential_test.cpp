@@ -36,9 +36,9 @@ using namespace loss_page;
 // some 65 s, and the 107th more than 100 s. So these are as many as they get
 // through in about two minutes. A literal blocking takes some 10 ms on
 // average.
-constexpr std::size_t kBlockingInputs = 30000;
-constexpr std::size_t kLinesInputs = 90;
-constexpr std::size_t kTrafficInputs = 106;
+const std::size_t kBlockingInputs = InputCount(30000, 2000);
+const std::size_t kLinesInputs = InputCount(90, 90);
+const std::size_t kTrafficInputs = InputCount(106, 106);
 
 std::string BlockingPercentText(float b) {
   return ResultText(static_cast<double>(b) * 100);
@@ -269,7 +269,7 @@ TEST(ExtendedErlangBDifferential, BlockingKernelOutsideThePageRange) {
 // The literal searches often run all 1001 iterations of 1001 ErlangB sums, so
 // these stay at small traffic and lines.
 TEST(ExtendedErlangBDifferential, SearchKernelsOutsideThePageRange) {
-  constexpr std::size_t kInputs = 1000;
+  const std::size_t kInputs = InputCount(1000, 1000);
   const auto differences = RunInputs(kInputs, [&](std::size_t i) {
     Draw draw(Seed(205, i));
     const double x = SpecialOrDrawn(draw, 100);
