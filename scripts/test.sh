@@ -2,8 +2,20 @@
 # Builds everything and runs every test: the native unit, differential and
 # command-line tests, the same unit tests under ASan and UBSan, and the
 # Windows build (unit tests and window tests under Wine in Xvfb).
+#
+#   scripts/test.sh          the test command: the seeded random runs at the
+#                            sizes that reach every line and branch their full
+#                            sizes reach (scripts/coverage-sizes.sh shows it)
+#   scripts/test.sh --long   the same with the seeded runs at full size
+#                            (about 70 CPU-minutes more)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+case "${1:-}" in
+  "") export ZANDREL_FULL_SIZE=0 ;;
+  --long) export ZANDREL_FULL_SIZE=1 ;;
+  *) echo "usage: $0 [--long]" >&2; exit 2 ;;
+esac
 
 scripts/ensure-packages.sh cmake ninja-build g++ clang libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev

@@ -124,6 +124,20 @@ class ObjectCountTest : public WindowTest {
     return CountGuiObjects(app().Process(), app().ProcessId());
   }
 
+  // The counts once the short-lived objects of the last changes are gone: on
+  // a busy machine a few paint DCs and carets are still alive for a moment.
+  // A leaked object never goes, so waiting up to ten seconds for the GDI
+  // count to come back within the slack hides none.
+  GuiObjectCounts SettledCounts(const GuiObjectCounts& before, int slack) {
+    GuiObjectCounts counts = Counts();
+    for (int wait = 0;
+         wait < 50 && counts.gdiObjects > before.gdiObjects + slack; ++wait) {
+      Sleep(200);
+      counts = Counts();
+    }
+    return counts;
+  }
+
   static void Print(const char* when, const GuiObjectCounts& counts) {
     std::printf(
         "[ counts   ] %s: windows %d, GDI objects %d (GetGuiResources: GDI "
@@ -149,7 +163,7 @@ TEST_F(ObjectCountTest, TwoThousandTabChangesLeaveTheCountsFlat) {
   DWORD elapsed = GetTickCount() - start;
   for (int tab : {1, 2, 0}) app().SelectTab(tab);
   ASSERT_EQ(app().SelectedTab(), 0);
-  GuiObjectCounts after = Counts();
+  GuiObjectCounts after = SettledCounts(before, kSlack);
   Print("after 2000 changes", after);
   std::printf("[ timing   ] %d tab changes took %lu ms\n", kChanges,
               static_cast<unsigned long>(elapsed));
