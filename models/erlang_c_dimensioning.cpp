@@ -11,7 +11,7 @@ namespace zandrel {
 namespace {
 
 constexpr double kTolerance = 1e-7;
-constexpr int kProbeCap = 1001;  // probes 0 to 1000
+constexpr int kProbeCap = 1001;   // probes 0 to 1000
 constexpr int kWideningCap = 64;  // doublings of the top of a line search
 
 // The range of a P(>0) target that is searched; both ends are included.

@@ -125,8 +125,7 @@ double ExtendedErlangBLines(double p, double a, double r) {
     // (1 + p r) m lines may still block too much: step the top up, by ever
     // larger steps, until it is enough.
     float step = std::max(ToSingle(static_cast<double>(hi) - lo), 1.0f);
-    for (int i = 0; i < kWideningCap &&
-                    ToSingle(ExtendedErlangB(a, hi, r)) > p;
+    for (int i = 0; i < kWideningCap && ToSingle(ExtendedErlangB(a, hi, r)) > p;
          ++i) {
       lo = hi;
       hi = ToSingle(static_cast<double>(hi) + step);

@@ -45,7 +45,9 @@ TEST(ErlangB, EndsForHugeAndNaNArguments) {
 
 TEST(ErlangBLines, FindsWholeLines) {
   const KernelCase cases[] = {
-      {0.01, 10, 18},     {0.001, 10, 21},  {0.02, 100, 113},
+      {0.01, 10, 18},
+      {0.001, 10, 21},
+      {0.02, 100, 113},
       {0.01, 1000, 1029},
       // One line is tried first: ErlangB(1, 1) = 0.5 already meets 0.5.
       {0.5, 1, 1},
