@@ -13,6 +13,7 @@ namespace {
 constexpr float kStopThreshold = 1e-10f;  // bits 0x2EDBE6FF
 constexpr float kTolerance = 1e-7f;       // bits 0x33D6BF95
 constexpr int kIterationCap = 1001;
+constexpr int kWideningCap = 128;  // doublings of a search's top end
 
 bool IsValidTarget(double p) { return 0.00009 < p && p < 0.99991; }
 
@@ -35,9 +36,21 @@ double ErlangB(double a, double n) {
 
 double ErlangBLines(double p, double a) {
   if (!IsValidTarget(p)) return 0;
+  // The bisection never evaluates its lower start, so one line that is
+  // already enough would come out as two.
+  if (a > 0 && ErlangB(a, 1) <= p) return 1;
   float lo = 1;
   float hi = ToSingle(RoundWhole(a * 10));
   if (a > 2e7) hi = ToSingle(RoundWhole(a * 1.001));
+  if (a > 0) {
+    // Below a few erlang ten times the traffic may still block too much (and
+    // below 0.1 erlang it rounds to 0 lines): widen until the top is enough.
+    if (hi < 1) hi = 1;
+    for (int i = 0; i < kWideningCap && ErlangB(a, hi) > p; ++i) {
+      lo = hi;
+      hi = ToSingle(2 * static_cast<double>(hi));
+    }
+  }
   float mid = 0;
   for (int i = 0; i < kIterationCap; ++i) {
     if (ToSingle(static_cast<double>(hi) - lo) < 2) return hi;

@@ -1,5 +1,6 @@
 #include "models/erlang_c_dimensioning.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "models/erlang_c.h"
@@ -10,7 +11,8 @@ namespace zandrel {
 namespace {
 
 constexpr double kTolerance = 1e-7;
-constexpr int kProbeCap = 1001;  // probes 0 to 1000
+constexpr int kProbeCap = 1001;   // probes 0 to 1000
+constexpr int kWideningCap = 64;  // doublings of the top of a line search
 
 // The range of a P(>0) target that is searched; both ends are included.
 bool IsSearchedWaitingTarget(double target) {
@@ -19,16 +21,36 @@ bool IsSearchedWaitingTarget(double target) {
 
 // Bisection over whole numbers of lines between a (too few) and 10 x a
 // (enough); neither end is evaluated. measure(m) is the forward quantity at m
-// lines and grows as m falls.
+// lines and grows as m falls. Once the bracket is narrower than 2, the whole
+// counts inside it are tried from below, then its top; where none of them
+// meets the target (10 x a is not whole, or not enough lines), the top
+// doubles and the search goes on.
 //   a = 10, measure ErlangC(10, m), target 0.2: probes 55, 32, 21, 15, 12,
 //   13, 14 -> 14
+//   a = 3.7, ErlangC, target 0.999: probes 20, 11, 7, 5, then 4 -> 4
+//   a = 0.15, ErlangC, target 0.5: bracket [0.15, 1.5], then 1 -> 1
 template <typename Measure>
 double SearchLines(double target, double a, Measure measure) {
   double lo = a;
   double hi = 10 * a;
+  bool hiProbed = false;
+  int wideningsLeft = kWideningCap;
   double mid = 0;
   for (int i = 0; i < kProbeCap; ++i) {
-    if (hi - lo < 2) return hi;
+    if (hi - lo < 2) {
+      for (double k = std::floor(lo) + 1; k < hi; ++k) {
+        if (measure(k) <= target) return k;
+      }
+      if (hiProbed || (hi == std::floor(hi) && measure(hi) <= target)) {
+        return hi;
+      }
+      if (!(a > 0) || wideningsLeft == 0) return hi;
+      --wideningsLeft;
+      lo = std::max(lo, std::floor(hi));
+      hi = 2 * hi;
+      hiProbed = false;
+      continue;
+    }
     mid = std::floor((lo + hi) * 0.5);
     const double v = measure(mid);
     // An end that keeps its bits makes every later probe a repeat of this
@@ -42,6 +64,7 @@ double SearchLines(double target, double a, Measure measure) {
     } else {
       if (SameBits(hi, mid)) return mid;
       hi = mid;
+      hiProbed = true;
     }
   }
   return mid;

@@ -1,5 +1,6 @@
 #include "models/extended_erlang_b.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "models/erlang_b.h"
@@ -15,14 +16,23 @@ namespace {
 constexpr float kConvergenceBound = 1e-10f;
 // 1e-7f (bits 0x33D6BF95): how far below the target a blocking may lie.
 constexpr float kSearchTolerance = 1e-7f;
-// Both ends are valid targets, unlike the open range of the Erlang B
-// searches.
-constexpr double kLowestTarget = 0.0001;
-constexpr double kHighestTarget = 0.9999;
+// The open range of the Erlang B searches, which the page checks: a narrower
+// one would turn targets the page accepts into 0 lines.
+constexpr double kLowestTarget = 0.00009;
+constexpr double kHighestTarget = 0.99991;
 constexpr int kLastIteration = 1000;
+constexpr int kWideningCap = 128;  // steps of a search's top end
 
 bool TargetOutOfRange(double p) {
-  return p < kLowestTarget || p > kHighestTarget || std::isnan(p);
+  return !(kLowestTarget < p && p < kHighestTarget);
+}
+
+// g(A), the fresh traffic whose load with retrials is A, rounded as the
+// bisection rounds it.
+float FreshTraffic(float load, double n, double r) {
+  const double t = r * ErlangB(load, n);
+  const double u = 1 - t;
+  return ToSingle(u * load);
 }
 
 // A difference that is not a number counts as converged, so a = 0 or a NaN
@@ -34,12 +44,20 @@ bool Converged(double difference, float bound) {
 }  // namespace
 
 double ExtendedErlangB(double a, double n, double r) {
+  // Every blocked caller retries: n lines can never carry a fresh traffic of
+  // n or more, and in the end every call is blocked.
+  if (r >= 1 && a >= n) return 1;
   const double b0 = ErlangB(a, n);
-  // The interval is [a, (1 + B0) a] whatever r is, so a root above the top
-  // is never reached.
   const double widening = b0 + 1;
   float hi = ToSingle(widening * a);
   float lo = ToSingle(a);
+  // The root often lies above (1 + B0) a, at high recall always: widen the
+  // interval until its top carries more than a.
+  for (int i = 0; i < kWideningCap && a > 0 && FreshTraffic(hi, n, r) <= a;
+       ++i) {
+    lo = hi;
+    hi = ToSingle(2 * static_cast<double>(hi));
+  }
   float mid = 0;
   for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
     mid = ToSingle(ToSingle(static_cast<double>(hi) + lo) * 0.5);
@@ -95,11 +113,25 @@ double ExtendedErlangBTraffic(double p, double n, double r) {
 double ExtendedErlangBLines(double p, double a, double r) {
   if (TargetOutOfRange(p)) return 0;
   const double m = ErlangBLines(p, a);  // lines for the fresh traffic alone
+  // Retrials only add blocking, so when m lines already meet the target with
+  // them, m is the answer; the bisection would never evaluate it.
+  if (m >= 1 && ToSingle(ExtendedErlangB(a, m, r)) <= p) return m;
   float lo = ToSingle(m);
   const double t = p * r;
   const double u = t + 1;
   // floor on the double, never through an integer, so any count is safe.
   float hi = ToSingle(std::floor(u * m));
+  if (m >= 1) {
+    // (1 + p r) m lines may still block too much: step the top up, by ever
+    // larger steps, until it is enough.
+    float step = std::max(ToSingle(static_cast<double>(hi) - lo), 1.0f);
+    for (int i = 0; i < kWideningCap && ToSingle(ExtendedErlangB(a, hi, r)) > p;
+         ++i) {
+      lo = hi;
+      hi = ToSingle(static_cast<double>(hi) + step);
+      step = ToSingle(2 * static_cast<double>(step));
+    }
+  }
   float mid = 0;
   for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
     // A bracket narrower than 2 returns its top without evaluating it.

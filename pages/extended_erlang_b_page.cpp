@@ -41,8 +41,7 @@ std::string BlockingPercentText(float b) {
 
 DesiredBlockingSingle ReadDesiredBlockingSingle(const std::string& text) {
   const float p = ToSingle(ParseValue(text) * kSinglePercent);
-  // The page's own check is the open range of the Erlang B page; a p that
-  // passes it but not the kernels' [0.0001, 0.9999] silently gives 0.
+  // The open range of the Erlang B page, which the kernels take as well.
   return {p, IsDesiredBlockingInRange(p)};
 }
 

@@ -45,10 +45,23 @@ TEST(ErlangB, EndsForHugeAndNaNArguments) {
 
 TEST(ErlangBLines, FindsWholeLines) {
   const KernelCase cases[] = {
-      {0.01, 10, 18},     {0.001, 10, 21},  {0.02, 100, 113},
-      {0.01, 1000, 1029}, {0.5, 1, 2},      {0.01, 0.2, 2},
-      {0.01, 0.3, 3},     {0.01, 0.1, 1},   {0.01, 0.09, 0},
-      {0.00009, 10, 0},   {0.99991, 10, 0}, {std::nan(""), 10, 0},
+      {0.01, 10, 18},
+      {0.001, 10, 21},
+      {0.02, 100, 113},
+      {0.01, 1000, 1029},
+      // One line is tried first: ErlangB(1, 1) = 0.5 already meets 0.5.
+      {0.5, 1, 1},
+      // Ten times the traffic is too few lines here (2 block 1.6 %), and
+      // below 0.1 erlang it rounds to none: the top widens until enough.
+      {0.01, 0.2, 3},
+      {0.01, 0.3, 3},
+      {0.01, 0.1, 2},
+      {0.01, 0.09, 2},
+      {0.01, 0.05, 2},
+      {0.01, 0, 0},  // no traffic, no lines
+      {0.00009, 10, 0},
+      {0.99991, 10, 0},
+      {std::nan(""), 10, 0},
   };
   for (const KernelCase& c : cases) {
     EXPECT_EQ(ErlangBLines(c.x, c.y), c.expected) << c.x << ", " << c.y;

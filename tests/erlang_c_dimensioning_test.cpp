@@ -19,8 +19,9 @@ struct LinesCase {
 TEST(ErlangCLines, FindsWholeLines) {
   const LinesCase cases[] = {
       {0.2, 10, 14},  // ErlangC(10, 13) above 0.2, ErlangC(10, 14) below
-      // Probes 20, 11, 7, 5; then 5 - 3.7 < 2, so 4 (0.839) is never tried.
-      {0.9999, 3.7, 5},
+      // Probes 20, 11, 7, 5; then 5 - 3.7 < 2 and 4 (0.839) is tried.
+      {0.9999, 3.7, 4},
+      {0.999, 3.7, 4},
       {0.0001, 10, 25},  // both ends of the target range are searched
       {0.9999, 10, 11},
       {kNaN, 10, 11},  // passes the range test; every probe lowers hi
@@ -35,16 +36,17 @@ TEST(ErlangCLines, FindsWholeLines) {
   }
 }
 
-TEST(ErlangCLines, ReturnsTenTimesTheTrafficWhenThatIsNotEnough) {
+TEST(ErlangCLines, WidensWhenTenTimesTheTrafficIsNotEnough) {
   const LinesCase cases[] = {
-      {0.0001, 0.3, 3},     // ErlangC(0.3, 3) = 0.0037 misses the target
-      {0.0001, 0.35, 3.5},  // probes 1 and 2, then hi is still 3.5
-      // 9 x a below 2: no probe at all.
+      {0.0001, 0.3, 5},   // ErlangC(0.3, 3) = 0.0037 misses the target
+      {0.0001, 0.35, 5},  // the bracket closes at [2, 3.5]: 3, then wider
+      // 9 x a below 2: the whole counts inside are tried from below.
       {0.5, 0.1, 1},
-      {0.5, 0.15, 1.5},
-      {0.5, 0, 0},
-      {0.5, 0.2, 2},
+      {0.5, 0.15, 1},
+      {0.5, 0.2, 1},
       {0.5, 2.0 / 9, 1},  // 9 x a is exactly 2, so the search probes 1
+      // No traffic, or a negative one: the top, as it stands.
+      {0.5, 0, 0},
       {0.5, -3, -30},
   };
   for (const LinesCase& c : cases) {
@@ -71,8 +73,13 @@ TEST(ErlangCLines, TheOtherMeasuresShareTheSearch) {
   EXPECT_EQ(ErlangCLinesForWaitBeyond(0.00009, 10, 180, 20), 23);
   // Early return and the unmet bracket end hold for every measure.
   EXPECT_EQ(ErlangCLinesForQueueLength(0.5, 0.1), 1);
-  EXPECT_EQ(ErlangCLinesForQueueLength(-1, 10), 100);
-  EXPECT_EQ(ErlangCLinesForQueueLength(-1, 2.5), 25);
+  // A target no count meets widens the top until the probe cap ends the
+  // search at its last probe.
+  EXPECT_EQ(ErlangCLinesForQueueLength(-1, 10), 27487790688000);
+  EXPECT_EQ(ErlangCLinesForQueueLength(-1, 2.5), 27487777587200);
+  // Whole lines at low traffic for every measure.
+  EXPECT_EQ(ErlangCLinesForWaitTime(20, 0.15, 180), 2);
+  EXPECT_EQ(ErlangCLinesForWaitBeyond(0.2, 0.266667, 240, 20), 2);
   // A zero wait is met at once by the first probe, (10 + 100) / 2 rounded
   // down.
   EXPECT_EQ(ErlangCLinesForWaitTime(0, 10, 0), 55);

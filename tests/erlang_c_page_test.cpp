@@ -111,10 +111,16 @@ TEST(ErlangCPage, LinesCommand) {
        {{1029, "14"}, {1030, "17.413"}, {1031, "0.435"}},
        "",
        1011},
-      // 10 x a, not a whole number: 9 x 0.15 is below 2.
+      // 9 x 0.15 is below 2: one line is tried and meets the target.
       {{{1019, "50"}, {1011, "0.15"}},
        c,
-       {{1029, "1.5"}, {1030, "10.000"}, {1031, "0.011"}},
+       {{1029, "1"}, {1030, "15.000"}, {1031, "0.026"}},
+       "",
+       1011},
+      // The bracket closes at [3.7, 5]: 4 is tried and meets the target.
+      {{{1019, "99.9"}, {1011, "3.7"}},
+       c,
+       {{1029, "4"}, {1030, "83.895"}, {1031, "10.347"}},
        "",
        1011},
       {{{1019, "20"}, {1011, "500000000"}},
@@ -231,10 +237,10 @@ TEST(ErlangCPage, LinesForQueueLengthCommand) {
        {{1029, "0"}, {1030, "100.000"}, {1031, kUnbounded}},
        "",
        1011},
-      // A target no count can meet leaves 10 x a.
+      // A target no count can meet: the top widens until the probe cap.
       {{{1014, "-1"}, {1011, "2.5"}},
        c,
-       {{1029, "25"}, {1030, "0.0"}, {1031, "0.0"}},
+       {{1029, "27487777587200"}, {1030, "0.0"}, {1031, "0.0"}},
        "",
        1011},
       {{{1014, "0.5"}, {1011, "1e9"}}, c, {}, kTrafficOverflow, 1011},

@@ -168,8 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         BlockingCase{"10", "15", "", "3.650"},
         BlockingCase{"10", "15", "abc", "3.650"},
         BlockingCase{"10", "15", "50", "4.069"},
-        BlockingCase{"10", "15", "100", "4.402"},
-        BlockingCase{"10", "10", "100", "30.785"},
+        // The root above the first interval is reached: no longer 4.402.
+        BlockingCase{"10", "15", "100", "4.678"},
+        // Every caller retries and 10 lines never carry 10 erlang.
+        BlockingCase{"10", "10", "100", "100.000"},
         // The recall percentage has no exponent: 1 percent.
         BlockingCase{"10", "15", "1e2", "3.657"},
         // The quantities do: the same as "10", "15".
@@ -225,15 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExtendedErlangBLinesCommandTest,
     testing::Values(LinesCase{"10", "1", "0", "18", "0.714"},
                     LinesCase{"10", "1", "50", "18", "0.736"},
-                    LinesCase{"10", "1", "100", "18", "0.756"},
-                    // The top of the interval comes back unevaluated and misses
-                    // the target; the blocking shown makes that visible.
-                    LinesCase{"100", "5", "50", "107", "5.094"},
-                    LinesCase{"100", "5", "100", "109", "4.381"},
-                    LinesCase{"10", "99.99", "50", "2", "89.563"},
-                    // Accepted by the page, below the kernel's range: 0 lines.
-                    LinesCase{"10", "0.01", "50", "0", "100.000"},
-                    LinesCase{"10", "0.009", "50", "0", "100.000"},
+                    LinesCase{"10", "1", "100", "18", "0.759"},
+                    // The top of the first interval, 107, blocks 5.094 %:
+                    // the top steps up and the least count that meets the
+                    // target is found.
+                    LinesCase{"100", "5", "50", "108", "4.468"},
+                    LinesCase{"100", "5", "100", "110", "4.784"},
+                    LinesCase{"20", "5", "80", "26", "4.789"},
+                    // One line already meets it.
+                    LinesCase{"10", "99.99", "50", "1", "95.012"},
+                    // Every target the page accepts is searched.
+                    LinesCase{"10", "0.01", "50", "24", "0.007"},
+                    LinesCase{"10", "0.009", "50", "24", "0.007"},
                     LinesCase{"10", "0.0101", "50", "24", "0.007"}));
 
 TEST(ExtendedErlangBCallOrderTest, LinesCommandSuccess) {
@@ -283,12 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExtendedErlangBTrafficCommandTest,
     testing::Values(TrafficCase{"18", "1", "0", "10.437", "1.000"},
                     TrafficCase{"18", "1", "50", "10.385", "1.000"},
-                    TrafficCase{"18", "1", "100", "10.341", "1.000"},
+                    TrafficCase{"18", "1", "100", "10.333", "1.000"},
                     TrafficCase{"15", "5", "50", "10.367", "5.000"},
                     TrafficCase{"18", "99.99", "50", "90008.969", "99.990"},
                     TrafficCase{"0", "1", "50", "0.0", "100.000"},
-                    // Accepted by the page, below the kernel's range.
-                    TrafficCase{"18", "0.01", "50", "0.0", "0.0"}));
+                    // Every target the page accepts is searched.
+                    TrafficCase{"18", "0.01", "50", "6.495", "0.010"}));
 
 TEST(ExtendedErlangBCallOrderTest, TrafficCommandSuccess) {
   MemoryPageForm form(

@@ -230,7 +230,7 @@ TEST(ExtendedErlangBDifferential, EdgeCases) {
 const double kSpecialValues[] = {0,    -0.0, 1,   -1,       0.5,      2.5,
                                  1e-3, 1e8,  NAN, INFINITY, -INFINITY};
 const double kSpecialRecalls[] = {0, 1, -0.5, 2, 1e10, NAN, INFINITY};
-const double kSpecialTargets[] = {0.0001, 0.00009999, 0.9999, 0.99990001,
+const double kSpecialTargets[] = {0.0001, 0.00009999, 0.9999, 0.99990001, 0.00009, 0.0000900001, 0.99991, 0.9999099,
                                   0.05,   NAN,        -0.5,   1.5};
 
 // One of the special values, or a drawn single in [1e-3, top] of either sign.

@@ -1,5 +1,7 @@
 // Erlang B and Extended Erlang B as plain loops: every search runs until one
-// of its own returns or its 1001st iteration.
+// of its own returns or its 1001st iteration. The widenings of the starts
+// (too few lines at low traffic, a root above the blocking interval at high
+// recall) are written as plain loops too.
 #include <cmath>
 
 #include "models/round_whole.h"
@@ -35,12 +37,22 @@ double ErlangB(double a, double n) {
 
 double ErlangBLines(double p, double a) {
   if (!(0.00009 < p && p < 0.99991)) return 0;
+  if (a > 0 && ErlangB(a, 1) <= p) return 1;
   float lo = 1;
   float hi;
   if (a > 2e7) {
     hi = ToSingle(RoundWhole(a * 1.001));
   } else {
     hi = ToSingle(RoundWhole(a * 10));
+  }
+  if (a > 0) {
+    if (hi < 1) hi = 1;
+    int doublings = 0;
+    while (doublings < 128 && ErlangB(a, hi) > p) {
+      lo = hi;
+      hi = ToSingle(2 * static_cast<double>(hi));
+      doublings = doublings + 1;
+    }
   }
   float mid = 0;
   for (int i = 0; i <= kLastIteration; ++i) {
@@ -82,6 +94,19 @@ double ExtendedErlangB(double a, double n, double r) {
   const double widening = b0 + 1;
   float hi = ToSingle(widening * a);
   float lo = ToSingle(a);
+  if (r >= 1 && a >= n) return 1;
+  if (a > 0) {
+    int doublings = 0;
+    while (doublings < 128) {
+      const double t = r * ErlangB(hi, n);
+      const double u = 1 - t;
+      const float g = ToSingle(u * hi);
+      if (!(g <= a)) break;
+      lo = hi;
+      hi = ToSingle(2 * static_cast<double>(hi));
+      doublings = doublings + 1;
+    }
+  }
   float mid = 0;
   for (int i = 0; i <= kLastIteration; ++i) {
     mid = ToSingle(ToSingle(static_cast<double>(hi) + lo) * 0.5);
@@ -100,7 +125,7 @@ double ExtendedErlangB(double a, double n, double r) {
 }
 
 double ExtendedErlangBTraffic(double p, double n, double r) {
-  if (p < 0.0001 || p > 0.9999 || std::isnan(p)) return 0;
+  if (!(0.00009 < p && p < 0.99991)) return 0;
   const double a0 = ErlangBTraffic(p, n);
   float hi = ToSingle(a0);
   const double t = p * r;
@@ -122,12 +147,24 @@ double ExtendedErlangBTraffic(double p, double n, double r) {
 }
 
 double ExtendedErlangBLines(double p, double a, double r) {
-  if (p < 0.0001 || p > 0.9999 || std::isnan(p)) return 0;
+  if (!(0.00009 < p && p < 0.99991)) return 0;
   const double m = ErlangBLines(p, a);
+  if (m >= 1 && ToSingle(ExtendedErlangB(a, m, r)) <= p) return m;
   float lo = ToSingle(m);
   const double t = p * r;
   const double u = t + 1;
   float hi = ToSingle(std::floor(u * m));
+  if (m >= 1) {
+    float d = ToSingle(static_cast<double>(hi) - lo);
+    if (d < 1) d = 1;
+    int steps = 0;
+    while (steps < 128 && ToSingle(ExtendedErlangB(a, hi, r)) > p) {
+      lo = hi;
+      hi = ToSingle(static_cast<double>(hi) + d);
+      d = ToSingle(2 * static_cast<double>(d));
+      steps = steps + 1;
+    }
+  }
   float mid = 0;
   for (int i = 0; i <= kLastIteration; ++i) {
     if (ToSingle(static_cast<double>(hi) - lo) < 2) return hi;

@@ -55,13 +55,34 @@ namespace {
 
 // The line search that the four lines functions share; f(m) grows as m
 // falls.
+// When the bracket has closed, the whole counts inside it and then its top
+// are tried; failing those, the top doubles, at most 64 times, and the
+// search goes on with the same probe counter.
 template <typename Measure>
 double SearchLines(double target, double a, Measure f) {
   double lo = a;
   double hi = 10 * a;
+  bool hiProbed = false;
+  int doublings = 0;
   double mid = 0;
   for (int i = 0; i <= kLastProbe; ++i) {
-    if (hi - lo < 2) return hi;
+    if (hi - lo < 2) {
+      double k = std::floor(lo) + 1;
+      while (k < hi) {
+        if (f(k) <= target) return k;
+        k = k + 1;
+      }
+      if (hiProbed) return hi;
+      if (hi == std::floor(hi) && f(hi) <= target) return hi;
+      if (a > 0 && doublings < 64) {
+        doublings = doublings + 1;
+        if (std::floor(hi) > lo) lo = std::floor(hi);
+        hi = 2 * hi;
+        hiProbed = false;
+        continue;
+      }
+      return hi;
+    }
     mid = std::floor((lo + hi) * 0.5);
     const double v = f(mid);
     if (v > target) {
@@ -70,6 +91,7 @@ double SearchLines(double target, double a, Measure f) {
       return mid;
     } else {
       hi = mid;
+      hiProbed = true;
     }
   }
   return mid;
