@@ -59,7 +59,7 @@ export out differential gcno_files keep_full
 
 names=(rest)
 while read -r test; do names+=("$test"); done < <(
-  "$differential" --gtest_list_tests |
+  GCOV_PREFIX="$out/counts/listing" "$differential" --gtest_list_tests |
     awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }')
 
 # The full runs first, since they set the length of the whole.

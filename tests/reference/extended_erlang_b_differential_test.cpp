@@ -27,15 +27,14 @@ namespace {
 
 using namespace loss_page;
 
-// The counts come from timing the literal loops on this machine, input by
-// input. A literal search costs from microseconds to minutes: with the bracket
-// stuck above 2^24 it runs 1001 iterations of 1001 long ErlangB sums. In
-// order, the literal loops get through the first 90 lines inputs in some 35 s
-// of one core, and the 91st alone takes six minutes (Desired "0.011", Traffic
-// "1.35761188e+15", Recall "59.3797504"); the first 106 traffic inputs take
-// some 65 s, and the 107th more than 100 s. So these are as many as they get
-// through in about two minutes. A literal blocking takes some 10 ms on
-// average.
+// The full counts come from timing the literal loops input by input. A
+// literal search costs from microseconds to minutes: with the bracket stuck
+// above 2^24 it runs 1001 iterations of 1001 long ErlangB sums. In order, the
+// literal loops got through the first 90 lines inputs in some 35 s of one
+// core, and the 91st alone took six minutes (Desired "0.011", Traffic
+// "1.35761188e+15", Recall "59.3797504"); the first 106 traffic inputs took
+// some 65 s, and the 107th more than 100 s. The searches are cheap at these
+// counts, so the test command runs them whole; the blocking runs a prefix.
 const std::size_t kBlockingInputs = InputCount(30000, 2000);
 const std::size_t kLinesInputs = InputCount(90, 90);
 const std::size_t kTrafficInputs = InputCount(106, 106);
