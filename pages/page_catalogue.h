@@ -34,6 +34,12 @@ struct OutputEntry {
   std::string_view label;
 };
 
+// How a command reads the text of a field.
+enum class FieldReader {
+  kQuantity,  // TextToNumber: sign, number and exponent ("1e3" is 1000)
+  kPlain,     // ParseValue: no exponent ("1e3" is 1)
+};
+
 struct CommandEntry {
   std::string_view name;
   int buttonId;
@@ -41,6 +47,7 @@ struct CommandEntry {
   void (*run)(PageForm& form);
   std::vector<int> reads;   // input fields, in the order the command gets them
   std::vector<int> writes;  // output fields, in top-to-bottom page order
+  std::vector<FieldReader> readers;  // the reader of each of reads
 };
 
 struct PageEntry {
