@@ -26,25 +26,38 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
 
 const std::vector<StaffingInputEntry> kInputs = {
-    {"calls", "Calls", &StaffingInput::calls, true},
-    {"interval", "Interval (min)", &StaffingInput::interval, false},
-    {"aht", "AHT (sec)", &StaffingInput::aht, true},
-    {"service-level", "Service level (%)", &StaffingInput::serviceLevel, true},
-    {"answer-within", "Answer within (sec)", &StaffingInput::answerWithin,
-     true},
-    {"max-occupancy", "Max occupancy (%)", &StaffingInput::maxOccupancy, false},
-    {"shrinkage", "Shrinkage (%)", &StaffingInput::shrinkage, false},
+    {"calls", "Calls", &StaffingInput::calls, true,
+     "calls offered in the interval"},
+    {"interval", "Interval (min)", &StaffingInput::interval, false,
+     "length of the interval; empty: 30"},
+    {"aht", "AHT (sec)", &StaffingInput::aht, true, "average handle time"},
+    {"service-level", "Service level (%)", &StaffingInput::serviceLevel, true,
+     "share of calls to answer within the time below"},
+    {"answer-within", "Answer within (sec)", &StaffingInput::answerWithin, true,
+     "the time of the service level"},
+    {"max-occupancy", "Max occupancy (%)", &StaffingInput::maxOccupancy, false,
+     "least agents with occupancy at most this; empty: no cap"},
+    {"shrinkage", "Shrinkage (%)", &StaffingInput::shrinkage, false,
+     "share of staff away from the phones; empty: none"},
 };
 
 const std::vector<StaffingOutputEntry> kOutputs = {
-    {"traffic", "Traffic (erl)", &StaffingRow::traffic},
-    {"agents", "Agents", &StaffingRow::agents},
-    {"achieved-service-level", "Service level (%)", &StaffingRow::serviceLevel},
-    {"waiting", "P(wait) (%)", &StaffingRow::waiting},
-    {"asa", "ASA (sec)", &StaffingRow::asa},
-    {"queue-length", "Lq", &StaffingRow::queueLength},
-    {"occupancy", "Occupancy (%)", &StaffingRow::occupancy},
-    {"staff", "Staff", &StaffingRow::staff},
+    {"traffic", "Traffic (erl)", &StaffingRow::traffic,
+     "calls x AHT / (interval x 60)"},
+    {"agents", "Agents", &StaffingRow::agents,
+     "Erlang C page's n at P(>T) = 100 - service level"},
+    {"achieved-service-level", "Service level (%)", &StaffingRow::serviceLevel,
+     "100 - the page's P(>T) at those agents"},
+    {"waiting", "P(wait) (%)", &StaffingRow::waiting,
+     "the page's P(>0): share of calls that wait"},
+    {"asa", "ASA (sec)", &StaffingRow::asa,
+     "the page's Wq: average speed of answer"},
+    {"queue-length", "Lq", &StaffingRow::queueLength,
+     "the page's Lq: callers waiting, on average"},
+    {"occupancy", "Occupancy (%)", &StaffingRow::occupancy,
+     "100 x traffic / agents"},
+    {"staff", "Staff", &StaffingRow::staff,
+     "agents / (1 - shrinkage) rounded up, with a shrinkage"},
 };
 
 // The allowed range of each input, in the order of kInputs.
@@ -93,27 +106,30 @@ double Occupancy(double traffic, double agents) {
   return 100 * traffic / agents;
 }
 
-// The least whole number of agents at which the occupancy, computed as it is
-// shown, is at or below the cap.
+// Decimal inputs are rarely exact in binary: 100 - 99.9 is 0.0999999999999943,
+// and 14 agents at 99.9 % shrinkage would need 14000.0000000008 staff. A
+// billionth of slack keeps such rounding from costing a whole person.
+constexpr double kSlack = 1e-9;
+
+bool WithinCap(double traffic, double agents, double cap) {
+  return Occupancy(traffic, agents) <= cap * (1 + kSlack);
+}
+
+// The least whole number of agents whose occupancy is within the cap.
 double LeastAgentsWithin(double traffic, double cap) {
-  double agents = std::ceil(100 * traffic / cap);
+  double agents = std::ceil(100 * traffic / cap * (1 - kSlack));
   if (!(agents < kExactWholeLimit)) return agents;
-  while (agents > 1 && Occupancy(traffic, agents - 1) <= cap) agents -= 1;
-  while (Occupancy(traffic, agents) > cap) agents += 1;
+  while (agents > 1 && WithinCap(traffic, agents - 1, cap)) agents -= 1;
+  while (!WithinCap(traffic, agents, cap)) agents += 1;
   return agents;
 }
 
-// The least whole staff with staff x (100 - shrinkage) >= 100 x agents; in
-// hundredths, so 14 agents at 30 % give 1400 / 70 = 20, not the 21 that
-// ceil(14 / (1 - 0.3)) = ceil(20.000000000000004) would give.
+// The least whole staff of whom agents remain after shrinkage: agents /
+// (1 - shrinkage), taken in hundredths (agents x 100 / (100 - shrinkage)),
+// so 14 agents at 30 % give 1400 / 70 = 20 where ceil(14 / (1 - 0.3)) would
+// give 21.
 double StaffToRoster(double agents, double shrinkage) {
-  const double present = 100 - shrinkage;
-  const double needed = 100 * agents;
-  double staff = std::ceil(needed / present);
-  if (!(staff < kExactWholeLimit)) return staff;
-  while (staff > 0 && (staff - 1) * present >= needed) staff -= 1;
-  while (staff * present < needed) staff += 1;
-  return staff;
+  return std::ceil(100 * agents / (100 - shrinkage) * (1 - kSlack));
 }
 
 }  // namespace

@@ -67,13 +67,15 @@ struct StaffingInputEntry {
   std::string_view name;
   std::string_view label;
   std::string StaffingInput::*text;
-  bool required;  // false: an empty text has a meaning of its own
+  bool required;           // false: an empty text has a meaning of its own
+  std::string_view about;  // one line for help texts and tooltips
 };
 
 struct StaffingOutputEntry {
   std::string_view name;
   std::string_view label;
   std::string StaffingRow::*text;
+  std::string_view about;
 };
 
 const std::vector<StaffingInputEntry>& StaffingInputs();
