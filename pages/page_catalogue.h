@@ -10,6 +10,10 @@
 //   1009
 //                                                      (top-to-bottom order)
 //   FieldName(*erlangC, 1019)                       -> "desired-waiting"
+//   FindCommand(*erlangC, "lines-for-wait-beyond")->readers
+//                                   -> quantity, quantity, plain, plain
+//                                      (a, h by TextToNumber; T, P(>T) by
+//                                      ParseValue)
 #ifndef ZANDREL_PAGES_PAGE_CATALOGUE_H_
 #define ZANDREL_PAGES_PAGE_CATALOGUE_H_
 
