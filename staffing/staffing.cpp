@@ -102,6 +102,16 @@ std::string_view InputOfPageField(int controlId) {
   return {};
 }
 
+// No traffic needs no agents. Its queue figures would be the page's
+// unbounded-queue value, so there are none.
+StaffingRow NoAgents(bool shrunk) {
+  StaffingRow row;
+  row.traffic = ResultText(0);
+  row.agents = NumberToText(0);
+  if (shrunk) row.staff = NumberToText(0);
+  return row;
+}
+
 double Occupancy(double traffic, double agents) {
   return 100 * traffic / agents;
 }
@@ -183,15 +193,7 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   // Only infinity over infinity gives NaN here; it is a traffic too large.
   if (std::isnan(traffic)) traffic = kInfinity;
 
-  StaffingRow row;
-  if (traffic == 0) {
-    // No calls need no agents; the queue figures of no traffic would be the
-    // page's unbounded-queue value, so there are none.
-    row.traffic = ResultText(0);
-    row.agents = NumberToText(0);
-    if (shrunk) row.staff = NumberToText(0);
-    return row;
-  }
+  if (traffic == 0) return NoAgents(shrunk);
 
   MemoryPageForm form({{kTraffic, FieldTextOf(traffic)},
                        {kHoldTime, FieldTextOf(aht)},
@@ -204,6 +206,9 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   }
   std::string agentsText = form.Text(kLinesOut);
   double agents = TextToNumber(agentsText);
+  // A traffic below about 1e-308 has more decimals than the page's reader
+  // can place, and it reads 0.
+  if (agents == 0) return NoAgents(shrunk);
 
   if (capped) {
     const double least = LeastAgentsWithin(traffic, cap);
@@ -219,6 +224,7 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
     }
   }
 
+  StaffingRow row;
   row.traffic = ResultText(traffic);
   row.agents = std::move(agentsText);
   // The complement of the P(>T) shown, so the two add up to 100.

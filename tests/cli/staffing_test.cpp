@@ -257,6 +257,10 @@ TEST(StaffingTest, NoCallsNeedNoAgentsAndShowNoQueueFigures) {
   }
   EXPECT_EQ(ComputeStaffing(Input("1e-200", "30", "1e-200", "80", "20")).agents,
             "0");
+  // Below about 1e-308 erlang the page's reader has no place for the digits
+  // and reads 0, so its search gives 0 lines: no agents, no figures.
+  ExpectSameRow(ComputeStaffing(Input("1e-305", "30", "1e-5", "80", "20")),
+                ComputeStaffing(Input("0", "30", "180", "80", "20")));
 }
 
 TEST(StaffingTest, InputsOutOfRangeGiveTheRowAMessage) {
