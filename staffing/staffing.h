@@ -83,9 +83,13 @@ const std::vector<StaffingOutputEntry>& StaffingOutputs();
 
 // The text staffing types into a page field for a value: the shortest plain
 // decimal that a correctly rounded reader takes back to the same double (at
-// most 17 significant digits). It has no exponent because the page reads T
-// and P(>T) with ParseValue, which knows none. +infinity is "1e400", which
-// TextToNumber reads as infinity, so the page refuses it as too large.
+// most 17 significant digits). NumberToText's 15 digits would drop the last
+// bits (up to some 40 units in the last place for traffics), and below
+// 0.0001 it writes an exponent, which ParseValue, the page's reader of T and
+// P(>T), does not know. The page's digit-by-digit reader lands within a few
+// units in the last place of the value, as it would for the text typed.
+// +infinity is "1e400", which TextToNumber reads as infinity, so the page
+// refuses it as too large.
 //   10 -> "10"   0.1 -> "0.1"   1e-5 -> "0.00001"
 //   1e21 -> "1000000000000000000000"   2.0 / 3 -> "0.6666666666666666"
 std::string FieldTextOf(double value);
