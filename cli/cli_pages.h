@@ -1,8 +1,9 @@
 // The pages zandrel-cli runs: the catalogue's three, then staffing, which
 // has one command and so no COMMAND word on the command line.
 //
-//   FindCliPage("erlang-c")  -> the Erlang C page    FindCliPage("staffing")
-//   -> StaffingPage()        FindCliPage("erlang-d") -> nullptr
+//   FindCliPage("erlang-c") -> the Erlang C page
+//   FindCliPage("staffing") -> StaffingPage()
+//   FindCliPage("erlang-d") -> nullptr
 //   FieldMayBeEmpty(staffing, "shrinkage") -> true (empty is none)
 //   FieldMayBeEmpty(staffing, "calls")     -> false
 //   FieldMayBeEmpty(erlangB, "traffic")    -> false
