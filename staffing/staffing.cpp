@@ -193,9 +193,12 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   // Only infinity over infinity gives NaN here; it is a traffic too large.
   if (std::isnan(traffic)) traffic = kInfinity;
 
-  if (traffic == 0) return NoAgents(shrunk);
+  // Below about 1e-308 erlang the decimals go past what the page's reader can
+  // place, and it reads the traffic as 0.
+  const std::string trafficText = FieldTextOf(traffic);
+  if (traffic == 0 || TextToNumber(trafficText) == 0) return NoAgents(shrunk);
 
-  MemoryPageForm form({{kTraffic, FieldTextOf(traffic)},
+  MemoryPageForm form({{kTraffic, trafficText},
                        {kHoldTime, FieldTextOf(aht)},
                        {kThreshold, FieldTextOf(answerWithin)},
                        {kDesiredBeyond, FieldTextOf(100 - serviceLevel)}});
@@ -206,9 +209,7 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   }
   std::string agentsText = form.Text(kLinesOut);
   double agents = TextToNumber(agentsText);
-  // A traffic below about 1e-308 has more decimals than the page's reader
-  // can place, and it reads 0.
-  if (agents == 0) return NoAgents(shrunk);
+  if (agents == 0) return NoAgents(shrunk);  // its queue would be unbounded
 
   if (capped) {
     const double least = LeastAgentsWithin(traffic, cap);
