@@ -1,7 +1,10 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
+
+#include "cli/cli_pages.h"
 
 namespace zandrel {
 
@@ -53,11 +56,86 @@ std::string SetMode(Invocation& invocation, OutputMode mode,
   return {};
 }
 
+// --keep NAME[,NAME...]: the names of columns to carry through unchanged.
+std::string SetKeep(Invocation& invocation, const std::string& text) {
+  if (!invocation.keep.empty()) return "--keep is given twice";
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string name = text.substr(start, comma - start);
+    if (name.empty()) return "--keep needs NAME[,NAME...]";
+    for (const std::string& kept : invocation.keep) {
+      if (EqualsAnyCase(kept, name)) {
+        return "--keep names \"" + name + "\" twice";
+      }
+    }
+    invocation.keep.push_back(name);
+    if (comma == text.size()) return {};
+    start = comma + 1;
+  }
+}
+
+std::string SetDelimiter(Invocation& invocation, const std::string& text,
+                         bool& given) {
+  if (given) return "--delimiter is given twice";
+  given = true;
+  if (text.size() != 1 ||
+      std::string_view(",;|\t").find(text[0]) == std::string_view::npos) {
+    return "--delimiter must be one of , ; | or a tab";
+  }
+  invocation.delimiter = text[0];
+  return {};
+}
+
+// The rules between options, once all are known.
+std::string CheckCombination(const Invocation& invocation,
+                             bool delimiterGiven) {
+  const bool table = invocation.mode == OutputMode::kCsv ||
+                     invocation.mode == OutputMode::kSweep;
+  if (invocation.jsonLines && !table) {
+    return "--jsonl goes with --csv or --sweep";
+  }
+  if (delimiterGiven && !table) {
+    return "--delimiter goes with --csv or --sweep";
+  }
+  if (!invocation.keep.empty() && invocation.mode != OutputMode::kCsv) {
+    return "--keep goes with --csv";
+  }
+  if (const FieldEntry* swept = invocation.sweepField) {
+    for (const GivenField& given : invocation.fields) {
+      if (given.field == swept) {
+        return "--" + std::string(swept->name) + " is given and also swept";
+      }
+    }
+    const std::vector<int>& reads = invocation.command->reads;
+    if (std::find(reads.begin(), reads.end(), swept->controlId) ==
+        reads.end()) {
+      return std::string(invocation.page->name) + " " +
+             std::string(invocation.command->name) + " does not read \"" +
+             std::string(swept->name) + "\"; sweeping it repeats one row";
+    }
+  }
+  // With --csv the header may give them; RunCsvTable checks it there.
+  if (invocation.mode == OutputMode::kCsv) return {};
+  for (const FieldEntry* field : RequiredFields(*invocation.page)) {
+    bool given = field == invocation.sweepField;
+    for (const GivenField& option : invocation.fields) {
+      given = given || option.field == field;
+    }
+    if (!given) {
+      return std::string(invocation.page->name) + " needs --" +
+             std::string(field->name);
+    }
+  }
+  return {};
+}
+
 void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
                   ArgumentParse& parse) {
   Invocation& invocation = parse.invocation;
   const PageEntry& page = *invocation.page;
   std::string& error = parse.error;
+  bool delimiterGiven = false;
   while (next < args.size() && error.empty()) {
     const std::string_view arg = args[next++];
     if (arg.size() < 3 || arg.substr(0, 2) != "--") {
@@ -81,6 +159,26 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       error =
           SetMode(invocation,
                   name == "json" ? OutputMode::kJson : OutputMode::kCsv, arg);
+      continue;
+    }
+    if (name == "strict" || name == "jsonl") {
+      if (hasEquals) {
+        error = "--" + std::string(name) + " takes no value";
+        return;
+      }
+      (name == "strict" ? invocation.strict : invocation.jsonLines) = true;
+      continue;
+    }
+    if (name == "keep" || name == "delimiter") {
+      OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
+      if (!value.found) {
+        error = value.error;
+        return;
+      }
+      error = name == "keep"
+                  ? SetKeep(invocation, value.text)
+                  : SetDelimiter(invocation, value.text, delimiterGiven);
+      if (!error.empty()) return;
       continue;
     }
     if (name == "sweep") {
@@ -124,14 +222,8 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
     }
     invocation.fields.push_back({field, std::move(value.text)});
   }
-  if (!error.empty() || invocation.sweepField == nullptr) return;
-  for (const GivenField& given : invocation.fields) {
-    if (given.field == invocation.sweepField) {
-      error =
-          "--" + std::string(given.field->name) + " is given and also swept";
-      return;
-    }
-  }
+  if (!error.empty()) return;
+  error = CheckCombination(invocation, delimiterGiven);
 }
 
 }  // namespace
@@ -145,13 +237,15 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
 
   std::size_t next = 0;
   if (next < args.size() && !IsOption(args[next])) {
-    invocation.page = FindPage(args[next]);
+    invocation.page = FindCliPage(args[next]);
     if (invocation.page == nullptr) {
       parse.error = "unknown page \"" + std::string(args[next]) + "\"";
       return parse;
     }
     ++next;
-    if (next < args.size() && !IsOption(args[next])) {
+    if (IsStaffing(*invocation.page)) {
+      invocation.command = &invocation.page->commands.front();
+    } else if (next < args.size() && !IsOption(args[next])) {
       invocation.command = FindCommand(*invocation.page, args[next]);
       if (invocation.command == nullptr) {
         parse.error = std::string(invocation.page->name) +
@@ -180,7 +274,7 @@ std::string HelpPointer(const Invocation& invocation) {
   if (invocation.page != nullptr) {
     pointer += ' ';
     pointer += invocation.page->name;
-    if (invocation.command != nullptr) {
+    if (invocation.command != nullptr && !IsStaffing(*invocation.page)) {
       pointer += ' ';
       pointer += invocation.command->name;
     }

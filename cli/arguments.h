@@ -1,7 +1,10 @@
 // The command line of zandrel-cli:
 //
-//   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--json | --csv | --sweep
-//   NAME=FROM:TO:STEP] zandrel-cli [PAGE [COMMAND]] --help
+//   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--strict]
+//       [--json | --csv | --sweep NAME=FROM:TO:STEP] [--jsonl]
+//       [--keep NAME[,NAME...]] [--delimiter CHAR]
+//   zandrel-cli staffing [--FIELD TEXT]... [the same options]
+//   zandrel-cli [PAGE [COMMAND]] --help
 //
 //   erlang-b lines --traffic 10 --desired=1
 //       -> erlang-b, lines, fields {traffic "10", desired "1"}, plain text
@@ -10,6 +13,10 @@
 //                                                  not start with "-"
 //   erlang-b blocking --recall 50               -> error: no such field here
 //   erlang-c --help                             -> help for erlang-c
+//   staffing --calls 100 --aht 180 ...          -> staffing, its one command
+//   erlang-b lines --sweep lines=1:9:1          -> error: lines is not read
+//   erlang-b lines --jsonl                      -> error: --jsonl goes with
+//                                                  --csv or --sweep
 #ifndef ZANDREL_CLI_ARGUMENTS_H_
 #define ZANDREL_CLI_ARGUMENTS_H_
 
@@ -17,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/page_catalogue.h"
 #include "cli/sweep.h"
+#include "pages/page_catalogue.h"
 
 namespace zandrel {
 
@@ -38,6 +45,10 @@ struct Invocation {
   std::vector<GivenField> fields;  // in the order given
   SweepRange sweep;                // for OutputMode::kSweep
   const FieldEntry* sweepField = nullptr;
+  bool strict = false;            // --strict: refuse texts not read whole
+  bool jsonLines = false;         // --jsonl: rows as JSON objects
+  std::vector<std::string> keep;  // --keep: columns carried unchanged
+  char delimiter = ',';           // --delimiter of CSV in and out
 };
 
 struct ArgumentParse {

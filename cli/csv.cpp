@@ -10,14 +10,17 @@ namespace {
 constexpr std::size_t kReadChunk = 1 << 16;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-bool NeedsQuotes(const std::string& field) {
-  return field.find_first_of(",\"\r\n") != std::string::npos;
+bool NeedsQuotes(const std::string& field, char delimiter) {
+  for (char ch : field) {
+    if (ch == delimiter || ch == '"' || ch == '\r' || ch == '\n') return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-CsvReader::CsvReader(CsvSource source)
-    : source_(std::move(source)), buffer_(kReadChunk) {}
+CsvReader::CsvReader(CsvSource source, char delimiter)
+    : source_(std::move(source)), delimiter_(delimiter), buffer_(kReadChunk) {}
 
 bool CsvReader::Ensure(std::size_t count) {
   while (end_ - pos_ < count && !sourceEnded_) {
@@ -120,7 +123,7 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
       state = State::kQuoted;
       continue;
     }
-    if (state == State::kQuoteInQuoted && ch != ',' && !lineBreak) {
+    if (state == State::kQuoteInQuoted && ch != delimiter_ && !lineBreak) {
       return Fail("text after a closing quote");
     }
     if (state == State::kUnquoted && ch == '"') {
@@ -141,7 +144,7 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
       return CsvStatus::kRecord;
     }
     recordStarted = true;
-    if (ch == ',') {
+    if (ch == delimiter_) {
       if (state == State::kFieldStart && !openField()) {
         return Fail("more than " + std::to_string(kMaxCsvFields) + " fields");
       }
@@ -162,8 +165,9 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
   }
 }
 
-void AppendCsvField(std::string& out, const std::string& field) {
-  if (!NeedsQuotes(field)) {
+void AppendCsvField(std::string& out, const std::string& field,
+                    char delimiter) {
+  if (!NeedsQuotes(field, delimiter)) {
     out += field;
     return;
   }
@@ -175,10 +179,11 @@ void AppendCsvField(std::string& out, const std::string& field) {
   out += '"';
 }
 
-void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields) {
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields,
+                     char delimiter) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendCsvField(out, fields[i]);
+    if (i > 0) out += delimiter;
+    AppendCsvField(out, fields[i], delimiter);
   }
   out += "\r\n";
 }

@@ -19,6 +19,10 @@
 // Writing quotes a field only when it holds a comma, a quote, CR or LF, and
 // ends each record with CRLF:
 //   {"10", "1,5", "a\"b", ""} -> 10,"1,5","a""b",\r\n
+//
+// Another delimiter (";", the spreadsheet default where the decimal sign is
+// a comma) takes the comma's place in reading and writing:
+//   ';': "10;1,5\n" -> {"10", "1,5"}     {"1;5", "1,5"} -> "1;5";1,5\r\n
 #ifndef ZANDREL_CLI_CSV_H_
 #define ZANDREL_CLI_CSV_H_
 
@@ -40,7 +44,7 @@ enum class CsvStatus { kRecord, kEnd, kError };
 
 class CsvReader {
  public:
-  explicit CsvReader(CsvSource source);
+  explicit CsvReader(CsvSource source, char delimiter = ',');
 
   // The next record into fields (reusing its storage), the end of the input,
   // or an error that Error() explains ("line 3: unclosed quote").
@@ -55,6 +59,7 @@ class CsvReader {
   CsvStatus Fail(const std::string& reason);
 
   CsvSource source_;
+  char delimiter_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
@@ -70,8 +75,10 @@ class CsvReader {
 };
 
 // Appends one record, CRLF included.
-void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields);
-void AppendCsvField(std::string& out, const std::string& field);
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields,
+                     char delimiter = ',');
+void AppendCsvField(std::string& out, const std::string& field,
+                    char delimiter = ',');
 
 }  // namespace zandrel
 

@@ -4,12 +4,25 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cli/cli_pages.h"
+#include "staffing/staffing.h"
+#include "staffing/staffing_page.h"
+
 namespace zandrel {
 
 namespace {
 
 constexpr std::string_view kOptionsUsage =
-    "[--FIELD TEXT]... [--json | --csv | --sweep NAME=FROM:TO:STEP]";
+    "[--FIELD TEXT]... [--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
+    "      [--strict] [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR]";
+
+constexpr std::string_view kStaffingUsage =
+    "zandrel-cli staffing --calls N --aht SECONDS --service-level PERCENT\n"
+    "      --answer-within SECONDS [--interval MINUTES] "
+    "[--max-occupancy PERCENT]\n"
+    "      [--shrinkage PERCENT] [--json | --csv | --sweep "
+    "NAME=FROM:TO:STEP]\n"
+    "      [--strict] [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR]";
 
 // "  name     text\n", the text starting in the given column.
 void AppendRow(std::string& out, std::string_view indent, std::string_view name,
@@ -69,6 +82,8 @@ std::string ProgramHelp() {
       "zandrel-cli runs the page commands of Zandrel V2.2 and prints the "
       "texts\nthe page would show.\n\nUsage:\n  zandrel-cli PAGE COMMAND ";
   out += kOptionsUsage;
+  out += "\n  ";
+  out += kStaffingUsage;
   out +=
       "\n  zandrel-cli [PAGE [COMMAND]] --help\n\n"
       "--FIELD TEXT types TEXT into that field, unchanged; a field not given "
@@ -82,6 +97,8 @@ std::string ProgramHelp() {
     AppendRow(out, "  ", page.name, width, page.title);
     AppendCommands(out, page, "    ", width - 2);
   }
+  AppendRow(out, "  ", StaffingPage().name, width,
+            "agents per interval, on the Erlang C page (no COMMAND)");
   out +=
       "\nOutput:\n"
       "  (default)  a line for each result, with the page's label\n"
@@ -97,16 +114,41 @@ std::string ProgramHelp() {
       "  --sweep NAME=FROM:TO:STEP\n"
       "             a row for each value FROM, FROM+STEP, ... up to TO of "
       "field\n"
-      "             NAME, the other fields from the options; CSV as --csv\n"
+      "             NAME, the other fields from the options; CSV as --csv;\n"
+      "             NAME must be a field the command reads\n"
+      "  --jsonl    with --csv or --sweep: each row as one JSON object\n"
+      "             {COLUMN: TEXT, ..., \"error\": MESSAGE or null}, no "
+      "header\n"
+      "\nBatch options:\n"
+      "  --keep NAME[,NAME...]\n"
+      "             CSV columns carried through unchanged, never read as "
+      "fields\n"
+      "             (a time of day, a date, a queue name)\n"
+      "  --strict   a field text the command would not read whole "
+      "(\"10abc\",\n"
+      "             \"1,5\", \"\", a field not given) is an error of its "
+      "row that\n"
+      "             names the field; without it a text is read as the window\n"
+      "             reads it (\"10abc\" is 10, \"1,5\" is 1, \"\" is 0)\n"
+      "  --delimiter CHAR\n"
+      "             \";\", \"|\" or a tab instead of \",\" in the CSV "
+      "read and\n"
+      "             written\n"
+      "CSV header names match field names in any case.\n"
       "\nExit status: 0 when the calculation ran (with --csv and --sweep: "
-      "every\nrow ran); 1 when it showed a \"Calculation Error\" message; 2 "
-      "for a\nusage error.\n"
+      "every\nrow ran); 1 when it showed a \"Calculation Error\" message "
+      "or --strict\nrefused a field; 2 for a usage error.\n"
       "\nExamples:\n"
       "  zandrel-cli erlang-b lines --traffic 10 --desired 1\n"
       "  zandrel-cli erlang-b lines --sweep traffic=1:200:1 --desired 1\n"
       "  zandrel-cli erlang-c wait-time --traffic 10 --lines 13 "
       "--hold-time 180 --json\n"
       "  zandrel-cli extended-erlang-b blocking --csv < groups.csv\n"
+      "  zandrel-cli staffing --calls 100 --aht 180 --service-level 80 "
+      "--answer-within 20\n"
+      "  zandrel-cli staffing --csv --keep interval --aht 180 "
+      "--service-level 80\n"
+      "      --answer-within 20 --shrinkage 30 < forecast.csv\n"
       "\n'zandrel-cli PAGE --help' lists the fields and outputs of a page.\n";
   return out;
 }
@@ -161,10 +203,48 @@ std::string CommandHelp(const PageEntry& page, const CommandEntry& command) {
   return out;
 }
 
+// Staffing has one command, so its page help is its command help.
+std::string StaffingHelp() {
+  std::string out =
+      "staffing: agents for an interval from calls, AHT and a service level. "
+      "The\nagents are the Erlang C page's \"P(>T),a,h,T -> n\" with P(>T) = "
+      "100 -\nservice level, h = AHT and T = answer-within; the figures at a "
+      "count raised\nfor the occupancy cap come from \"a,n,h,T -> P(>T)\". "
+      "Texts are read as the\nwindow reads a quantity (\"1e3\" is 1000, "
+      "\"10abc\" is 10).\n\nUsage: ";
+  out += kStaffingUsage;
+  out += "\n\nFields, checked in this order:\n";
+  const PageEntry& page = StaffingPage();
+  std::size_t width = 0;
+  for (const FieldEntry& field : page.fields) {
+    width = std::max(width, FieldOption(field).size());
+  }
+  for (const StaffingInputEntry& input : StaffingInputs()) {
+    const FieldEntry& field = *FindField(page, input.name);
+    AppendRow(out, "  ", FieldOption(field), width, input.label);
+    AppendRow(out, "  ", "", width, input.about);
+  }
+  out += "\nOutputs, top to bottom:\n";
+  width = 0;
+  for (const StaffingOutputEntry& output : StaffingOutputs()) {
+    width = std::max(width, output.name.size());
+  }
+  for (const StaffingOutputEntry& output : StaffingOutputs()) {
+    AppendRow(out, "  ", output.name, width, output.label);
+    AppendRow(out, "  ", "", width, output.about);
+  }
+  out +=
+      "\nA row with no calls needs 0 agents and has no queue figures. A "
+      "message of\nthe page's command, or of a field out of range, is the "
+      "row's error.\n";
+  return out;
+}
+
 }  // namespace
 
 std::string HelpText(const PageEntry* page, const CommandEntry* command) {
   if (page == nullptr) return ProgramHelp();
+  if (IsStaffing(*page)) return StaffingHelp();
   if (command == nullptr) return PageHelp(*page);
   return CommandHelp(*page, *command);
 }

@@ -6,10 +6,13 @@
 //   $ zandrel-cli erlang-b blocking --traffic 1e19 --lines 5
 //   Calculation Error: Offerd Traffic Overflow.        (stderr, exit status 1)
 //
+//   $ zandrel-cli erlang-b blocking --traffic 10abc --lines 5 --strict
+//   Input Error: traffic "10abc" is not a number        (stderr, status 1)
+//
 // Exit status: 0 when the calculation ran (with --csv and --sweep: when every
 // row ran, whatever it showed); 1 when a single calculation showed a
-// "Calculation Error" message; 2 for a usage error, a bad CSV input or a
-// failed write to standard output.
+// "Calculation Error" message or --strict refused a field; 2 for a usage
+// error, a bad CSV input or a failed write to standard output.
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -28,6 +31,7 @@
 #include "cli/help.h"
 #include "cli/result_output.h"
 #include "cli/run_command.h"
+#include "cli/strict_reading.h"
 #include "cli/table_run.h"
 
 namespace zandrel {
@@ -75,14 +79,27 @@ int RunSingle(const Invocation& invocation) {
   }
   const std::vector<const OutputEntry*> outputs =
       CommandOutputs(*invocation.page, *invocation.command);
-  const CommandRun run =
-      RunCommand(*invocation.command, outputs, std::move(fields));
+  CommandRun run;
+  const char* caption = "Calculation Error";
+  const StrictOutcome strict =
+      invocation.strict
+          ? StrictRefusal(*invocation.page, *invocation.command, fields)
+          : StrictOutcome();
+  if (strict.refused) {
+    run.outputs.assign(outputs.size(), std::string());
+    run.failed = true;
+    run.message = strict.message;
+    run.focus = strict.focus;
+    caption = "Input Error";
+  } else {
+    run = RunCommand(*invocation.command, outputs, std::move(fields));
+  }
   const std::string text = invocation.mode == OutputMode::kJson
                                ? ResultJson(*invocation.page, outputs, run)
                                : ResultLines(outputs, run);
   if (!WriteOut(text) || !FinishOutput()) return OutputError();
   if (run.failed) {
-    std::fprintf(stderr, "Calculation Error: %s\n", run.message.c_str());
+    std::fprintf(stderr, "%s: %s\n", caption, run.message.c_str());
     return kExitCalculationError;
   }
   return kExitRan;

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_pages.h"
+#include "cli/json.h"
 #include "cli/run_command.h"
+#include "cli/strict_reading.h"
 #include "numtext/number_to_text.h"
 
 namespace zandrel {
@@ -16,23 +19,29 @@ constexpr std::size_t kFlushBytes = 1 << 16;
 
 // Where each output column takes its text from.
 struct TableLayout {
-  std::vector<const FieldEntry*> inputs;  // the input columns
+  // The input columns; nullptr for a column kept unchanged.
+  std::vector<const FieldEntry*> inputs;
   std::vector<const OutputEntry*> outputs;
   // For each input column, the output that takes it over, or -1.
   std::vector<int> inputOutput;
   // The outputs with a column of their own, by index into outputs.
   std::vector<std::size_t> extraOutputs;
+  // The names of all columns: the input columns as given, then the extra
+  // outputs, then "error".
+  std::vector<std::string> columns;
 };
 
 TableLayout MakeLayout(const Invocation& invocation,
-                       std::vector<const FieldEntry*> inputs) {
+                       std::vector<const FieldEntry*> inputs,
+                       const std::vector<std::string>& inputNames) {
   TableLayout layout;
   layout.inputs = std::move(inputs);
   layout.outputs = CommandOutputs(*invocation.page, *invocation.command);
   std::vector<bool> taken(layout.outputs.size(), false);
   for (const FieldEntry* input : layout.inputs) {
     int over = -1;
-    for (std::size_t i = 0; i < layout.outputs.size(); ++i) {
+    for (std::size_t i = 0; input != nullptr && i < layout.outputs.size();
+         ++i) {
       if (layout.outputs[i]->name == input->name) {
         over = static_cast<int>(i);
         taken[i] = true;
@@ -43,6 +52,11 @@ TableLayout MakeLayout(const Invocation& invocation,
   for (std::size_t i = 0; i < layout.outputs.size(); ++i) {
     if (!taken[i]) layout.extraOutputs.push_back(i);
   }
+  layout.columns = inputNames;
+  for (std::size_t i : layout.extraOutputs) {
+    layout.columns.emplace_back(layout.outputs[i]->name);
+  }
+  layout.columns.emplace_back("error");
   return layout;
 }
 
@@ -67,14 +81,54 @@ class ChunkedWriter {
   bool ok_ = true;
 };
 
-void AppendHeader(std::string& out, const TableLayout& layout,
-                  const std::vector<std::string>& inputNames) {
-  std::vector<std::string> header = inputNames;
-  for (std::size_t i : layout.extraOutputs) {
-    header.emplace_back(layout.outputs[i]->name);
+// A CSV header; JSON lines have none, each object names its columns.
+void AppendHeader(std::string& out, const Invocation& invocation,
+                  const TableLayout& layout) {
+  if (!invocation.jsonLines) {
+    AppendCsvRecord(out, layout.columns, invocation.delimiter);
   }
-  header.emplace_back("error");
-  AppendCsvRecord(out, header);
+}
+
+// One row as a CSV record, or as a JSON object on one line whose "error" is
+// null when the row showed no message:
+//   {"traffic": "10", "lines": "15", "blocking": "3.650", "error": null}
+void AppendRecord(std::string& out, const Invocation& invocation,
+                  const TableLayout& layout,
+                  const std::vector<std::string>& record, bool failed) {
+  if (!invocation.jsonLines) {
+    AppendCsvRecord(out, record, invocation.delimiter);
+    return;
+  }
+  out += '{';
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, layout.columns[i]);
+    out += ": ";
+    if (i + 1 == record.size() && !failed) {
+      out += "null";
+    } else {
+      AppendJsonString(out, record[i]);
+    }
+  }
+  out += "}\n";
+}
+
+// The command's run on the fields, or the --strict refusal of one of them.
+CommandRun RunRow(const Invocation& invocation, const TableLayout& layout,
+                  std::map<int, std::string> fields) {
+  if (invocation.strict) {
+    StrictOutcome strict =
+        StrictRefusal(*invocation.page, *invocation.command, fields);
+    if (strict.refused) {
+      CommandRun run;
+      run.outputs.assign(layout.outputs.size(), std::string());
+      run.failed = true;
+      run.message = std::move(strict.message);
+      run.focus = strict.focus;
+      return run;
+    }
+  }
+  return RunCommand(*invocation.command, layout.outputs, std::move(fields));
 }
 
 // Runs the command on the options plus one row of input texts and appends
@@ -87,10 +141,11 @@ void AppendRow(std::string& out, const Invocation& invocation,
     fields[given.field->controlId] = given.text;
   }
   for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
-    fields[layout.inputs[i]->controlId] = texts[i];
+    if (layout.inputs[i] != nullptr) {
+      fields[layout.inputs[i]->controlId] = texts[i];
+    }
   }
-  const CommandRun run =
-      RunCommand(*invocation.command, layout.outputs, std::move(fields));
+  const CommandRun run = RunRow(invocation, layout, std::move(fields));
 
   record.clear();
   for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
@@ -99,7 +154,7 @@ void AppendRow(std::string& out, const Invocation& invocation,
   }
   for (std::size_t i : layout.extraOutputs) record.push_back(run.outputs[i]);
   record.push_back(run.failed ? run.message : std::string());
-  AppendCsvRecord(out, record);
+  AppendRecord(out, invocation, layout, record, run.failed);
 }
 
 TableOutcome InputError(std::string message) {
@@ -109,12 +164,31 @@ TableOutcome InputError(std::string message) {
   return outcome;
 }
 
+// The --keep name a header name stands for, or -1.
+int KeptIndex(const Invocation& invocation, const std::string& name) {
+  for (std::size_t k = 0; k < invocation.keep.size(); ++k) {
+    if (EqualsAnyCase(invocation.keep[k], name)) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+// Names are matched without regard to ASCII case; a kept name is never read
+// as a field, so "interval" can carry the time of day past staffing's
+// --interval.
 std::string ReadHeader(const Invocation& invocation,
                        const std::vector<std::string>& names,
                        std::vector<const FieldEntry*>& inputs) {
   const PageEntry& page = *invocation.page;
+  std::vector<bool> keptFound(invocation.keep.size(), false);
   for (const std::string& name : names) {
-    const FieldEntry* field = FindField(page, name);
+    const int kept = KeptIndex(invocation, name);
+    if (kept >= 0) {
+      if (keptFound[kept]) return "CSV header: \"" + name + "\" appears twice";
+      keptFound[kept] = true;
+      inputs.push_back(nullptr);
+      continue;
+    }
+    const FieldEntry* field = FindFieldAnyCase(page, name);
     if (field == nullptr) {
       return "CSV header: " + std::string(page.name) + " has no field \"" +
              name + "\"";
@@ -124,10 +198,36 @@ std::string ReadHeader(const Invocation& invocation,
     }
     for (const GivenField& given : invocation.fields) {
       if (given.field == field) {
-        return "CSV header: \"" + name + "\" is also given as --" + name;
+        return "CSV header: \"" + name + "\" is also given as --" +
+               std::string(field->name);
       }
     }
     inputs.push_back(field);
+  }
+  for (std::size_t k = 0; k < invocation.keep.size(); ++k) {
+    const std::string& kept = invocation.keep[k];
+    if (!keptFound[k]) {
+      return "--keep " + kept + ": the CSV header has no such column";
+    }
+    bool clash = EqualsAnyCase(kept, "error");
+    for (const OutputEntry* output :
+         CommandOutputs(page, *invocation.command)) {
+      clash = clash || EqualsAnyCase(kept, output->name);
+    }
+    if (clash) {
+      return "--keep " + kept + ": an output column has that name";
+    }
+  }
+  for (const FieldEntry* field : RequiredFields(page)) {
+    bool given = false;
+    for (const FieldEntry* input : inputs) given = given || input == field;
+    for (const GivenField& option : invocation.fields) {
+      given = given || option.field == field;
+    }
+    if (!given) {
+      return std::string(page.name) + " needs --" + std::string(field->name) +
+             " or a \"" + std::string(field->name) + "\" column";
+    }
   }
   return {};
 }
@@ -136,7 +236,7 @@ std::string ReadHeader(const Invocation& invocation,
 
 TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
                          const TextSink& sink) {
-  CsvReader reader(std::move(source));
+  CsvReader reader(std::move(source), invocation.delimiter);
   std::vector<std::string> record;
   switch (reader.Next(record)) {
     case CsvStatus::kEnd:
@@ -149,10 +249,10 @@ TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
   std::vector<const FieldEntry*> inputs;
   const std::string headerError = ReadHeader(invocation, record, inputs);
   if (!headerError.empty()) return InputError(headerError);
-  const TableLayout layout = MakeLayout(invocation, inputs);
+  const TableLayout layout = MakeLayout(invocation, inputs, record);
 
   ChunkedWriter writer(sink);
-  AppendHeader(writer.Buffer(), layout, record);
+  AppendHeader(writer.Buffer(), invocation, layout);
   std::vector<std::string> results;
   TableOutcome outcome;
   for (;;) {
@@ -178,10 +278,11 @@ TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
 }
 
 TableOutcome RunSweepTable(const Invocation& invocation, const TextSink& sink) {
-  const TableLayout layout = MakeLayout(invocation, {invocation.sweepField});
+  const TableLayout layout =
+      MakeLayout(invocation, {invocation.sweepField},
+                 {std::string(invocation.sweepField->name)});
   ChunkedWriter writer(sink);
-  AppendHeader(writer.Buffer(), layout,
-               {std::string(invocation.sweepField->name)});
+  AppendHeader(writer.Buffer(), invocation, layout);
   std::vector<std::string> texts(1);
   std::vector<std::string> results;
   for (std::int64_t i = 0; i < invocation.sweep.rows && writer.Ok(); ++i) {

@@ -17,6 +17,16 @@
 //     -> traffic,lines,blocking,error\r\n
 //        1e19,5,,Offerd Traffic Overflow.\r\n
 //
+// Header names match fields without regard to case. A --keep column is
+// carried through unchanged and never read as a field; --strict refuses a
+// text the command would not read whole in that row's "error"; --jsonl
+// writes each row as a JSON object with the same names and no header;
+// --delimiter replaces the comma in and out.
+//   erlang-b blocking --csv --keep site --lines 15 --jsonl,
+//   input "Traffic,site\n10,north\n"
+//     -> {"Traffic": "10", "site": "north", "blocking": "3.650",
+//         "error": null}                                      (on one line)
+//
 // Memory stays bounded: one input record and at most one output chunk are
 // held at a time.
 #ifndef ZANDREL_CLI_TABLE_RUN_H_

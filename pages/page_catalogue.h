@@ -10,6 +10,10 @@
 //   1009
 //                                                      (top-to-bottom order)
 //   FieldName(*erlangC, 1019)                       -> "desired-waiting"
+//   FindCommand(*erlangC, "lines-for-wait-beyond")->readers
+//                                   -> quantity, quantity, plain, plain
+//                                      (a, h by TextToNumber; T, P(>T) by
+//                                      ParseValue)
 #ifndef ZANDREL_PAGES_PAGE_CATALOGUE_H_
 #define ZANDREL_PAGES_PAGE_CATALOGUE_H_
 
@@ -34,6 +38,12 @@ struct OutputEntry {
   std::string_view label;
 };
 
+// How a command reads the text of a field.
+enum class FieldReader {
+  kQuantity,  // TextToNumber: sign, number and exponent ("1e3" is 1000)
+  kPlain,     // ParseValue: no exponent ("1e3" is 1)
+};
+
 struct CommandEntry {
   std::string_view name;
   int buttonId;
@@ -41,6 +51,7 @@ struct CommandEntry {
   void (*run)(PageForm& form);
   std::vector<int> reads;   // input fields, in the order the command gets them
   std::vector<int> writes;  // output fields, in top-to-bottom page order
+  std::vector<FieldReader> readers;  // the reader of each of reads
 };
 
 struct PageEntry {

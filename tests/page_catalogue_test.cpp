@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/memory_page_form.h"
@@ -58,6 +59,41 @@ TEST(PageTablesTest, ReadsAndWritesMatchTheCommands) {
         ordered.push_back(output->controlId);
       }
       EXPECT_EQ(ordered, command.writes);
+    }
+  }
+}
+
+// "1e1" is 10 to TextToNumber and 1 to ParseValue (which stops at the "e"):
+// typed into one field, it must give what "10" or "1" gives, as the entry's
+// reader for that field says.
+TEST(PageTablesTest, ReadersAreTheOnesTheCommandsUse) {
+  for (const PageEntry& page : PageTables()) {
+    std::map<std::string, std::string> texts = GoodTexts(page);
+    if (page.name == "erlang-c") texts["traffic"] = "5";  // below 10 lines
+    for (const CommandEntry& command : page.commands) {
+      ASSERT_EQ(command.readers.size(), command.reads.size());
+      for (std::size_t i = 0; i < command.reads.size(); ++i) {
+        const std::string_view name = FieldName(page, command.reads[i]);
+        SCOPED_TRACE(std::string(page.name) + " " + std::string(command.name) +
+                     " " + std::string(name));
+        const auto press = [&](const std::string& text) {
+          std::map<int, std::string> fields;
+          for (const FieldEntry& field : page.fields) {
+            fields[field.controlId] = texts.at(std::string(field.name));
+          }
+          fields[command.reads[i]] = text;
+          MemoryPageForm form(fields);
+          command.run(form);
+          std::map<int, std::string> shown = form.Fields();
+          shown.erase(command.reads[i]);  // the text as typed
+          return std::make_pair(shown, form.Messages());
+        };
+        const auto ten = press("10");
+        const auto one = press("1");
+        ASSERT_NE(ten, one);
+        EXPECT_EQ(press("1e1"),
+                  command.readers[i] == FieldReader::kQuantity ? ten : one);
+      }
     }
   }
 }

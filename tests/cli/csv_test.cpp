@@ -29,8 +29,9 @@ struct ReadOutcome {
   std::string error;  // "" when the input ended cleanly
 };
 
-ReadOutcome ReadAll(const std::string& text, std::size_t chunk) {
-  CsvReader reader(StringSource(text, chunk));
+ReadOutcome ReadAll(const std::string& text, std::size_t chunk,
+                    char delimiter = ',') {
+  CsvReader reader(StringSource(text, chunk), delimiter);
   ReadOutcome outcome;
   std::vector<std::string> fields;
   for (;;) {
@@ -129,6 +130,37 @@ TEST(CsvWriterTest, QuotesOnlyWhereNeededAndRoundTrips) {
   const ReadOutcome back = ReadAll(out, 3);
   EXPECT_EQ(back.error, "");
   EXPECT_EQ(back.records, Records{fields});
+}
+
+// Semicolon CSV, as spreadsheets write it where the decimal sign is a comma:
+// the semicolon takes the comma's every part, and a comma is plain text.
+TEST(CsvDelimiterTest, AnotherDelimiterReadsAndWritesInTheCommasPlace) {
+  const ReadCase cases[] = {
+      {"traffic;lines\r\n1,5;15\r\n", {{"traffic", "lines"}, {"1,5", "15"}}},
+      {"\"a;b\";\"c\"\"d\"\n;\n", {{"a;b", "c\"d"}, {"", ""}}},
+      {"a,b\n", {{"a,b"}}},
+  };
+  for (const ReadCase& c : cases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{1000}}) {
+      const ReadOutcome outcome = ReadAll(c.input, chunk, ';');
+      EXPECT_EQ(outcome.error, "") << c.input;
+      EXPECT_EQ(outcome.records, c.expected) << c.input;
+    }
+  }
+  EXPECT_EQ(ReadAll("\"x\",y\n", 1, ';').error,
+            "line 1: text after a closing quote");
+
+  for (const char delimiter : {';', '\t', '|'}) {
+    const std::vector<std::string> fields = {
+        "1,5", std::string("a") + delimiter + "b", "q\"", "", "10"};
+    std::string out;
+    AppendCsvRecord(out, fields, delimiter);
+    const std::string d(1, delimiter);
+    EXPECT_EQ(out, "1,5" + d + "\"a" + d + "b\"" + d + "\"q\"\"\"" + d + d +
+                       "10\r\n");
+    const ReadOutcome back = ReadAll(out, 2, delimiter);
+    EXPECT_EQ(back.records, Records{fields});
+  }
 }
 
 }  // namespace

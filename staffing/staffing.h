@@ -1,0 +1,99 @@
+// Staffing of one interval for a call-centre planner: calls, AHT and a
+// service level in, agents and the queue figures at those agents out, all as
+// texts. It has no arithmetic of Erlang C of its own: the agents and the
+// queue figures are the texts of the Erlang C page's commands, run on fields
+// held in memory.
+//
+//   calls "100", interval "" (30), aht "180", service level "80",
+//   answer within "20"
+//     traffic 100 x 180 / 1800 = 10 erl; "P(>T),a,h,T -> n" with P(>T) "20",
+//     a "10", h "180", T "20" gives n "14", P(>T) "11.165", Wq "7.836",
+//     P(>0) "17.413", Lq "0.435"
+//     -> traffic "10.000", agents "14", service level "88.835",
+//        waiting "17.413", asa "7.836", queue length "0.435",
+//        occupancy "71.429", staff ""
+//   the same with max occupancy "70"
+//     -> agents "15" (10/14 is above 70 %), the figures of "a,n,h,T -> P(>T)"
+//        at n "15", occupancy "66.667"
+//   the same with shrinkage "30"  -> staff "20" (14 / 0.7)
+//   calls "0"  -> traffic "0.0", agents "0", no queue figures, staff "0"
+//                 when a shrinkage is given
+//   service level "100" -> message "Service level (%) is out of range
+//                 (0 to below 100). > 100", field "service-level"
+//
+// Texts are read as the window reads a quantity (TextToNumber: "10abc" is 10,
+// "" is 0), except that an empty interval is 30 minutes and an empty max
+// occupancy or shrinkage means none. The values are checked in the order of
+// StaffingInputs(); the first that fails gives the row's message and no
+// outputs. A message of a page command (such as "Offerd Traffic Overflow.")
+// becomes the row's message in the same way.
+#ifndef ZANDREL_STAFFING_STAFFING_H_
+#define ZANDREL_STAFFING_STAFFING_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandrel {
+
+struct StaffingInput {
+  std::string calls;         // calls offered in the interval
+  std::string interval;      // minutes; "" is 30
+  std::string aht;           // average handle time, seconds
+  std::string serviceLevel;  // % answered within answerWithin
+  std::string answerWithin;  // seconds
+  std::string maxOccupancy;  // %; "" is no cap
+  std::string shrinkage;     // %; "" is none
+};
+
+struct StaffingRow {
+  std::string traffic;       // erlang, ResultText
+  std::string agents;        // the page's n text, or the raised whole count
+  std::string serviceLevel;  // achieved: 100 - the page's P(>T) text
+  std::string waiting;       // the page's P(>0) text
+  std::string asa;           // the page's Wq text, seconds
+  std::string queueLength;   // the page's Lq text
+  std::string occupancy;     // 100 x traffic / agents, ResultText
+  std::string staff;         // agents / (1 - shrinkage), rounded up
+  std::string message;       // "" when the row was computed
+  std::string_view field;    // the input the message is about, or ""
+};
+
+StaffingRow ComputeStaffing(const StaffingInput& input);
+
+// The inputs and outputs with their names (CLI options, CSV columns, JSON
+// keys) and labels, in the order of checking and of display.
+struct StaffingInputEntry {
+  std::string_view name;
+  std::string_view label;
+  std::string StaffingInput::*text;
+  bool required;           // false: an empty text has a meaning of its own
+  std::string_view about;  // one line for help texts and tooltips
+};
+
+struct StaffingOutputEntry {
+  std::string_view name;
+  std::string_view label;
+  std::string StaffingRow::*text;
+  std::string_view about;
+};
+
+const std::vector<StaffingInputEntry>& StaffingInputs();
+const std::vector<StaffingOutputEntry>& StaffingOutputs();
+
+// The text staffing types into a page field for a value: the shortest plain
+// decimal that a correctly rounded reader takes back to the same double (at
+// most 17 significant digits). NumberToText's 15 digits would drop the last
+// bits (up to some 40 units in the last place for traffics), and below
+// 0.0001 it writes an exponent, which ParseValue, the page's reader of T and
+// P(>T), does not know. The page's digit-by-digit reader lands within a few
+// units in the last place of the value, as it would for the text typed.
+// +infinity is "1e400", which TextToNumber reads as infinity, so the page
+// refuses it as too large.
+//   10 -> "10"   0.1 -> "0.1"   1e-5 -> "0.00001"
+//   1e21 -> "1000000000000000000000"   2.0 / 3 -> "0.6666666666666666"
+std::string FieldTextOf(double value);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_STAFFING_STAFFING_H_
