@@ -1,7 +1,9 @@
 // The command line of zandrel-cli:
 //
 //   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--json | --csv | --sweep
-//   NAME=FROM:TO:STEP] zandrel-cli [PAGE [COMMAND]] --help
+//   NAME=FROM:TO:STEP]
+//   zandrel-cli [PAGE [COMMAND]] --help
+//   zandrel-cli --version
 //
 //   erlang-b lines --traffic 10 --desired=1
 //       -> erlang-b, lines, fields {traffic "10", desired "1"}, plain text
@@ -10,6 +12,7 @@
 //                                                  not start with "-"
 //   erlang-b blocking --recall 50               -> error: no such field here
 //   erlang-c --help                             -> help for erlang-c
+//   --version                                   -> version set
 #ifndef ZANDREL_CLI_ARGUMENTS_H_
 #define ZANDREL_CLI_ARGUMENTS_H_
 
@@ -17,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/page_catalogue.h"
 #include "cli/sweep.h"
+#include "pages/page_catalogue.h"
 
 namespace zandrel {
 
@@ -30,10 +33,11 @@ struct GivenField {
 };
 
 struct Invocation {
-  // Either may be null only when help is set.
+  // Either may be null only when help or version is set.
   const PageEntry* page = nullptr;
   const CommandEntry* command = nullptr;
   bool help = false;
+  bool version = false;  // --version anywhere; --help wins over it
   OutputMode mode = OutputMode::kText;
   std::vector<GivenField> fields;  // in the order given
   SweepRange sweep;                // for OutputMode::kSweep

@@ -5,6 +5,8 @@
 //   Lines:n           18
 //   $ zandrel-cli erlang-b blocking --traffic 1e19 --lines 5
 //   Calculation Error: Offerd Traffic Overflow.        (stderr, exit status 1)
+//   $ zandrel-cli --version
+//   zandrel-cli 2.2
 //
 // Exit status: 0 when the calculation ran (with --csv and --sweep: when every
 // row ran, whatever it showed); 1 when a single calculation showed a
@@ -110,11 +112,11 @@ int Main(int argc, char** argv) {
   const ArgumentParse parse = ParseArguments(args);
   const Invocation& invocation = parse.invocation;
   if (!parse.error.empty()) return UsageError(parse.error, invocation);
-  if (invocation.help) {
-    if (!WriteOut(HelpText(invocation.page, invocation.command)) ||
-        !FinishOutput()) {
-      return OutputError();
-    }
+  if (invocation.help || invocation.version) {
+    const std::string text = invocation.help
+                                 ? HelpText(invocation.page, invocation.command)
+                                 : VersionText();
+    if (!WriteOut(text) || !FinishOutput()) return OutputError();
     return kExitRan;
   }
   if (invocation.mode == OutputMode::kCsv ||
