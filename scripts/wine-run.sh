@@ -51,4 +51,15 @@ if [[ ! -f "$prefix/.zandrel-ready" ]]; then
   ) 9>"$prefix.lock"
 fi
 
+# Wine draws caption buttons, check marks and arrows with its Marlett font.
+# Debian's Wine looks for the one fonts-wine installs in a data folder it
+# names as "/usr/lib/wine/../../share/wine" and never finds it there (the
+# caption buttons come out as the letters "0 1 r"), so the prefix's own font
+# folder gets it. Done on every start: prefixes made before keep working.
+fonts="$prefix/drive_c/windows/Fonts"
+marlett=/usr/share/wine/fonts/marlett.ttf
+if [[ -d "$fonts" && -f "$marlett" && ! -e "$fonts/marlett.ttf" ]]; then
+  ln -sf "$marlett" "$fonts/marlett.ttf" 2>/dev/null || true
+fi
+
 exec "$wine_bin" "$@"
