@@ -33,8 +33,10 @@ cmake --build --preset native -j "$jobs" --target zandrel-cli package_files
 out=build/packages
 rm -rf "$out"
 mkdir -p "$out"
-cpack --config build/windows/CPackConfig.cmake -B "$out/cpack-windows" >/dev/null
-cpack --config build/native/CPackConfig.cmake -B "$out/cpack-debian" >/dev/null
-mv "$out"/cpack-windows/*.zip "$out"/cpack-debian/*.deb "$out"/
-rm -rf "$out"/cpack-windows "$out"/cpack-debian
+for tree in windows native; do
+  cpack --config "build/$tree/CPackConfig.cmake" -B "$out/cpack-$tree" \
+    >"$out/cpack-$tree.log" 2>&1 || { cat "$out/cpack-$tree.log" >&2; exit 1; }
+done
+mv "$out"/cpack-windows/*.zip "$out"/cpack-native/*.deb "$out"/
+rm -rf "$out"/cpack-*
 ls -l "$out"
