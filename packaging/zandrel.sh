@@ -45,9 +45,10 @@ mkdir -p "$data"
     touch "$WINEPREFIX/.zandrel-ready"
   fi
   # Wine draws caption buttons, check marks and arrows with its Marlett font,
-  # but Debian's Wine looks for it beside its data folder in vain (the
-  # caption buttons come out as the letters "0 1 r"). The font from
-  # fonts-wine goes into the prefix's own font folder instead.
+  # but Debian's Wine 8 looks for its fonts under a path it builds as
+  # "Z:\usr\share\wine\../fonts", which never resolves (the caption buttons
+  # come out as the letters "0 1 r"). The font from fonts-wine goes into the
+  # prefix's own font folder instead.
   fonts="$WINEPREFIX/drive_c/windows/Fonts"
   if [ -d "$fonts" ] && [ ! -e "$fonts/marlett.ttf" ]; then
     ln -sf /usr/share/wine/fonts/marlett.ttf "$fonts/marlett.ttf"

@@ -13,18 +13,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/ensure-packages.sh lintian man-db bsdextrautils unzip xvfb xauth \
-  x11-utils wine wine64 fonts-wine
-scripts/packages.sh >/dev/null
-
 version=$(sed -n 's/^project(Zandrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 packages="$PWD/build/packages"
 zip="$packages/zandrel-$version-windows-x86_64.zip"
 cli_deb="$packages/zandrel-cli_${version}_amd64.deb"
 window_deb="$packages/zandrel_${version}_amd64.deb"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -36,6 +30,82 @@ same() {  # same WHAT EXPECTED ACTUAL
 files_of() {  # the files and links under a folder, relative, sorted
   (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 }
+
+# Runs inside xvfb-run (this script again, with --wine-checks); exits with
+# the number of failed checks.
+wine_checks() {
+  local failures=0 checked=0 input args native_out wine_out
+  # The zip's zandrel-cli.exe against the native one: output, message and
+  # exit status. Standard error is in text mode on Windows (CR LF).
+  while IFS="|" read -r input args; do
+    # shellcheck disable=SC2086  # the arguments are words
+    native_out=$(printf "$input" | "$cli" $args 2>"$work/native.err"; echo "exit $?")
+    # shellcheck disable=SC2086
+    wine_out=$(printf "$input" | scripts/wine-run.sh "$zip_cli" $args \
+      2>"$work/wine.err"; echo "exit $?")
+    [[ "$native_out" == "$wine_out" ]] ||
+      fail "zandrel-cli.exe $args: [$wine_out], native: [$native_out]"
+    cmp -s "$work/native.err" <(tr -d "\r" <"$work/wine.err") ||
+      fail "zandrel-cli.exe $args: standard error differs"
+    checked=$((checked + 1))
+  done <<'CASES'
+|--version
+|erlang-b lines --traffic 10 --desired 1
+|extended-erlang-b blocking --traffic 10 --lines 15 --recall 150
+|erlang-c wait-beyond --traffic 10 --lines 13 --hold-time 180 --threshold 20 --json
+|erlang-b lines --sweep traffic=1:30:1 --desired 1
+traffic,lines,recall\n10,15,50\n1e3,999,5\n|extended-erlang-b blocking --csv
+|erlang-c --help
+|erlang-d lines
+CASES
+  echo "zandrel-cli.exe: $checked invocations compared with the native program"
+
+  # The launcher in a fresh HOME: the window opens, the prefix goes to
+  # ~/.local/share/zandrel/wineprefix and nothing else appears.
+  local home="$work/home" launcher opened="" outside
+  local prefix="$home/.local/share/zandrel/wineprefix"
+  mkdir -p "$home"
+  env -u XDG_DATA_HOME HOME="$home" "$work/window/usr/bin/zandrel" \
+    >"$work/launcher.out" 2>"$work/launcher.err" &
+  launcher=$!
+  for _ in $(seq 1 180); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Zandrel V2.2"'; then
+      opened=yes
+      break
+    fi
+    kill -0 "$launcher" 2>/dev/null || break
+    sleep 0.5
+  done
+  [[ -n "$opened" ]] || fail 'the launcher opened no window "Zandrel V2.2"'
+  WINEPREFIX="$prefix" WINEDEBUG=-all wineserver -k 2>/dev/null || true
+  # The launcher became zandrel.exe; should it run in another prefix, the
+  # wineserver -k above missed it.
+  kill -9 "$launcher" 2>/dev/null || true
+  wait "$launcher" 2>/dev/null || true
+  [[ ! -s "$work/launcher.out" && ! -s "$work/launcher.err" ]] ||
+    fail "the launcher wrote: $(cat "$work/launcher.out" "$work/launcher.err")"
+  [[ -f "$prefix/system.reg" ]] || fail "no Wine prefix at $prefix"
+  [[ -f "$prefix/drive_c/windows/Fonts/marlett.ttf" ]] ||
+    fail "the prefix has no Marlett font for the caption buttons"
+  outside=$(cd "$home" && find . -mindepth 1 |
+    grep -v -x -e ./.local -e ./.local/share -e "./.local/share/zandrel.*" || true)
+  [[ -z "$outside" ]] ||
+    fail "the launcher left files outside its data folder: $outside"
+  ((failures > 0)) ||
+    echo "launcher: window opened, Wine prefix in ~/.local/share/zandrel only"
+  return "$failures"
+}
+
+if [[ "${1:-}" == --wine-checks ]]; then
+  wine_checks
+  exit
+fi
+
+scripts/ensure-packages.sh lintian man-db bsdextrautils unzip xvfb xauth \
+  x11-utils wine wine64 fonts-wine
+scripts/packages.sh >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 echo "== package tests: file lists and metadata"
 [[ -f "$zip" && -f "$cli_deb" && -f "$window_deb" ]] ||
@@ -128,67 +198,10 @@ zandrel-cli erlang-b lines --sweep t|traffic=
 CASES
 
 echo "== package tests: under Wine and Xvfb"
-export zip_cli="$work/zip/$top/zandrel-cli.exe" cli work window="$work/window"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -u
-  failures=0
-  checked=0
-  fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
-
-  # The zip'"'"'s zandrel-cli.exe against the native one: output, message and
-  # exit status. Standard error is in text mode on Windows (CR LF).
-  while IFS="|" read -r input args; do
-    native_out=$(printf "$input" | "$cli" $args 2>"$work/native.err"; echo "exit $?")
-    wine_out=$(printf "$input" | scripts/wine-run.sh "$zip_cli" $args \
-      2>"$work/wine.err"; echo "exit $?")
-    [[ "$native_out" == "$wine_out" ]] ||
-      fail "zandrel-cli.exe $args: [$wine_out], native: [$native_out]"
-    cmp -s "$work/native.err" <(tr -d "\r" <"$work/wine.err") ||
-      fail "zandrel-cli.exe $args: standard error differs"
-    checked=$((checked + 1))
-  done <<CASES
-|--version
-|erlang-b lines --traffic 10 --desired 1
-|extended-erlang-b blocking --traffic 10 --lines 15 --recall 150
-|erlang-c wait-beyond --traffic 10 --lines 13 --hold-time 180 --threshold 20 --json
-|erlang-b lines --sweep traffic=1:30:1 --desired 1
-traffic,lines,recall\n10,15,50\n1e3,999,5\n|extended-erlang-b blocking --csv
-|erlang-c --help
-|erlang-d lines
-CASES
-
-  echo "zandrel-cli.exe: $checked invocations compared with the native program"
-
-  # The launcher in a fresh HOME: the window opens, the prefix goes to
-  # ~/.local/share/zandrel/wineprefix and nothing else appears.
-  home="$work/home"
-  mkdir -p "$home"
-  prefix="$home/.local/share/zandrel/wineprefix"
-  env -u XDG_DATA_HOME HOME="$home" "$window/usr/bin/zandrel" \
-    >"$work/launcher.out" 2>"$work/launcher.err" &
-  launcher=$!
-  opened=""
-  for _ in $(seq 1 180); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Zandrel V2.2\""; then
-      opened=yes
-      break
-    fi
-    kill -0 "$launcher" 2>/dev/null || break
-    sleep 0.5
-  done
-  [[ -n "$opened" ]] || fail "the launcher opened no window \"Zandrel V2.2\""
-  WINEPREFIX="$prefix" WINEDEBUG=-all wineserver -k 2>/dev/null
-  wait "$launcher" 2>/dev/null
-  [[ ! -s "$work/launcher.out" && ! -s "$work/launcher.err" ]] ||
-    fail "the launcher wrote: $(cat "$work/launcher.out" "$work/launcher.err")"
-  [[ -f "$prefix/system.reg" ]] || fail "no Wine prefix at $prefix"
-  [[ -f "$prefix/drive_c/windows/Fonts/marlett.ttf" ]] ||
-    fail "the prefix has no Marlett font for the caption buttons"
-  outside=$(cd "$home" && find . -mindepth 1 |
-    grep -v -x -e ./.local -e ./.local/share -e "./.local/share/zandrel.*" || true)
-  [[ -z "$outside" ]] || fail "the launcher left files outside its data folder: $outside"
-  echo "launcher: window opened, prefix in $prefix"
-  exit "$failures"' || failures=$((failures + $?))
+zip_cli="$work/zip/$top/zandrel-cli.exe"
+export cli zip_cli work
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --wine-checks ||
+  failures=$((failures + $?))
 WINEDEBUG=-all wineserver -k 2>/dev/null || true
 
 if ((failures > 0)); then

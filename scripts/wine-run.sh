@@ -52,10 +52,11 @@ if [[ ! -f "$prefix/.zandrel-ready" ]]; then
 fi
 
 # Wine draws caption buttons, check marks and arrows with its Marlett font.
-# Debian's Wine looks for the one fonts-wine installs in a data folder it
-# names as "/usr/lib/wine/../../share/wine" and never finds it there (the
-# caption buttons come out as the letters "0 1 r"), so the prefix's own font
-# folder gets it. Done on every start: prefixes made before keep working.
+# Debian's Wine 8 looks for its own fonts (fonts-wine) under a path it
+# builds as "Z:\usr\share\wine\../fonts", which never resolves, so the
+# caption buttons come out as the letters "0 1 r". The prefix's own font
+# folder gets Marlett instead; checked on every start, so prefixes made
+# before get it too.
 fonts="$prefix/drive_c/windows/Fonts"
 marlett=/usr/share/wine/fonts/marlett.ttf
 if [[ -d "$fonts" && -f "$marlett" && ! -e "$fonts/marlett.ttf" ]]; then
