@@ -101,8 +101,8 @@ if [[ "${1:-}" == --wine-checks ]]; then
   exit
 fi
 
-scripts/ensure-packages.sh lintian man-db bsdextrautils unzip xvfb xauth \
-  x11-utils wine wine64 fonts-wine
+scripts/ensure-packages.sh lintian man-db bsdextrautils unzip python3 xvfb \
+  xauth x11-utils wine wine64 fonts-wine
 scripts/packages.sh >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -117,6 +117,10 @@ same "files of the zip" "$(printf '%s\n' "$top/README.txt" "$top/zandrel-cli.exe
 unzip -q "$zip" -d "$work/zip"
 grep -q "zandrel-cli.exe PAGE COMMAND" "$work/zip/$top/README.txt" ||
   fail "README.txt does not show the CLI usage"
+# The icon resource holds the image of shell/zandrel.ico byte for byte.
+python3 -c 'import sys; exe, ico = (open(p, "rb").read() for p in sys.argv[1:])
+sys.exit(ico[22:] not in exe)' "$work/zip/$top/zandrel.exe" shell/zandrel.ico ||
+  fail "the zip's zandrel.exe does not carry the icon of shell/zandrel.ico"
 
 dpkg-deb -x "$cli_deb" "$work/cli"
 same "files of zandrel-cli" "usr/bin/zandrel-cli
