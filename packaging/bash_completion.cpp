@@ -2,15 +2,39 @@
 
 #include <string_view>
 
+#include "cli/help.h"
 #include "pages/page_catalogue.h"
 
 namespace zandrel {
 
 namespace {
 
-// The options zandrel-cli reads besides the fields (cli/arguments.cpp).
-constexpr std::string_view kCommandOptions = "--json --csv --sweep --help";
 constexpr std::string_view kProgramOptions = "--help --version";
+
+// The output options a command's help offers on its "Usage:" line, so an
+// option added to the help completes too:
+//   "Usage: zandrel-cli erlang-b lines [--FIELD TEXT]... [--json | --csv]"
+//       -> {"--json", "--csv"}   (--FIELD stands for the fields)
+std::vector<std::string> UsageOptions(const PageEntry& page,
+                                      const CommandEntry& command) {
+  const std::string help = HelpText(&page, &command);
+  const std::size_t start = help.find("Usage: ");
+  const std::string usage =
+      start == std::string::npos
+          ? std::string()
+          : help.substr(start, help.find('\n', start) - start);
+  std::vector<std::string> options;
+  for (std::size_t at = usage.find("--"); at != std::string::npos;
+       at = usage.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < usage.size() &&
+           ((usage[end] >= 'a' && usage[end] <= 'z') || usage[end] == '-')) {
+      ++end;
+    }
+    if (end > at + 2) options.push_back(usage.substr(at, end - at));
+  }
+  return options;
+}
 
 std::string Join(std::string_view prefix,
                  const std::vector<std::string>& names) {
@@ -45,7 +69,8 @@ std::string PageCases() {
   return out;
 }
 
-// The fields each command reads, in the order it reads them.
+// The fields each command reads, in the order it reads them, and its output
+// options.
 std::string CommandCases() {
   std::string out;
   for (const PageEntry& page : PageTables()) {
@@ -53,8 +78,9 @@ std::string CommandCases() {
       std::vector<std::string> read;
       for (int id : command.reads) read.emplace_back(FieldName(page, id));
       out += "    \"" + std::string(page.name) + " " +
-             std::string(command.name) + "\") reads=\"" + Join("--", read) +
-             "\" ;;\n";
+             std::string(command.name) + "\")\n      reads=\"" +
+             Join("--", read) + "\"\n      options=\"" +
+             Join("", UsageOptions(page, command)) + "\" ;;\n";
     }
   }
   return out;
@@ -76,7 +102,7 @@ std::string CliBashCompletion() {
          "\" -- \"$cur\"))\n"
          "    return\n"
          "  fi\n"
-         "  local commands fields reads\n"
+         "  local commands fields reads options\n"
          "  case ${COMP_WORDS[1]} in\n" +
          PageCases() +
          "    *) return ;;\n"
@@ -104,9 +130,7 @@ std::string CliBashCompletion() {
          "    esac\n"
          "  fi\n"
          "  local option word offered=()\n"
-         "  for option in $reads " +
-         std::string(kCommandOptions) +
-         "; do\n"
+         "  for option in $reads $options --help; do\n"
          "    for word in \"${COMP_WORDS[@]:3}\"; do\n"
          "      [[ $word == \"$option\" ]] && continue 2\n"
          "    done\n"

@@ -1,5 +1,6 @@
-// The bash completion of zandrel-cli, made from the page catalogue, so a page,
-// command or field added there completes without a second list.
+// The bash completion of zandrel-cli, made from the page catalogue and the
+// commands' --help, so a page, command, field or output option added there
+// completes without a second list.
 //
 //   zandrel-cli erl<TAB>              -> erlang-b erlang-c
 //   zandrel-cli erlang-b l<TAB>       -> lines

@@ -199,6 +199,7 @@ zandrel-cli erlang-b l|lines
 zandrel-cli erl|erlang-b erlang-c
 zandrel-cli erlang-c wait-time --h|--hold-time --help
 zandrel-cli erlang-b lines --sweep t|traffic=
+zandrel-cli erlang-b blocking --traffic 10 --j|--json
 CASES
 
 echo "== package tests: under Wine and Xvfb"
