@@ -233,7 +233,9 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
   Invocation& invocation = parse.invocation;
   for (std::string_view arg : args) {
     if (IsHelp(arg)) invocation.help = true;
+    if (arg == "--version") invocation.version = true;
   }
+  if (invocation.version && !invocation.help) return parse;
 
   std::size_t next = 0;
   if (next < args.size() && !IsOption(args[next])) {

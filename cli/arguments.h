@@ -5,6 +5,7 @@
 //       [--keep NAME[,NAME...]] [--delimiter CHAR]
 //   zandrel-cli staffing [--FIELD TEXT]... [the same options]
 //   zandrel-cli [PAGE [COMMAND]] --help
+//   zandrel-cli --version
 //
 //   erlang-b lines --traffic 10 --desired=1
 //       -> erlang-b, lines, fields {traffic "10", desired "1"}, plain text
@@ -17,6 +18,7 @@
 //   erlang-b lines --sweep lines=1:9:1          -> error: lines is not read
 //   erlang-b lines --jsonl                      -> error: --jsonl goes with
 //                                                  --csv or --sweep
+//   --version                                   -> version set
 #ifndef ZANDREL_CLI_ARGUMENTS_H_
 #define ZANDREL_CLI_ARGUMENTS_H_
 
@@ -37,10 +39,11 @@ struct GivenField {
 };
 
 struct Invocation {
-  // Either may be null only when help is set.
+  // Either may be null only when help or version is set.
   const PageEntry* page = nullptr;
   const CommandEntry* command = nullptr;
   bool help = false;
+  bool version = false;  // --version anywhere; --help wins over it
   OutputMode mode = OutputMode::kText;
   std::vector<GivenField> fields;  // in the order given
   SweepRange sweep;                // for OutputMode::kSweep

@@ -79,13 +79,15 @@ std::size_t CommandWidth(const PageEntry& page) {
 
 std::string ProgramHelp() {
   std::string out =
-      "zandrel-cli runs the page commands of Zandrel V2.2 and prints the "
-      "texts\nthe page would show.\n\nUsage:\n  zandrel-cli PAGE COMMAND ";
+      "zandrel-cli runs the page commands of Zandrel V" ZANDREL_VERSION
+      " and prints the texts\nthe page would show.\n\nUsage:\n  zandrel-cli "
+      "PAGE COMMAND ";
   out += kOptionsUsage;
   out += "\n  ";
   out += kStaffingUsage;
   out +=
-      "\n  zandrel-cli [PAGE [COMMAND]] --help\n\n"
+      "\n  zandrel-cli [PAGE [COMMAND]] --help\n"
+      "  zandrel-cli --version\n\n"
       "--FIELD TEXT types TEXT into that field, unchanged; a field not given "
       "is\nempty. --FIELD=TEXT takes any text, one starting with \"-\" too.\n\n"
       "Pages and commands (each command presses the button shown):\n";
@@ -241,6 +243,8 @@ std::string StaffingHelp() {
 }
 
 }  // namespace
+
+std::string VersionText() { return "zandrel-cli " ZANDREL_VERSION "\n"; }
 
 std::string HelpText(const PageEntry* page, const CommandEntry* command) {
   if (page == nullptr) return ProgramHelp();

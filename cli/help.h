@@ -5,6 +5,7 @@
 //   HelpText(erlangB, nullptr)          -> commands, fields ("--traffic TEXT
 //                                          Traffic:a(erl)") and outputs
 //   HelpText(erlangB, lines)            -> the fields "lines" reads, in order
+//   VersionText()                       -> "zandrel-cli 2.2\n"
 #ifndef ZANDREL_CLI_HELP_H_
 #define ZANDREL_CLI_HELP_H_
 
@@ -15,6 +16,9 @@
 namespace zandrel {
 
 std::string HelpText(const PageEntry* page, const CommandEntry* command);
+
+// "zandrel-cli 2.2\n": the project version CMake was given.
+std::string VersionText();
 
 }  // namespace zandrel
 

@@ -5,6 +5,8 @@
 //   Lines:n           18
 //   $ zandrel-cli erlang-b blocking --traffic 1e19 --lines 5
 //   Calculation Error: Offerd Traffic Overflow.        (stderr, exit status 1)
+//   $ zandrel-cli --version
+//   zandrel-cli 2.2
 //
 //   $ zandrel-cli erlang-b blocking --traffic 10abc --lines 5 --strict
 //   Input Error: traffic "10abc" is not a number        (stderr, status 1)
@@ -127,11 +129,11 @@ int Main(int argc, char** argv) {
   const ArgumentParse parse = ParseArguments(args);
   const Invocation& invocation = parse.invocation;
   if (!parse.error.empty()) return UsageError(parse.error, invocation);
-  if (invocation.help) {
-    if (!WriteOut(HelpText(invocation.page, invocation.command)) ||
-        !FinishOutput()) {
-      return OutputError();
-    }
+  if (invocation.help || invocation.version) {
+    const std::string text = invocation.help
+                                 ? HelpText(invocation.page, invocation.command)
+                                 : VersionText();
+    if (!WriteOut(text) || !FinishOutput()) return OutputError();
     return kExitRan;
   }
   if (invocation.mode == OutputMode::kCsv ||

@@ -5,9 +5,13 @@ The motif is a traffic trunk: four call lines gather into a switch and leave
 as one thick trunk, on a rounded blue tile.
 
     python3 scripts/make-icon.py shell/zandrel.ico
+    python3 scripts/make-icon.py --png 48 zandrel-48.png
+        -> the same motif, 48 x 48, in true colour with smooth edges (the
+           desktop icons of the Debian package)
 """
 import struct
 import sys
+import zlib
 
 SIZE = 32
 SCALE = 8  # supersampling for smooth edges
@@ -109,7 +113,52 @@ def ico_bytes(pixels):
     return directory + entry + image
 
 
+def render_rgba(size):
+    """Rows of (r, g, b, a) at size x size; alpha is the covered share."""
+    scale = max(2, 256 // size)  # samples per pixel side
+    unit = SIZE / float(size)
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            total = [0, 0, 0]
+            covered = 0
+            for sy in range(scale):
+                for sx in range(scale):
+                    c = colour_at((px + (sx + 0.5) / scale) * unit,
+                                  (py + (sy + 0.5) / scale) * unit)
+                    if c is None:
+                        continue
+                    covered += 1
+                    for i in range(3):
+                        total[i] += c[i]
+            if covered == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(t // covered for t in total) +
+                           (covered * 255 // (scale * scale),))
+        rows.append(row)
+    return rows
+
+
+def png_bytes(rows):
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    size = len(rows)
+    raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel)
+                   for row in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--png":
+        with open(sys.argv[3], "wb") as f:
+            f.write(png_bytes(render_rgba(int(sys.argv[2]))))
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else "shell/zandrel.ico"
     with open(out, "wb") as f:
         f.write(ico_bytes(render()))

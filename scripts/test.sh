@@ -35,4 +35,5 @@ ctest --preset sanitize -j "$jobs"
 echo "== Windows build, unit tests and window tests under Wine"
 scripts/windows-tests.sh
 
+scripts/package-tests.sh
 echo "All test suites passed."

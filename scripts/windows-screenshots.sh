@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The caption buttons need Wine's Marlett font (see scripts/wine-run.sh).
+scripts/ensure-packages.sh fonts-wine
+
 build=build/windows
 out="$build/screenshots"
 names=(erlang-b extended-erlang-b erlang-c)

@@ -51,4 +51,16 @@ if [[ ! -f "$prefix/.zandrel-ready" ]]; then
   ) 9>"$prefix.lock"
 fi
 
+# Wine draws caption buttons, check marks and arrows with its Marlett font.
+# Debian's Wine 8 looks for its own fonts (fonts-wine) under a path it
+# builds as "Z:\usr\share\wine\../fonts", which never resolves, so the
+# caption buttons come out as the letters "0 1 r". The prefix's own font
+# folder gets Marlett instead; checked on every start, so prefixes made
+# before get it too.
+fonts="$prefix/drive_c/windows/Fonts"
+marlett=/usr/share/wine/fonts/marlett.ttf
+if [[ -d "$fonts" && -f "$marlett" && ! -e "$fonts/marlett.ttf" ]]; then
+  ln -sf "$marlett" "$fonts/marlett.ttf" 2>/dev/null || true
+fi
+
 exec "$wine_bin" "$@"

@@ -865,6 +865,20 @@ TEST(CliHelpTest, EveryLevelListsItsCommandsAndFields) {
   EXPECT_EQ(waiting.out.find("\n  beyond "), std::string::npos);
 }
 
+// --version anywhere gives the project version, unless --help is there too.
+TEST(CliVersionTest, PrintsTheProjectVersion) {
+  const std::vector<std::string> printsVersion[] = {
+      {"--version"}, {"erlang-b", "lines", "--traffic", "10", "--version"}};
+  for (const std::vector<std::string>& args : printsVersion) {
+    const ChildResult result = RunProgram(kCli, args, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "zandrel-cli " ZANDREL_VERSION "\n");
+    EXPECT_EQ(result.err, "");
+  }
+  const ChildResult both = RunProgram(kCli, {"--version", "--help"}, "");
+  EXPECT_NE(both.out.find("Usage:"), std::string::npos);
+}
+
 // A large table streams: the program's peak memory grows by far less than
 // the table. The rows are made on the fly, the results checked as they come.
 TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {

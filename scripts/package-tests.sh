@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Tests what scripts/packages.sh builds into build/packages/:
+#   - the zip holds zandrel.exe, zandrel-cli.exe and README.txt, and its
+#     zandrel-cli.exe prints under Wine exactly what the native one prints;
+#   - each .deb unpacks to its files and carries the version of CMake;
+#     zandrel-cli runs from the unpacked tree, its manual page renders and
+#     holds every line of --help, its completion completes;
+#   - lintian finds no errors or warnings;
+#   - the zandrel launcher opens the window under Xvfb and leaves a Wine
+#     prefix only in the data folder of a fresh HOME.
+#
+#   scripts/package-tests.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+version=$(sed -n 's/^project(Zandrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+packages="$PWD/build/packages"
+zip="$packages/zandrel-$version-windows-x86_64.zip"
+cli_deb="$packages/zandrel-cli_${version}_amd64.deb"
+window_deb="$packages/zandrel_${version}_amd64.deb"
+
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+same() {  # same WHAT EXPECTED ACTUAL
+  [[ "$2" == "$3" ]] || fail "$1: expected [$2], got [$3]"
+}
+files_of() {  # the files and links under a folder, relative, sorted
+  (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+# Runs inside xvfb-run (this script again, with --wine-checks); exits with
+# the number of failed checks.
+wine_checks() {
+  local failures=0 checked=0 input args native_out wine_out
+  # The zip's zandrel-cli.exe against the native one: output, message and
+  # exit status. Standard error is in text mode on Windows (CR LF).
+  while IFS="|" read -r input args; do
+    # shellcheck disable=SC2086  # the arguments are words
+    native_out=$(printf "$input" | "$cli" $args 2>"$work/native.err"; echo "exit $?")
+    # shellcheck disable=SC2086
+    wine_out=$(printf "$input" | scripts/wine-run.sh "$zip_cli" $args \
+      2>"$work/wine.err"; echo "exit $?")
+    [[ "$native_out" == "$wine_out" ]] ||
+      fail "zandrel-cli.exe $args: [$wine_out], native: [$native_out]"
+    cmp -s "$work/native.err" <(tr -d "\r" <"$work/wine.err") ||
+      fail "zandrel-cli.exe $args: standard error differs"
+    checked=$((checked + 1))
+  done <<'CASES'
+|--version
+|erlang-b lines --traffic 10 --desired 1
+|extended-erlang-b blocking --traffic 10 --lines 15 --recall 150
+|erlang-c wait-beyond --traffic 10 --lines 13 --hold-time 180 --threshold 20 --json
+|erlang-b lines --sweep traffic=1:30:1 --desired 1
+traffic,lines,recall\n10,15,50\n1e3,999,5\n|extended-erlang-b blocking --csv
+|erlang-c --help
+|erlang-d lines
+CASES
+  echo "zandrel-cli.exe: $checked invocations compared with the native program"
+
+  # The launcher in a fresh HOME: the window opens, the prefix goes to
+  # ~/.local/share/zandrel/wineprefix and nothing else appears.
+  local home="$work/home" launcher opened="" outside
+  local prefix="$home/.local/share/zandrel/wineprefix"
+  mkdir -p "$home"
+  env -u XDG_DATA_HOME HOME="$home" "$work/window/usr/bin/zandrel" \
+    >"$work/launcher.out" 2>"$work/launcher.err" &
+  launcher=$!
+  for _ in $(seq 1 180); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Zandrel V2.2"'; then
+      opened=yes
+      break
+    fi
+    kill -0 "$launcher" 2>/dev/null || break
+    sleep 0.5
+  done
+  [[ -n "$opened" ]] || fail 'the launcher opened no window "Zandrel V2.2"'
+  WINEPREFIX="$prefix" WINEDEBUG=-all wineserver -k 2>/dev/null || true
+  # The launcher became zandrel.exe; should it run in another prefix, the
+  # wineserver -k above missed it.
+  kill -9 "$launcher" 2>/dev/null || true
+  wait "$launcher" 2>/dev/null || true
+  [[ ! -s "$work/launcher.out" && ! -s "$work/launcher.err" ]] ||
+    fail "the launcher wrote: $(cat "$work/launcher.out" "$work/launcher.err")"
+  [[ -f "$prefix/system.reg" ]] || fail "no Wine prefix at $prefix"
+  [[ -f "$prefix/drive_c/windows/Fonts/marlett.ttf" ]] ||
+    fail "the prefix has no Marlett font for the caption buttons"
+  outside=$(cd "$home" && find . -mindepth 1 |
+    grep -v -x -e ./.local -e ./.local/share -e "./.local/share/zandrel.*" || true)
+  [[ -z "$outside" ]] ||
+    fail "the launcher left files outside its data folder: $outside"
+  ((failures > 0)) ||
+    echo "launcher: window opened, Wine prefix in ~/.local/share/zandrel only"
+  return "$failures"
+}
+
+if [[ "${1:-}" == --wine-checks ]]; then
+  wine_checks
+  exit
+fi
+
+scripts/ensure-packages.sh lintian man-db bsdextrautils unzip python3 xvfb \
+  xauth x11-utils wine wine64 fonts-wine
+scripts/packages.sh >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== package tests: file lists and metadata"
+[[ -f "$zip" && -f "$cli_deb" && -f "$window_deb" ]] ||
+  fail "packages.sh did not make all of: $(ls "$packages")"
+
+top="zandrel-$version-windows-x86_64"
+same "files of the zip" "$(printf '%s\n' "$top/README.txt" "$top/zandrel-cli.exe" \
+  "$top/zandrel.exe")" "$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)"
+unzip -q "$zip" -d "$work/zip"
+grep -q "zandrel-cli.exe PAGE COMMAND" "$work/zip/$top/README.txt" ||
+  fail "README.txt does not show the CLI usage"
+# The icon resource holds the image of shell/zandrel.ico byte for byte.
+python3 -c 'import sys; exe, ico = (open(p, "rb").read() for p in sys.argv[1:])
+sys.exit(ico[22:] not in exe)' "$work/zip/$top/zandrel.exe" shell/zandrel.ico ||
+  fail "the zip's zandrel.exe does not carry the icon of shell/zandrel.ico"
+
+dpkg-deb -x "$cli_deb" "$work/cli"
+same "files of zandrel-cli" "usr/bin/zandrel-cli
+usr/share/bash-completion/completions/zandrel-cli
+usr/share/doc/zandrel-cli/changelog.gz
+usr/share/doc/zandrel-cli/copyright
+usr/share/man/man1/zandrel-cli.1.gz" "$(files_of "$work/cli")"
+dpkg-deb -x "$window_deb" "$work/window"
+same "files of zandrel" "usr/bin/zandrel
+usr/lib/zandrel/zandrel.exe
+usr/share/applications/zandrel.desktop
+usr/share/doc/zandrel/changelog.gz
+usr/share/doc/zandrel/copyright
+usr/share/icons/hicolor/128x128/apps/zandrel.png
+usr/share/icons/hicolor/16x16/apps/zandrel.png
+usr/share/icons/hicolor/256x256/apps/zandrel.png
+usr/share/icons/hicolor/32x32/apps/zandrel.png
+usr/share/icons/hicolor/48x48/apps/zandrel.png
+usr/share/icons/hicolor/64x64/apps/zandrel.png
+usr/share/man/man1/zandrel.1.gz" "$(files_of "$work/window")"
+
+for deb in "$cli_deb" "$window_deb"; do
+  same "version of $(basename "$deb")" "$version" "$(dpkg-deb -f "$deb" Version)"
+  same "architecture of $(basename "$deb")" amd64 "$(dpkg-deb -f "$deb" Architecture)"
+done
+# zandrel-cli's libraries come from dpkg-shlibdeps; zandrel runs under Wine
+# and needs its Marlett font.
+[[ "$(dpkg-deb -f "$cli_deb" Depends)" == *libc6* ]] ||
+  fail "zandrel-cli: no computed Depends on libc6"
+for needed in wine wine64 fonts-wine; do
+  [[ ", $(dpkg-deb -f "$window_deb" Depends)," == *", $needed,"* ]] ||
+    fail "zandrel: does not depend on $needed"
+done
+grep -qx "Icon=zandrel" "$work/window/usr/share/applications/zandrel.desktop" ||
+  fail "zandrel.desktop has no Icon=zandrel"
+
+echo "== package tests: lintian"
+lintian --fail-on error,warning "$cli_deb" "$window_deb" 2>&1 |
+  grep -v "running with root privileges" || true
+lintian --fail-on error,warning "$cli_deb" "$window_deb" >/dev/null 2>&1 ||
+  fail "lintian reports errors or warnings"
+
+echo "== package tests: zandrel-cli from the unpacked package"
+cli="$work/cli/usr/bin/zandrel-cli"
+same "zandrel-cli --version" "zandrel-cli $version" "$("$cli" --version)"
+same "a calculation" "Blocking:B(%)  0.714
+Lines:n           18" "$("$cli" erlang-b lines --traffic 10 --desired 1)"
+
+man_page="$work/cli/usr/share/man/man1/zandrel-cli.1.gz"
+MANWIDTH=200 man -l "$man_page" 2>"$work/man.err" | col -bx >"$work/man.txt" ||
+  fail "man -l zandrel-cli.1.gz failed"
+warnings=$(man --warnings -l "$man_page" 2>&1 >/dev/null || true)
+same "warnings of man -l zandrel-cli.1.gz" "" "$warnings$(cat "$work/man.err")"
+# In step with the program: every line of the program's and each page's
+# --help stands as a line of the rendered page.
+pages=$("$cli" --help | awk '/^Pages and commands/ { on = 1; next }
+  on && /^$/ { exit } on && /^  [^ ]/ { print $1 }')
+[[ -n "$pages" ]] || fail "no pages found in zandrel-cli --help"
+for page in "" $pages; do
+  missing=$(awk '{ gsub(/^[ \t]+|[ \t]+$/, "") }
+    NR == FNR { shown[$0]; next } $0 != "" && !($0 in shown)' \
+    "$work/man.txt" <("$cli" $page --help))
+  same "lines of 'zandrel-cli $page --help' missing from the manual page" "" "$missing"
+done
+
+completion="$work/cli/usr/share/bash-completion/completions/zandrel-cli"
+while IFS='|' read -r words expected; do
+  got=$(bash --norc --noprofile -c '
+    source "$1"; shift
+    function=$(complete -p zandrel-cli | sed -n "s/.*-F \([^ ]*\).*/\1/p")
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMPREPLY=()
+    "$function"; echo "${COMPREPLY[*]}"' completion "$completion" $words)
+  same "completion of '$words'" "$expected" "$got"
+done <<'CASES'
+zandrel-cli erlang-b l|lines
+zandrel-cli erl|erlang-b erlang-c
+zandrel-cli erlang-c wait-time --h|--hold-time --help
+zandrel-cli erlang-b lines --sweep t|traffic=
+zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl
+zandrel-cli erlang-b blocking --strict --d|--delimiter
+zandrel-cli st|staffing
+zandrel-cli staffing --ca|--calls
+zandrel-cli staffing --calls 10 --sh|--shrinkage
+CASES
+
+echo "== package tests: under Wine and Xvfb"
+zip_cli="$work/zip/$top/zandrel-cli.exe"
+export cli zip_cli work
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --wine-checks ||
+  failures=$((failures + $?))
+WINEDEBUG=-all wineserver -k 2>/dev/null || true
+
+if ((failures > 0)); then
+  echo "package tests: $failures failed" >&2
+  exit 1
+fi
+echo "package tests passed."
