@@ -21,19 +21,22 @@ scripts/ensure-packages.sh cmake ninja-build g++ clang libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev
 
 jobs="$(nproc)"
+stage() { echo "== $1 (at ${SECONDS} s)"; }
 
-echo "== native build and tests"
+stage "native build and tests"
 cmake --preset native
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
-echo "== ASan + UBSan build and tests"
+stage "ASan + UBSan build and tests"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-echo "== Windows build, unit tests and window tests under Wine"
+stage "Windows build, unit tests and window tests under Wine"
 scripts/windows-tests.sh
 
+stage "packages"
 scripts/package-tests.sh
-echo "All test suites passed."
+
+echo "All test suites passed, in ${SECONDS} s."
