@@ -108,7 +108,7 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
 
     const FieldEntry* field = FindField(page, name);
     if (field == nullptr) {
-      error = std::string(page.name) + " has no field --" + std::string(name);
+      error = UnknownFieldReason(page, name);
       return;
     }
     for (const GivenField& given : invocation.fields) {
@@ -147,15 +147,14 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
   if (next < args.size() && !IsOption(args[next])) {
     invocation.page = FindPage(args[next]);
     if (invocation.page == nullptr) {
-      parse.error = "unknown page \"" + std::string(args[next]) + "\"";
+      parse.error = UnknownPageReason(args[next]);
       return parse;
     }
     ++next;
     if (next < args.size() && !IsOption(args[next])) {
       invocation.command = FindCommand(*invocation.page, args[next]);
       if (invocation.command == nullptr) {
-        parse.error = std::string(invocation.page->name) +
-                      " has no command \"" + std::string(args[next]) + "\"";
+        parse.error = UnknownCommandReason(*invocation.page, args[next]);
         return parse;
       }
       ++next;
@@ -186,6 +185,25 @@ std::string HelpPointer(const Invocation& invocation) {
     }
   }
   return pointer + " --help";
+}
+
+std::string UnknownPageReason(std::string_view name) {
+  return "unknown page \"" + std::string(name) + "\"";
+}
+
+std::string UnknownCommandReason(const PageEntry& page, std::string_view name) {
+  return std::string(page.name) + " has no command \"" + std::string(name) +
+         "\"";
+}
+
+std::string UnknownFieldReason(const PageEntry& page, std::string_view name) {
+  return std::string(page.name) + " has no field --" + std::string(name);
+}
+
+std::string UsageMessage(std::string_view reason,
+                         const Invocation& invocation) {
+  return "zandrel-cli: " + std::string(reason) + "\nTry '" +
+         HelpPointer(invocation) + "'.\n";
 }
 
 }  // namespace zandrel
