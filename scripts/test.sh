@@ -23,4 +23,7 @@ ctest --preset sanitize -j "$jobs"
 echo "== Windows build, unit tests and window tests under Wine"
 scripts/windows-tests.sh
 
+echo "== Browser edition: WebAssembly build, node and headless Chromium tests"
+scripts/web-tests.sh
+
 echo "All test suites passed."

@@ -172,6 +172,7 @@
       const id = Number(button.dataset.controlId);
       if (!routes.has(id)) return;
       running = true;
+      document.body.dataset.running = 'true';  // for scripts that drive the page
       try {
         const fields = {};
         for (const field of panel.querySelectorAll('.field')) {
@@ -189,10 +190,21 @@
         }
       } finally {
         running = false;
+        delete document.body.dataset.running;
       }
     });
     return panel;
   }
+
+  // As in a message box: the OK button keeps the focus, and Enter presses
+  // it wherever the focus is.
+  const okButton = errorBox.querySelector('button');
+  errorBox.addEventListener('click', () => okButton.focus());
+  errorBox.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    errorBox.close('ok');
+  });
 
   function showCalculationError(message) {
     errorMessage.textContent = message;
