@@ -8,12 +8,13 @@
 //
 // The browser is found in $ZANDREL_CHROMIUM, else as chromium on PATH. Its
 // background connections are switched off, since the network refuses them.
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, extname, join, normalize } from 'node:path';
+import { delimiter, join } from 'node:path';
 
 import puppeteer from 'puppeteer-core';
+
+export { serveSite } from '../../web/serve_site.mjs';
 
 export function chromiumPath() {
   if (process.env.ZANDREL_CHROMIUM) return process.env.ZANDREL_CHROMIUM;
@@ -51,37 +52,6 @@ export async function launchChromium() {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
-}
-
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-};
-
-// Serves the files of dir on 127.0.0.1 at a free port.
-export function serveSite(dir, port = 0) {
-  const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://127.0.0.1').pathname;
-    const file = normalize(join(dir, path === '/' ? 'index.html' : path));
-    try {
-      if (!file.startsWith(normalize(dir))) throw new Error('outside');
-      const body = readFileSync(file);
-      response.writeHead(200, { 'content-type': kTypes[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end('not found');
-    }
-  });
-  return new Promise((resolve) => {
-    server.listen(port, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
-      });
-    });
-  });
 }
 
 // A fresh tab on the site, once its pages are built.
