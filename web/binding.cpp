@@ -12,6 +12,11 @@
 //   zw_tables()            -> 0, result the page tables (web/site_tables.h)
 //   zw_to_ansi()           [text] -> 0, result the Windows-1252 bytes
 //   zw_from_ansi()         [bytes] -> 0, result their UTF-8
+//   zw_plan_table()        [page, command, NAME=FROM:TO:STEP, name, text, ...]
+//                          -> the number of rows, or -1 and result the
+//                             message (web/table_calls.h)
+//   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
+//   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
 //   zw_result_data(), zw_result_size()
 #include <emscripten/emscripten.h>
 
@@ -25,6 +30,8 @@
 
 #include "web/ansi_text.h"
 #include "web/site_tables.h"
+#include "web/table_calls.h"
+#include "web/traffic_from_calls.h"
 #include "web/web_calls.h"
 
 namespace zandrel {
@@ -109,6 +116,31 @@ EMSCRIPTEN_KEEPALIVE int zw_to_ansi() {
 EMSCRIPTEN_KEEPALIVE int zw_from_ansi() {
   const std::vector<std::string> strings = InputStrings();
   result = zandrel::AnsiToUtf8(strings.empty() ? std::string() : strings[0]);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_plan_table() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 3));
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (std::size_t i = 3; i + 1 < strings.size(); i += 2) {
+    fields.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
+  }
+  const zandrel::TablePlan plan =
+      zandrel::PlanTable(strings[0], strings[1], strings[2], fields);
+  result = plan.message;
+  return plan.ok ? static_cast<int>(plan.rows) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_table_rows(int first, int count) {
+  result = zandrel::TableRows(first, count);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_traffic_from_calls() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 2));
+  result = zandrel::TrafficFromCalls(strings[0], strings[1]);
   return 0;
 }
 

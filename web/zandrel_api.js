@@ -74,6 +74,24 @@ function makeZandrel(wasm) {
     pageTables() {
       return JSON.parse(callText(() => wasm._zw_tables(), []));
     },
+    // zandrel-cli's --sweep for the table panel: plans the table (the
+    // other fields as options) and gives its number of rows, or throws the
+    // message; tableRows(first, count) then gives those rows of the CSV as
+    // zandrel-cli writes it (Windows-1252 bytes), the header before row 0.
+    planTable(page, command, sweep, fields = {}) {
+      const result = callWasm(wasm, () => wasm._zw_plan_table(),
+        [String(page), String(command), String(sweep), ...fieldPairs(fields)]);
+      if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
+      return result.code;
+    },
+    tableRows(first, count) {
+      return callWasm(wasm, () => wasm._zw_table_rows(first, count), []).bytes;
+    },
+    // Erlangs from calls per hour and seconds per call, as a field text.
+    trafficFromCalls(callsPerHour, seconds) {
+      return callText(() => wasm._zw_traffic_from_calls(),
+        [String(callsPerHour), String(seconds)]);
+    },
     // A text as the ANSI window receives it: its Windows-1252 bytes.
     toAnsi(text) {
       return callWasm(wasm, () => wasm._zw_to_ansi(), [String(text)]).bytes;
