@@ -13,7 +13,9 @@ import { join } from 'node:path';
 
 const [moduleFile, sourceDir, siteDir] = process.argv.slice(2);
 const api = readFileSync(moduleFile, 'utf8');
-const ui = readFileSync(join(sourceDir, 'page_ui.js'), 'utf8');
+// Worker jobs and the extras before the page, which calls them.
+const ui = ['work_jobs.js', 'page_extras.js', 'page_ui.js']
+  .map((name) => readFileSync(join(sourceDir, name), 'utf8')).join('\n');
 const template = readFileSync(join(sourceDir, 'index.html'), 'utf8');
 
 const script = `${api}\n${ui}`;

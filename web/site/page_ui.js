@@ -12,8 +12,11 @@
 //     Error" box (modal, one OK button), then the focus.
 //
 // Below about 500 px the page drops the window's coordinates and stacks its
-// fields, each under its label.
+// fields, each under its label. What lies beyond the window (address, curves,
+// tables) is page_extras.js. In the worker this script also runs in, there is
+// no page to build.
 (() => {
+  if (typeof document === 'undefined') return;
   const kGroupCaptionDrop = 7;  // a group box's frame starts mid-caption
   const kRightColumn = 200;     // Erlang C's buttons stand right of this x
 
@@ -178,21 +181,25 @@
         for (const field of panel.querySelectorAll('.field')) {
           fields[field.dataset.controlId] = field.value;
         }
+        let succeeded = true;
         for (const call of zandrelPage.pressButton(index, id, fields)) {
           if ('set' in call) {
             const field = control(call.set);
             if (field) field.value = call.text;
           } else if ('error' in call) {
+            succeeded = false;
             await showCalculationError(call.error);
           } else if ('focus' in call) {
             control(call.focus)?.focus();
           }
         }
+        if (panel.isConnected) pageExtras.commandDone(id, succeeded);
       } finally {
         running = false;
         delete document.body.dataset.running;
       }
     });
+    panel.addEventListener('input', () => pageExtras.writeAddress());
     return panel;
   }
 
@@ -219,7 +226,8 @@
   let pages = [];
   const tabs = [];
 
-  function selectTab(index) {
+  // texts: field texts by control ID, as an address brings them.
+  function selectTab(index, texts = {}) {
     tabs.forEach((tab, i) => {
       tab.setAttribute('aria-selected', String(i === index));
       tab.tabIndex = i === index ? 0 : -1;
@@ -227,7 +235,17 @@
     const panel = buildPage(pages[index], index);
     pageArea.replaceChildren(panel);
     document.body.dataset.page = pages[index].name;
-    panel.querySelector('[data-control-id="1011"]')?.focus();
+    const control = (id) => panel.querySelector(`[data-control-id="${id}"]`);
+    for (const [id, text] of Object.entries(texts)) {
+      if (control(id)) control(id).value = text;
+    }
+    control(1011)?.focus();
+    pageExtras.pageBuilt({ index, table: pages[index], field: control, zandrel: zandrelPage });
+  }
+
+  function openAddress() {
+    const address = pageExtras.readAddress(pages);
+    selectTab(address?.index ?? 0, address?.texts);
   }
 
   function buildTabs() {
@@ -260,7 +278,10 @@
     zandrelPage = loaded;
     pages = loaded.pageTables().pages;
     buildTabs();
-    selectTab(0);
+    openAddress();
+    window.addEventListener('hashchange', () => {
+      if (!errorBox.open) openAddress();
+    });
     document.body.dataset.ready = 'true';
   });
 })();
