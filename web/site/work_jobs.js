@@ -49,15 +49,23 @@ async function runJob(zandrel, job, post, isCurrent) {
   }
   const parts = [];
   let size = 0;
+  // Rows per call: as many as fit in a slice, from one row of a slow search
+  // to a thousand of a fast formula.
+  let perCall = 1;
   for (let first = 0; first < rows;) {
-    const count = Math.max(1, Math.min(rows - first, 50));
-    // The plan is the worker's one table: replan if another job took it.
+    const count = Math.min(rows - first, perCall);
+    const callStart = performance.now();
     const part = zandrel.tableRows(first, count);
+    const callMs = performance.now() - callStart;
+    if (callMs < kSliceMs / 2) perCall = Math.min(perCall * 2, 1000);
+    else if (callMs > kSliceMs * 2) perCall = Math.max(1, perCall >> 1);
     parts.push(part);
     size += part.length;
     first += count;
     post({ id: job.id, kind: job.kind, progress: true, done: first, total: rows });
     if (await pause()) return;
+    // The plan is the one table of this wasm instance: a newer job may have
+    // planned its own meanwhile.
     zandrel.planTable(job.page, job.command, job.sweep, job.fields);
   }
   const csv = new Uint8Array(size);
