@@ -131,6 +131,38 @@ if (process.env.ZANDREL_BENCH_BROWSER !== '0') {
     console.log(`\nChromium, the page's button: Extended Erlang B lines at traffic "1e18", ` +
       `desired "0.0101", recall "100": median ${times[2].toFixed(0)} ms (of 5; ` +
       `${times[0].toFixed(0)} to ${times[4].toFixed(0)} ms)`);
+
+    // From the press to the drawn curve (31 points), and from "Make table"
+    // to the shown table of 1,000 rows, at typical inputs.
+    const extras = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.click('[role="tab"][data-page="erlang-b"]');
+      extras.push(await page.evaluate(async () => {
+        const field = (id) => document.querySelector(`#page [data-control-id="${id}"]`);
+        const until = (test) => new Promise((done) => {
+          const look = () => (test() ? done(performance.now()) : requestAnimationFrame(look));
+          look();
+        });
+        field(1011).value = '10';
+        field(1004).value = '1';
+        let start = performance.now();
+        field(1003).click();
+        const curve = (await until(() => document.querySelector('.curve-box[data-ready]'))) - start;
+        document.querySelector('.table-command').value = 'lines';
+        document.querySelector('.table-command').dispatchEvent(new Event('change'));
+        document.querySelector('.table-from').value = '0.1';
+        document.querySelector('.table-to').value = '100';
+        document.querySelector('.table-step').value = '0.1';
+        start = performance.now();
+        document.querySelector('.table-make').click();
+        const table = (await until(() => document.querySelector('.table-panel[data-ready]'))) - start;
+        return { curve, table, rows: document.querySelectorAll('table.sweep tbody tr').length };
+      }));
+    }
+    const median = (key) => extras.map((e) => e[key]).sort((a, b) => a - b)[2];
+    console.log(`Chromium: Erlang B lines at a 10, 1 %: the curve of 31 points ${median('curve').toFixed(0)} ms ` +
+      `after the press; a table of ${extras[0].rows} rows (traffic 0.1 to 100) ` +
+      `${median('table').toFixed(0)} ms after "Make table" (medians of 5)`);
   } finally {
     await browser.close();
     await site.close();

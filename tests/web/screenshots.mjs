@@ -3,7 +3,8 @@
 //
 //   node tests/web/screenshots.mjs build/web/site docs
 //     -> docs/web-erlang-b.png, docs/web-extended-erlang-b.png,
-//        docs/web-erlang-c.png, docs/web-phone.png
+//        docs/web-erlang-c.png, docs/web-phone.png, docs/web-curve.png,
+//        docs/web-table.png
 import { join, resolve } from 'node:path';
 
 import { launchChromium, openSite, serveSite } from './browser.mjs';
@@ -30,6 +31,22 @@ try {
     const window = await page.$('.window');
     await window.screenshot({ path: join(outDir, `web-${shot.page}.png`) });
   }
+  // A curve and a table of the Erlang B page.
+  await page.setViewport({ width: 800, height: 1400 });
+  await page.click('[role="tab"][data-page="erlang-b"]');
+  await page.type('#page [data-control-id="1011"]', '10');
+  await page.type('#page [data-control-id="1004"]', '1');
+  await page.click('#page [data-control-id="1003"]');
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  await page.hover('.curve .point.answer');
+  await (await page.$('.curve-panel')).screenshot({ path: join(outDir, 'web-curve.png') });
+  await page.select('.table-command', 'lines');
+  await page.type('.table-from', '1');
+  await page.type('.table-to', '200');
+  await page.click('.table-make');
+  await page.waitForSelector('.table-panel[data-ready="true"]');
+  await (await page.$('.table-panel')).screenshot({ path: join(outDir, 'web-table.png') });
+
   await page.setViewport({ width: 360, height: 900 });
   await page.click('[role="tab"][data-page="erlang-b"]');
   await page.type('#page [data-control-id="1011"]', '10');
