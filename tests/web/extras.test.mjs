@@ -218,3 +218,14 @@ test('a heavy table shows its progress while the fields still take typing', asyn
   assert.equal(await page.$eval('.table-progress', (p) => p.hidden), true);
   await page.close();
 });
+
+test('from file:// too, the curve is computed in a worker', async () => {
+  const page = await browser.newPage();
+  await page.goto(`${pathToFileURL(join(siteDir, 'index.html')).href}#erlang-b&traffic=10&desired=1`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click(field(1003));
+  const points = await curvePoints(page);
+  assert.equal(points.find((p) => p.answer)?.text, '0.714');
+  assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  await page.close();
+});

@@ -51,20 +51,34 @@ const pageExtras = (() => {
   const pending = new Map();  // job id -> {onProgress, onDone}
   const newestOnPage = {};
 
+  // A classic worker, since pages opened from file:// start no module
+  // worker: the module's few exports and import.meta become plain script.
   function makeWorker() {
     workerTried = true;
     try {
-      const script = document.querySelector('script[type="module"]').textContent;
+      const script = document.querySelector('script[type="module"]').textContent
+        .replace(/^export default [\w$]+;/m, '')
+        .replace(/^export (async function|function) /gm, '$1 ')
+        .replace(/import\.meta\.url/g, 'self.location.href');
+      if (/^(export|import) /m.test(script)) return null;
       const url = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
-      const made = new Worker(url, { type: 'module' });
+      const made = new Worker(url);
       made.addEventListener('message', (event) => settle(event.data));
+      // A worker that cannot start hands its jobs back to the page.
       made.addEventListener('error', () => {
         worker = null;
+        extras.dataset.jobs = 'page';
+        for (const handlers of pending.values()) runOnPage(handlers.job);
       });
       return made;
     } catch {
       return null;
     }
+  }
+
+  function runOnPage(job) {
+    newestOnPage[job.kind] = job.id;
+    runJob(current.zandrel, job, settle, (j) => newestOnPage[j.kind] === j.id);
   }
 
   function settle(message) {
@@ -84,17 +98,13 @@ const pageExtras = (() => {
     for (const [id, handlers] of pending) {
       if (handlers.kind === job.kind) pending.delete(id);
     }
-    pending.set(job.id, { kind: job.kind, onProgress, onDone });
+    pending.set(job.id, { kind: job.kind, job, onProgress, onDone });
     if (!workerTried) {
       worker = makeWorker();
       extras.dataset.jobs = worker ? 'worker' : 'page';  // for scripts and tests
     }
-    if (worker) {
-      worker.postMessage(job);
-    } else {
-      newestOnPage[job.kind] = job.id;
-      runJob(current.zandrel, job, settle, (j) => newestOnPage[j.kind] === j.id);
-    }
+    if (worker) worker.postMessage(job);
+    else runOnPage(job);
   }
 
   // A progress bar that shows only once work takes longer than a moment.
