@@ -11,6 +11,8 @@
 #include "cli/json.h"
 #include "web/ansi_text.h"
 #include "web/site_tables.h"
+#include "web/table_calls.h"
+#include "web/traffic_from_calls.h"
 #include "web/web_calls.h"
 
 namespace zandrel {
@@ -112,6 +114,55 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
   EXPECT_NE(json.find("\"cycle\": [[1011, 1009], [1009, 1004], [1006, 0], "
                       "[1004, 1011]], \"routes\": [1002, 1003, 1008]"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace zandrel
+
+namespace zandrel {
+namespace {
+
+TEST(TrafficFromCallsTest, CallsTimesSecondsOverAnHour) {
+  const struct {
+    const char* calls;
+    const char* seconds;
+    const char* traffic;
+  } cases[] = {
+      {"120", "180", "6"},  {"100", "200", "5.55555555555556"},
+      {"1e3", "36", "10"},  {"abc", "180", "0"},
+      {"&H10", "225", "1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrafficFromCalls(c.calls, c.seconds), c.traffic)
+        << c.calls << " x " << c.seconds;
+  }
+}
+
+// The pieces of a planned table, joined, are zandrel-cli's --sweep output.
+TEST(TableCallsTest, PiecesJoinToTheWholeSweep) {
+  const TablePlan plan =
+      PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"desired", "1"}});
+  ASSERT_TRUE(plan.ok) << plan.message;
+  EXPECT_EQ(plan.rows, 3);
+  EXPECT_EQ(TableRows(0, 2) + TableRows(2, 50),
+            "traffic,blocking,lines,error\r\n1,0.307,5,\r\n2,0.344,7,\r\n"
+            "3,0.813,8,\r\n");
+  EXPECT_EQ(TableRows(3, 1), "");
+}
+
+TEST(TableCallsTest, RefusedRangesGiveTheirMessage) {
+  TablePlan plan = PlanTable("erlang-b", "lines", "traffic=1:20000:1", {});
+  EXPECT_FALSE(plan.ok);
+  EXPECT_EQ(plan.message, "A table has at most 10000 rows.");
+  EXPECT_EQ(TableRows(0, 1), "");
+  plan = PlanTable("erlang-b", "lines", "traffic=1:3:0", {});
+  EXPECT_EQ(plan.message,
+            "zandrel-cli: --sweep STEP must not be 0\n"
+            "Try 'zandrel-cli erlang-b lines --help'.\n");
+  plan = PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"traffic", "5"}});
+  EXPECT_EQ(plan.message,
+            "zandrel-cli: --traffic is given and also swept\n"
+            "Try 'zandrel-cli erlang-b lines --help'.\n");
 }
 
 }  // namespace
