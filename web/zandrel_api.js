@@ -19,10 +19,19 @@
 const utf8Encoder = new TextEncoder();
 const utf8Decoder = new TextDecoder('utf-8');
 
+function isAscii(text) {
+  for (let i = 0; i < text.length; ++i) {
+    if (text.charCodeAt(i) > 0x7f) return false;
+  }
+  return true;
+}
+
 // The arguments of one call: each string or byte array as a 4-byte
-// little-endian length and its bytes.
+// little-endian length and its bytes. ASCII strings, the usual field texts,
+// are copied without an encoder, which costs more than the call itself.
 function callWasm(wasm, run, strings) {
-  const parts = strings.map((s) => (typeof s === 'string' ? utf8Encoder.encode(s) : s));
+  const parts = strings.map((s) =>
+    (typeof s === 'string' && !isAscii(s) ? utf8Encoder.encode(s) : s));
   let size = 0;
   for (const part of parts) size += 4 + part.length;
   const at = wasm._zw_input(size);
@@ -34,8 +43,13 @@ function callWasm(wasm, run, strings) {
     heap[offset + 1] = (n >>> 8) & 0xff;
     heap[offset + 2] = (n >>> 16) & 0xff;
     heap[offset + 3] = (n >>> 24) & 0xff;
-    heap.set(part, offset + 4);
-    offset += 4 + n;
+    offset += 4;
+    if (typeof part === 'string') {
+      for (let i = 0; i < n; ++i) heap[offset + i] = part.charCodeAt(i);
+    } else {
+      heap.set(part, offset);
+    }
+    offset += n;
   }
   const code = run();
   const data = wasm._zw_result_data();
