@@ -192,7 +192,7 @@ test('every button runs its command: the texts of runCommand, focus where it say
       assert.equal(await focusedId(page), String(focus), `${command.name} focus`);
     }
   }
-  // The issue's example, digit for digit.
+  // The README's example, digit for digit.
   await showTab(page, 'erlang-b');
   await typeFields(page, { 1011: '10', 1004: '1' });
   await page.click(fieldSelector(1003));
