@@ -121,8 +121,17 @@
       if (control.kind === 'field' || paired.has(control)) continue;
       items.push({ control, element: makeElement(control, origin) });
     }
+    // A control of the right column follows the left-hand item it stands
+    // beside (Erlang C's buttons follow the group box they face).
     const column = (c) => (columns && c.x >= kRightColumn ? 1 : 0);
-    items.sort((a, b) => column(a.control) - column(b.control) ||
+    const band = (c) => {
+      if (column(c) === 0) return c.y;
+      const beside = items.find(({ control: l }) =>
+        column(l) === 0 && l.y <= c.y && c.y < l.y + l.h);
+      return beside ? beside.control.y : c.y;
+    };
+    items.sort((a, b) => band(a.control) - band(b.control) ||
+      column(a.control) - column(b.control) ||
       a.control.y - b.control.y || a.control.x - b.control.x);
     for (const item of items) container.append(item.element);
     return items;
