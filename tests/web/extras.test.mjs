@@ -179,6 +179,21 @@ test('an address opens its tab with the fields filled and runs nothing', async (
   await page.close();
 });
 
+test('a broken or unknown address opens a page all the same', async () => {
+  for (const [address, page, traffic] of [
+    ['#erlang-b&traffic=%E2&lines=%%', 'erlang-b', '%E2'],
+    ['#no-such-page&traffic=5', 'erlang-b', ''],
+    ['#extended-erlang-b&recall', 'extended-erlang-b', ''],
+    [`#erlang-c&traffic=${'9'.repeat(100000)}`, 'erlang-c', '9'.repeat(100000)],
+  ]) {
+    const tab = await openSite(browser, site.url + address);
+    assert.equal(await tab.$eval('#page', (p) => p.dataset.page), page, address.slice(0, 40));
+    assert.equal((await fieldValues(tab))[1011], traffic);
+    assert.deepEqual(tab.problems, []);
+    await tab.close();
+  }
+});
+
 test('the traffic helper writes calls x seconds / 3600 into the traffic field', async () => {
   const page = await openSite(browser, site.url);
   const cases = [['120', '180', '6'], ['100', '200', '5.55555555555556'], ['1e3', '36', '10'], ['x', '180', '0']];

@@ -18,17 +18,26 @@ const pageExtras = (() => {
 
   // ---- The address -------------------------------------------------------
 
+  // A broken escape ("%E2" alone) stands for itself.
+  function decode(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch {
+      return text;
+    }
+  }
+
   function readAddress(pages) {
     const parts = location.hash.replace(/^#/, '').split('&').filter(Boolean);
-    const index = pages.findIndex((p) => p.name === decodeURIComponent(parts[0] ?? ''));
+    const index = pages.findIndex((p) => p.name === decode(parts[0] ?? ''));
     if (index < 0) return null;
     const texts = {};
     for (const part of parts.slice(1)) {
       const equals = part.indexOf('=');
       if (equals < 0) continue;
-      const name = decodeURIComponent(part.slice(0, equals));
+      const name = decode(part.slice(0, equals));
       const field = pages[index].fields.find((f) => f.name === name);
-      if (field) texts[field.id] = decodeURIComponent(part.slice(equals + 1).replace(/\+/g, ' '));
+      if (field) texts[field.id] = decode(part.slice(equals + 1).replace(/\+/g, ' '));
     }
     return { index, texts };
   }
