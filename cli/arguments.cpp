@@ -206,7 +206,7 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
 
     const FieldEntry* field = FindField(page, name);
     if (field == nullptr) {
-      error = std::string(page.name) + " has no field --" + std::string(name);
+      error = UnknownFieldReason(page, name);
       return;
     }
     for (const GivenField& given : invocation.fields) {
@@ -241,7 +241,7 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
   if (next < args.size() && !IsOption(args[next])) {
     invocation.page = FindCliPage(args[next]);
     if (invocation.page == nullptr) {
-      parse.error = "unknown page \"" + std::string(args[next]) + "\"";
+      parse.error = UnknownPageReason(args[next]);
       return parse;
     }
     ++next;
@@ -250,8 +250,7 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
     } else if (next < args.size() && !IsOption(args[next])) {
       invocation.command = FindCommand(*invocation.page, args[next]);
       if (invocation.command == nullptr) {
-        parse.error = std::string(invocation.page->name) +
-                      " has no command \"" + std::string(args[next]) + "\"";
+        parse.error = UnknownCommandReason(*invocation.page, args[next]);
         return parse;
       }
       ++next;
@@ -282,6 +281,25 @@ std::string HelpPointer(const Invocation& invocation) {
     }
   }
   return pointer + " --help";
+}
+
+std::string UnknownPageReason(std::string_view name) {
+  return "unknown page \"" + std::string(name) + "\"";
+}
+
+std::string UnknownCommandReason(const PageEntry& page, std::string_view name) {
+  return std::string(page.name) + " has no command \"" + std::string(name) +
+         "\"";
+}
+
+std::string UnknownFieldReason(const PageEntry& page, std::string_view name) {
+  return std::string(page.name) + " has no field --" + std::string(name);
+}
+
+std::string UsageMessage(std::string_view reason,
+                         const Invocation& invocation) {
+  return "zandrel-cli: " + std::string(reason) + "\nTry '" +
+         HelpPointer(invocation) + "'.\n";
 }
 
 }  // namespace zandrel

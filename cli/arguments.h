@@ -65,6 +65,19 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args);
 // "zandrel-cli erlang-b lines --help", as far as page and command are known.
 std::string HelpPointer(const Invocation& invocation);
 
+// The reasons for names that are not in the catalogue:
+//   UnknownPageReason("erlang")               -> unknown page "erlang"
+//   UnknownCommandReason(erlangB, "wait")     -> erlang-b has no command "wait"
+//   UnknownFieldReason(erlangB, "recall")     -> erlang-b has no field --recall
+std::string UnknownPageReason(std::string_view name);
+std::string UnknownCommandReason(const PageEntry& page, std::string_view name);
+std::string UnknownFieldReason(const PageEntry& page, std::string_view name);
+
+// What a usage error prints on standard error, line break included:
+//   UsageMessage("unknown page \"erlang\"", {})
+//     -> "zandrel-cli: unknown page \"erlang\"\nTry 'zandrel-cli --help'.\n"
+std::string UsageMessage(std::string_view reason, const Invocation& invocation);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_CLI_ARGUMENTS_H_

@@ -50,8 +50,9 @@ bool WriteOut(std::string_view text) {
 bool FinishOutput() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 
 int UsageError(const std::string& reason, const Invocation& invocation) {
-  std::fprintf(stderr, "zandrel-cli: %s\nTry '%s'.\n", reason.c_str(),
-               HelpPointer(invocation).c_str());
+  // A reason read from CSV may hold a NUL byte; it ends the reason there, as
+  // printf's %s always did.
+  std::fputs(UsageMessage(reason.c_str(), invocation).c_str(), stderr);
   return kExitUsage;
 }
 

@@ -278,14 +278,22 @@ TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
 }
 
 TableOutcome RunSweepTable(const Invocation& invocation, const TextSink& sink) {
+  return RunSweepRows(invocation, 0, invocation.sweep.rows, sink);
+}
+
+TableOutcome RunSweepRows(const Invocation& invocation, std::int64_t first,
+                          std::int64_t count, const TextSink& sink) {
   const TableLayout layout =
       MakeLayout(invocation, {invocation.sweepField},
                  {std::string(invocation.sweepField->name)});
   ChunkedWriter writer(sink);
-  AppendHeader(writer.Buffer(), invocation, layout);
+  if (first == 0) AppendHeader(writer.Buffer(), invocation, layout);
   std::vector<std::string> texts(1);
   std::vector<std::string> results;
-  for (std::int64_t i = 0; i < invocation.sweep.rows && writer.Ok(); ++i) {
+  const std::int64_t end = count < invocation.sweep.rows - first
+                               ? first + count
+                               : invocation.sweep.rows;
+  for (std::int64_t i = first; i < end && writer.Ok(); ++i) {
     texts[0] = NumberToText(SweepValue(invocation.sweep, i));
     AppendRow(writer.Buffer(), invocation, layout, texts, results);
     writer.FlushIfFull();

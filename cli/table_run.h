@@ -32,6 +32,7 @@
 #ifndef ZANDREL_CLI_TABLE_RUN_H_
 #define ZANDREL_CLI_TABLE_RUN_H_
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ struct TableOutcome {
 TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
                          const TextSink& sink);
 TableOutcome RunSweepTable(const Invocation& invocation, const TextSink& sink);
+
+// Rows first .. first + count - 1 of the sweep (those that exist), the header
+// before row 0: pieces that joined in order make RunSweepTable's output.
+TableOutcome RunSweepRows(const Invocation& invocation, std::int64_t first,
+                          std::int64_t count, const TextSink& sink);
 
 }  // namespace zandrel
 

@@ -36,6 +36,9 @@ ctest --preset sanitize -j "$jobs"
 stage "Windows build, unit tests and window tests under Wine"
 scripts/windows-tests.sh
 
+stage "browser edition: WebAssembly build, node and headless Chromium tests"
+scripts/web-tests.sh
+
 stage "packages"
 scripts/package-tests.sh
 

@@ -1,4 +1,4 @@
-// Which command a button press on a page runs.
+// Runs the command a button press on a page is routed to (layouts/).
 //
 //   Erlang B page, WM_COMMAND 1008 / BN_CLICKED -> ErlangBBlockingCommand
 //   Erlang C page, WM_COMMAND 1048 / BN_CLICKED -> ErlangCClearCommand
@@ -8,15 +8,10 @@
 
 #include <windows.h>
 
-#include "pages/page_form.h"
+#include "layouts/button_routes.h"
 #include "shell/app_state.h"
 
 namespace zandrel {
-
-using PageCommand = void (*)(PageForm& form);
-
-// The command bound to the control on that page, or nullptr.
-PageCommand RoutedCommand(PageKind kind, int controlId);
 
 // Runs the routed command of a WM_COMMAND's wParam against the live page.
 void RouteCommand(PageKind kind, WPARAM wParam);

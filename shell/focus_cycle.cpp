@@ -1,68 +1,10 @@
 #include "shell/focus_cycle.h"
 
+#include "layouts/focus_cycles.h"
 #include "shell/page_window.h"
 
 namespace zandrel {
 namespace {
-
-constexpr int kFocusStays = 0;
-
-struct CycleField {
-  int id;
-  int successor;  // where Tab or Enter sends the focus, or kFocusStays
-};
-
-// Rows in the order the page subclasses its fields.
-constexpr CycleField kErlangBCycle[] = {
-    {1011, 1009},         // Traffic:a(erl)
-    {1009, 1004},         // Lines:n
-    {1006, kFocusStays},  // Blocking:B(%), a result
-    {1004, 1011},         // Desired Blocking(%)
-};
-
-constexpr CycleField kExtendedErlangBCycle[] = {
-    {1011, 1009},         // Traffic:a(erl)
-    {1009, 1004},         // Lines:n
-    {1006, kFocusStays},  // Blocking:B(%), a result
-    {1004, 1014},         // Desired Blocking(%)
-    {1014, 1011},         // Recall:r(%)
-};
-
-// The Input group only; no Output field is subclassed.
-constexpr CycleField kErlangCCycle[] = {
-    {1011, 1009},  // a (erl)
-    {1009, 1019},  // n
-    {1019, 1014},  // P(>0) (%)
-    {1006, 1004},  // h (sec)
-    {1004, 1020},  // Wq (sec)
-    {1014, 1006},  // Lq
-    {1020, 1021},  // T (sec)
-    {1021, 1011},  // P(>T) (%)
-};
-
-constexpr int kMaxCycleFields = 8;
-
-struct FocusCycle {
-  const CycleField* fields;
-  int count;
-};
-
-template <int N>
-constexpr FocusCycle CycleFrom(const CycleField (&fields)[N]) {
-  static_assert(N <= kMaxCycleFields, "cycle longer than its storage");
-  return FocusCycle{fields, N};
-}
-
-FocusCycle CycleOf(PageKind kind) {
-  switch (kind) {
-    case kErlangBPage:
-      return CycleFrom(kErlangBCycle);
-    case kExtendedErlangBPage:
-      return CycleFrom(kExtendedErlangBCycle);
-    default:
-      return CycleFrom(kErlangCCycle);
-  }
-}
 
 // The procedure each cycle field had before the page subclassed it; taken
 // anew at every build of a page.

@@ -1,4 +1,4 @@
-// The controls of each page, in the order the page creates them.
+// Builds the controls of a page from its layout table (layouts/).
 //
 //   BuildPageControls(page, kErlangBPage)
 //     -> 13 controls, from label 1000 at (31, 42) to label 1012
@@ -8,28 +8,10 @@
 
 #include <windows.h>
 
+#include "layouts/page_layouts.h"
 #include "shell/app_state.h"
 
 namespace zandrel {
-
-struct ControlSpec {
-  int id;
-  const char* className;
-  const char* caption;
-  DWORD style;
-  DWORD exStyle;
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-struct PageLayout {
-  const ControlSpec* controls;
-  int count;
-};
-
-PageLayout LayoutOf(PageKind kind);
 
 // Creates every control of the layout on the page and gives it the page font.
 void BuildPageControls(HWND page, PageKind kind);

@@ -1,0 +1,70 @@
+// Headless Chromium for the browser tests, and a static server for the site.
+//
+//   const browser = await launchChromium();    // Debian's chromium, no sandbox
+//                                              // only as root
+//   const site = await serveSite(siteDir);     // http://127.0.0.1:PORT/
+//   const page = await openSite(browser, site.url);
+//   ...; await site.close(); await browser.close();
+//
+// The browser is found in $ZANDREL_CHROMIUM, else as chromium on PATH. Its
+// background connections are switched off, since the network refuses them.
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+
+import puppeteer from 'puppeteer-core';
+
+export { serveSite } from '../../web/serve_site.mjs';
+
+export function chromiumPath() {
+  if (process.env.ZANDREL_CHROMIUM) return process.env.ZANDREL_CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = join(dir, name);
+      try {
+        if (statSync(candidate).isFile()) return candidate;
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  throw new Error('chromium not found: install it or set ZANDREL_CHROMIUM');
+}
+
+export async function launchChromium() {
+  const profile = mkdtempSync(join(tmpdir(), 'zandrel-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--disable-default-apps', '--disable-extensions',
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args,
+    userDataDir: profile,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A fresh tab on the site, once its pages are built.
+export async function openSite(browser, url, viewport = { width: 800, height: 700 }) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  page.problems = problems;
+  await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}

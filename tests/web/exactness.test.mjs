@@ -1,0 +1,157 @@
+// zandrel.mjs against the native zandrel-cli of the same sources: seeded
+// random field texts on every command of every page, each row once through
+// runCommand and once through `zandrel-cli PAGE COMMAND --csv`, compared cell
+// for cell as bytes. Any difference fails with the texts that made it.
+//
+//   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
+//     node --test tests/web/exactness.test.mjs
+import assert from 'node:assert/strict';
+import { join, resolve } from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { cliPath, csvTable, expectedRecord, parseCsv, runCli } from './native_cli.mjs';
+import { anyText, fieldText, seededRandom } from './random_texts.mjs';
+
+const site = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
+const { loadZandrel, runCommand } = await import(pathToFileURL(join(site, 'zandrel.mjs')));
+const zandrel = await loadZandrel();
+const { pages } = zandrel.pageTables();
+const cli = cliPath();
+
+const kRowsPerPage = 20000;
+
+function outputNames(page, command) {
+  return page.outputs.filter((o) => command.writes.includes(o.id)).map((o) => o.name);
+}
+
+// Runs rows of texts (one per page field) both ways; returns the differences.
+function compareRows(page, command, rows) {
+  const header = page.fields.map((f) => f.name);
+  const run = runCli(cli, [page.name, command.name, '--csv'], csvTable(zandrel, header, rows));
+  assert.equal(run.status, 0, run.stderr.toString());
+  const records = parseCsv(run.stdout);
+  const names = outputNames(page, command);
+  assert.equal(records.length, rows.length + 1);
+  assert.deepEqual(records[0], [...header, ...names.filter((n) => !header.includes(n)), 'error']);
+  const differences = [];
+  rows.forEach((texts, i) => {
+    // A field left out is empty, as an empty column is.
+    const fields = {};
+    texts.forEach((text, k) => {
+      if (text !== '' || i % 2) fields[header[k]] = text;
+    });
+    const result = zandrel.runCommand(page.name, command.name, fields);
+    const expected = expectedRecord(zandrel, header, names, texts, result);
+    if (JSON.stringify(expected) !== JSON.stringify(records[i + 1])) {
+      differences.push({ fields, wasm: expected, native: records[i + 1] });
+    }
+  });
+  return differences;
+}
+
+for (const [pageIndex, page] of pages.entries()) {
+  test(`${page.name}: ${kRowsPerPage} random typings, WebAssembly and native agree`, () => {
+    const random = seededRandom(0x5eed + pageIndex);
+    const perCommand = Math.ceil(kRowsPerPage / page.commands.length);
+    for (const command of page.commands) {
+      const rows = [];
+      for (let i = 0; i < perCommand; ++i) {
+        rows.push(page.fields.map(() => (random() < 0.1 ? '' : fieldText(random))));
+      }
+      const differences = compareRows(page, command, rows);
+      assert.deepEqual(differences.slice(0, 3), [], `${command.name}: ${differences.length} rows differ`);
+    }
+  });
+}
+
+test('any Unicode, controls and lone surrogates: native texts, no exception', () => {
+  const random = seededRandom(0xa11);
+  for (const page of pages) {
+    for (const command of page.commands) {
+      const rows = [];
+      for (let i = 0; i < 400; ++i) rows.push(page.fields.map(() => anyText(random)));
+      const differences = compareRows(page, command, rows);
+      assert.deepEqual(differences.slice(0, 3), [], `${page.name} ${command.name}`);
+    }
+  }
+});
+
+test('a 1 MB text in each field, under each command that reads it: native texts', () => {
+  const random = seededRandom(0x1e6);
+  const bigTexts = [
+    '9'.repeat(1_000_000),
+    `1.${'0'.repeat(999_998)}`,
+    Array.from({ length: 100_000 }, () => fieldText(random)).join('').slice(0, 1_000_000),
+  ];
+  for (const page of pages) {
+    for (const [c, command] of page.commands.entries()) {
+      const rows = [];
+      for (const [k, field] of page.fields.entries()) {
+        if (!command.reads.includes(field.id)) continue;
+        const big = bigTexts[(k + c) % bigTexts.length];
+        rows.push(page.fields.map((other) => (other === field ? big : fieldText(random))));
+      }
+      assert.deepEqual(compareRows(page, command, rows).length, 0, `${page.name} ${command.name}`);
+    }
+  }
+});
+
+// The object of --json itself, at the README's inputs and at messages.
+const kJsonCases = [
+  ['erlang-b', 'lines', { traffic: '10', desired: '1' }],
+  ['erlang-b', 'blocking', { traffic: '10', lines: '15' }],
+  ['erlang-b', 'blocking', { traffic: '1e19', lines: '5' }],
+  ['erlang-b', 'traffic', { lines: '18', desired: '1' }],
+  ['extended-erlang-b', 'blocking', { traffic: '10', lines: '15', recall: '150' }],
+  ['extended-erlang-b', 'lines', { traffic: '100', desired: '5', recall: '50' }],
+  ['erlang-c', 'wait-time', { traffic: '10', lines: '13', 'hold-time': '180' }],
+  ['erlang-c', 'lines-for-wait-beyond', { traffic: '10', 'hold-time': '180', threshold: '20', 'desired-beyond': '20' }],
+  ['erlang-c', 'waiting', {}],
+];
+
+test('runCommand gives the object zandrel-cli --json prints', async () => {
+  for (const [page, command, fields] of kJsonCases) {
+    const args = [page, command, ...Object.entries(fields).map(([n, t]) => `--${n}=${t}`), '--json'];
+    const native = JSON.parse(runCli(cli, args).stdout.toString('utf8'));
+    assert.deepEqual(await runCommand(page, command, fields), native, args.join(' '));
+  }
+  assert.deepEqual(await runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }),
+    { outputs: { blocking: '0.714', lines: '18' }, error: null, focus: 'traffic' });
+});
+
+test('unknown names throw the usage message of zandrel-cli', async () => {
+  const cases = [
+    [['erlang-x', 'lines', {}], ['erlang-x', 'lines']],
+    [['', 'lines', {}], ['', 'lines']],
+    [['erlang-b', 'wait-time', {}], ['erlang-b', 'wait-time']],
+    [['erlang-b', 'lines', { recall: '5' }], ['erlang-b', 'lines', '--recall=5']],
+    [['erlang-c', 'waiting', { traffic: '1', Traffic: '2' }], ['erlang-c', 'waiting', '--traffic=1', '--Traffic=2']],
+    [['extended-erlang-b', 'blocking', { 'trafic': '1' }], ['extended-erlang-b', 'blocking', '--trafic=1']],
+  ];
+  for (const [[page, command, fields], args] of cases) {
+    const native = runCli(cli, args);
+    assert.equal(native.status, 2);
+    await assert.rejects(runCommand(page, command, fields), (error) => {
+      assert.ok(error instanceof Error);
+      assert.equal(`${error.message}\n`, native.stderr.toString('utf8'));
+      return true;
+    });
+  }
+});
+
+test('texts reach the commands in Windows-1252 and come back decoded', () => {
+  const cases = [
+    ['3.5', [0x33, 0x2e, 0x35]],
+    ['€é', [0x80, 0xe9]],
+    ['\u0081\u008d\u008f\u0090\u009d', [0x81, 0x8d, 0x8f, 0x90, 0x9d]],
+    ['\u0080', [0x3f]],
+    ['中😀', [0x3f, 0x3f]],
+    ['\ud800x', [0x3f, 0x78]],
+    ['\u0000', [0x00]],
+    ['ÿŸ', [0xff, 0x9f]],
+  ];
+  for (const [text, bytes] of cases) assert.deepEqual([...zandrel.toAnsi(text)], bytes, text);
+  const all = Array.from({ length: 256 }, (_, i) => i);
+  assert.deepEqual([...zandrel.toAnsi(zandrel.fromAnsi(all))], all);
+});

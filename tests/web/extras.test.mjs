@@ -1,0 +1,246 @@
+// The browser page beyond the window, in real headless Chromium: curves whose
+// points are the texts typing each n gives, tables byte for byte zandrel-cli's
+// --sweep, addresses that fill the fields and run nothing, the traffic
+// helper, and a heavy table that shows progress while the fields take typing.
+//
+//   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
+//     node --test tests/web/extras.test.mjs
+import assert from 'node:assert/strict';
+import { join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { launchChromium, openSite, serveSite } from './browser.mjs';
+import { cliPath, runCli } from './native_cli.mjs';
+
+const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
+const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
+const zandrel = await loadZandrel();
+const { pages } = zandrel.pageTables();
+const cli = cliPath();
+
+let browser;
+let site;
+
+before(async () => {
+  site = await serveSite(siteDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const field = (id) => `#page [data-control-id="${id}"]`;
+const idOf = (page, name) => pages.find((p) => p.name === page).fields.find((f) => f.name === name).id;
+
+async function setField(page, id, text) {
+  await page.click(field(id), { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  if (text !== '') await page.keyboard.type(text);
+}
+
+async function fieldValues(page) {
+  return page.$$eval('#page .field', (fields) =>
+    Object.fromEntries(fields.map((f) => [f.dataset.controlId, f.value])));
+}
+
+async function curvePoints(page) {
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  return page.$$eval('.curve .point', (points) =>
+    points.map((p) => ({ n: Number(p.dataset.n), series: p.dataset.series, text: p.dataset.text,
+      answer: p.classList.contains('answer') })));
+}
+
+// Curves after a command: the inputs, the command, and what each point is.
+const kCurves = [
+  { page: 'erlang-b', typed: { traffic: '10', desired: '1' }, command: 'lines', answer: 18,
+    point: (n) => ['blocking', { traffic: '10', lines: String(n) }, 'blocking'] },
+  { page: 'extended-erlang-b', typed: { traffic: '10', lines: '15', recall: '50' }, command: 'blocking', answer: 15,
+    point: (n) => ['blocking', { traffic: '10', lines: String(n), recall: '50' }, 'blocking'] },
+  { page: 'erlang-c', typed: { traffic: '10', lines: '13', 'hold-time': '180', threshold: '20' }, command: 'wait-beyond', answer: 13,
+    point: (n, series) => series === 'waiting'
+      ? ['waiting', { traffic: '10', lines: String(n) }, 'waiting']
+      : ['wait-beyond', { traffic: '10', lines: String(n), 'hold-time': '180', threshold: '20' }, 'beyond'] },
+];
+
+test('a curve\'s points are the texts typing each n gives', async () => {
+  const page = await openSite(browser, site.url);
+  for (const curve of kCurves) {
+    const table = pages.find((p) => p.name === curve.page);
+    await page.click(`[role="tab"][data-page="${curve.page}"]`);
+    for (const [name, text] of Object.entries(curve.typed)) await setField(page, idOf(curve.page, name), text);
+    const command = table.commands.find((c) => c.name === curve.command);
+    await page.click(field(command.button));
+    const points = await curvePoints(page);
+    assert.deepEqual(points.filter((p) => p.answer).map((p) => p.n)[0], curve.answer);
+    // 31 values of n around the answer; a point wherever the command gives
+    // a text (Erlang C has none while n is not above a).
+    const first = Math.max(1, curve.answer - 15);
+    const seriesNames = [...new Set(points.map((p) => p.series))];
+    const expected = [];
+    for (let n = first; n < first + 31; ++n) {
+      for (const series of seriesNames) {
+        const [name, fields, output] = curve.point(n, series);
+        const result = zandrel.runCommand(curve.page, name, fields);
+        if (result.error === null) expected.push(`${series} ${n} ${result.outputs[output]}`);
+      }
+    }
+    const drawn = points.map((p) => `${p.series} ${p.n} ${p.text}`);
+    assert.deepEqual(drawn.sort(), expected.sort(), curve.page);
+    // Hovering a point shows its text.
+    await page.hover('.curve .point.answer');
+    assert.match(await page.$eval('.curve-readout', (r) => r.textContent), new RegExp(`^n = ${curve.answer}: `));
+    // Typing n and pressing the button shows the same text, for a few n.
+    const samples = [points[0], points.find((p) => p.answer), points[points.length - 1]];
+    for (const sample of samples) {
+      const [name, , output] = curve.point(sample.n, sample.series);
+      const button = table.commands.find((c) => c.name === name).button;
+      await setField(page, idOf(curve.page, 'lines'), String(sample.n));
+      await page.click(field(button));
+      const shown = (await fieldValues(page))[table.outputs.find((o) => o.name === output).id];
+      assert.equal(shown, sample.text, `${curve.page} typed n ${sample.n}`);
+    }
+  }
+  assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+async function makeTable(page, { command, vary, from, to, step }) {
+  await page.select('.table-command', command);
+  await page.select('.table-field', vary);
+  for (const [selector, text] of [['.table-from', from], ['.table-to', to], ['.table-step', step]]) {
+    await page.click(selector, { clickCount: 3 });
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type(text);
+  }
+  await page.click('.table-make');
+}
+
+async function downloadedCsv(page) {
+  await page.waitForSelector('.table-panel[data-ready="true"]', { timeout: 120000 });
+  const bytes = await page.evaluate(async () => {
+    const link = document.querySelector('.table-download');
+    return [...new Uint8Array(await (await fetch(link.href)).arrayBuffer())];
+  });
+  return Buffer.from(bytes);
+}
+
+test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () => {
+  const page = await openSite(browser, site.url);
+  const cases = [
+    { page: 'erlang-b', typed: { desired: '1' }, command: 'lines', vary: 'traffic', from: '1', to: '200', step: '1' },
+    { page: 'erlang-b', typed: { traffic: '10', lines: '15' }, command: 'traffic', vary: 'desired', from: '0.5', to: '5', step: '0.25' },
+    { page: 'extended-erlang-b', typed: { traffic: '10', lines: '15', recall: '50' }, command: 'blocking', vary: 'recall', from: '0', to: '150', step: '7.5' },
+    { page: 'erlang-c', typed: { traffic: '10', lines: '13', 'hold-time': '180', threshold: '20' }, command: 'wait-beyond', vary: 'lines', from: '20', to: '5', step: '-1' },
+  ];
+  for (const c of cases) {
+    await page.click(`[role="tab"][data-page="${c.page}"]`);
+    for (const [name, text] of Object.entries(c.typed)) await setField(page, idOf(c.page, name), text);
+    await makeTable(page, c);
+    const csv = await downloadedCsv(page);
+    const options = Object.entries(c.typed).filter(([name]) => name !== c.vary).map(([n, t]) => `--${n}=${t}`);
+    const native = runCli(cli, [c.page, c.command, `--sweep=${c.vary}=${c.from}:${c.to}:${c.step}`, ...options]);
+    assert.equal(native.status, 0, native.stderr.toString());
+    assert.ok(csv.equals(native.stdout), `${c.page} ${c.command} ${c.vary}`);
+    const rows = await page.$$eval('table.sweep tbody tr', (trs) => trs.length);
+    assert.equal(rows, native.stdout.toString('latin1').split('\r\n').length - 2);
+  }
+  // A range zandrel-cli refuses gives its message; past 10,000 rows, none.
+  await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '5', step: '0' });
+  await page.waitForSelector('.table-panel[data-ready="error"]');
+  const refused = runCli(cli, ['erlang-c', 'waiting', '--sweep=traffic=1:5:0']);
+  assert.equal(`${await page.$eval('.table-message', (m) => m.textContent)}\n`, refused.stderr.toString());
+  await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '10001', step: '1' });
+  await page.waitForSelector('.table-panel[data-ready="error"]');
+  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'A table has at most 10000 rows.');
+  await page.close();
+});
+
+test('an address opens its tab with the fields filled and runs nothing', async () => {
+  const address = '#erlang-c&traffic=10&lines=13&hold-time=180&threshold=2%2C5%E2%82%AC';
+  const page = await openSite(browser, site.url + address);
+  assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'erlang-c');
+  const values = await fieldValues(page);
+  assert.deepEqual([values[1011], values[1009], values[1006], values[1020]], ['10', '13', '180', '2,5€']);
+  for (const id of [1019, 1014, 1004, 1021, 1028, 1029, 1030, 1031, 1034, 1032]) assert.equal(values[id], '', `field ${id}`);
+  assert.equal(await page.$$eval('.curve .point', (p) => p.length), 0);
+  assert.equal(await page.$eval('.error-box', (d) => d.open), false);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.controlId), '1011');
+  // Typing keeps the address up to date; a new address opens its page.
+  await setField(page, 1019, '20');
+  assert.equal(await page.evaluate(() => location.hash), `${address.replace('&hold-time', '&desired-waiting=20&hold-time')}`);
+  await page.evaluate(() => { location.hash = '#erlang-b&desired=1'; });
+  await page.waitForSelector('#page[data-page="erlang-b"]');
+  assert.equal((await fieldValues(page))[1004], '1');
+  assert.equal((await fieldValues(page))[1006], '');
+  await page.close();
+});
+
+test('a broken or unknown address opens a page all the same', async () => {
+  for (const [address, page, traffic] of [
+    ['#erlang-b&traffic=%E2&lines=%%', 'erlang-b', '%E2'],
+    ['#no-such-page&traffic=5', 'erlang-b', ''],
+    ['#extended-erlang-b&recall', 'extended-erlang-b', ''],
+    [`#erlang-c&traffic=${'9'.repeat(100000)}`, 'erlang-c', '9'.repeat(100000)],
+  ]) {
+    const tab = await openSite(browser, site.url + address);
+    assert.equal(await tab.$eval('#page', (p) => p.dataset.page), page, address.slice(0, 40));
+    assert.equal((await fieldValues(tab))[1011], traffic);
+    assert.deepEqual(tab.problems, []);
+    await tab.close();
+  }
+});
+
+test('the traffic helper writes calls x seconds / 3600 into the traffic field', async () => {
+  const page = await openSite(browser, site.url);
+  const cases = [['120', '180', '6'], ['100', '200', '5.55555555555556'], ['1e3', '36', '10'], ['x', '180', '0']];
+  for (const [calls, seconds, traffic] of cases) {
+    for (const [selector, text] of [['.helper-calls', calls], ['.helper-seconds', seconds]]) {
+      await page.click(selector, { clickCount: 3 });
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type(text);
+    }
+    await page.click('.helper-set');
+    assert.equal((await fieldValues(page))[1011], traffic, `${calls} x ${seconds}`);
+  }
+  // Only the text changed: nothing ran.
+  const values = await fieldValues(page);
+  assert.equal(values[1006], '');
+  await page.close();
+});
+
+test('a heavy table shows its progress while the fields still take typing', async () => {
+  const page = await openSite(browser, site.url);
+  await page.click('[role="tab"][data-page="extended-erlang-b"]');
+  await setField(page, 1004, '0.010566');
+  await setField(page, 1014, '84.201776');
+  await makeTable(page, { command: 'lines', vary: 'traffic', from: '2.89438e12', to: '2.89439e12', step: '2.5e5' });
+  await page.waitForSelector('.table-progress:not([hidden])');
+  const started = Date.now();
+  await page.click(field(1009));
+  await page.keyboard.type('12345');
+  const typedMs = Date.now() - started;
+  assert.equal((await fieldValues(page))[1009], '12345');
+  assert.equal(await page.$eval('.table-panel', (p) => p.dataset.ready ?? null), null, 'table still running');
+  assert.ok(typedMs < 2000, `typing took ${typedMs} ms`);
+  const csv = await downloadedCsv(page);
+  const native = runCli(cli, ['extended-erlang-b', 'lines', '--sweep=traffic=2.89438e12:2.89439e12:2.5e5',
+    '--desired=0.010566', '--recall=84.201776', '--lines=']);
+  assert.ok(csv.equals(native.stdout));
+  assert.equal(await page.$eval('.table-progress', (p) => p.hidden), true);
+  await page.close();
+});
+
+test('from file:// too, the curve is computed in a worker', async () => {
+  const page = await browser.newPage();
+  await page.goto(`${pathToFileURL(join(siteDir, 'index.html')).href}#erlang-b&traffic=10&desired=1`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click(field(1003));
+  const points = await curvePoints(page);
+  assert.equal(points.find((p) => p.answer)?.text, '0.714');
+  assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  await page.close();
+});

@@ -1,0 +1,79 @@
+// The native zandrel-cli, run on CSV built from JavaScript texts, and the
+// same table built from zandrel.mjs results, cell for cell, as bytes.
+//
+//   const table = csvTable(zandrel, ['traffic', 'desired'],
+//                          [['10', '1'], ['0.2', '1']]);
+//   runCli(cli, ['erlang-b', 'lines', '--csv'], table)
+//     -> {status: 0, stdout: <Buffer "traffic,blocking,lines,error\r\n...">}
+import { spawnSync } from 'node:child_process';
+
+export function cliPath() {
+  const path = process.env.ZANDREL_NATIVE_CLI;
+  if (!path) throw new Error('set ZANDREL_NATIVE_CLI to the native zandrel-cli');
+  return path;
+}
+
+export function runCli(cli, args, input) {
+  const run = spawnSync(cli, args, { input, maxBuffer: 1 << 30 });
+  if (run.error) throw run.error;
+  return run;
+}
+
+// One cell as bytes in a latin1 string, quoted as RFC 4180 asks.
+function csvCell(bytes) {
+  const text = Buffer.from(bytes).toString('latin1');
+  return /[",\r\n]/.test(text) ? `"${text.replaceAll('"', '""')}"` : text;
+}
+
+// CSV bytes of a header and rows of JavaScript texts, each text as the
+// Windows-1252 bytes the page commands get.
+export function csvTable(zandrel, header, rows) {
+  const lines = [header.join(',')];
+  for (const row of rows) lines.push(row.map((text) => csvCell(zandrel.toAnsi(text))).join(','));
+  return Buffer.from(`${lines.join('\r\n')}\r\n`, 'latin1');
+}
+
+// Records of RFC 4180 CSV (as zandrel-cli writes it), each cell a latin1
+// string of its bytes.
+export function parseCsv(buffer) {
+  const text = buffer.toString('latin1');
+  const records = [];
+  let record = [];
+  let cell = '';
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') {
+        cell += '"';
+        ++i;
+      } else if (c === '"') quoted = false;
+      else cell += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') {
+      record.push(cell);
+      cell = '';
+    } else if (c === '\r' && text[i + 1] === '\n') {
+      record.push(cell);
+      records.push(record);
+      record = [];
+      cell = '';
+      ++i;
+    } else cell += c;
+  }
+  if (cell !== '' || record.length) throw new Error('CSV does not end in CRLF');
+  return records;
+}
+
+// The row zandrel-cli --csv writes, from runCommand's object: input columns
+// (an output of the same name takes its column), the other outputs, error.
+export function expectedRecord(zandrel, header, outputNames, texts, result) {
+  const bytes = (text) => Buffer.from(zandrel.toAnsi(text)).toString('latin1');
+  const record = header.map((name, i) =>
+    bytes(outputNames.includes(name) ? (result.outputs[name] ?? '') : texts[i]));
+  for (const name of outputNames) {
+    if (!header.includes(name)) record.push(bytes(result.outputs[name] ?? ''));
+  }
+  record.push(bytes(result.error ?? ''));
+  return record;
+}

@@ -1,0 +1,60 @@
+// Screenshots of the three tabs of the browser page, each after one
+// calculation, into a folder (docs/ for the README):
+//
+//   node tests/web/screenshots.mjs build/web/site docs
+//     -> docs/web-erlang-b.png, docs/web-extended-erlang-b.png,
+//        docs/web-erlang-c.png, docs/web-phone.png, docs/web-curve.png,
+//        docs/web-table.png
+import { join, resolve } from 'node:path';
+
+import { launchChromium, openSite, serveSite } from './browser.mjs';
+
+const [siteDir, outDir] = process.argv.slice(2).map((p) => resolve(p));
+
+// What is typed and pressed before each picture.
+const kShots = [
+  { page: 'erlang-b', typed: { 1011: '10', 1004: '1' }, press: 1003 },
+  { page: 'extended-erlang-b', typed: { 1011: '10', 1009: '15', 1014: '50' }, press: 1008 },
+  { page: 'erlang-c', typed: { 1011: '10', 1009: '13', 1006: '180', 1020: '20' }, press: 1038 },
+];
+
+const site = await serveSite(siteDir);
+const browser = await launchChromium();
+try {
+  const page = await openSite(browser, site.url, { width: 800, height: 700, deviceScaleFactor: 1 });
+  for (const shot of kShots) {
+    await page.click(`[role="tab"][data-page="${shot.page}"]`);
+    for (const [id, text] of Object.entries(shot.typed)) {
+      await page.type(`#page [data-control-id="${id}"]`, text);
+    }
+    await page.click(`#page [data-control-id="${shot.press}"]`);
+    const window = await page.$('.window');
+    await window.screenshot({ path: join(outDir, `web-${shot.page}.png`) });
+  }
+  // A curve and a table of the Erlang B page.
+  await page.setViewport({ width: 800, height: 1400 });
+  await page.click('[role="tab"][data-page="erlang-b"]');
+  await page.type('#page [data-control-id="1011"]', '10');
+  await page.type('#page [data-control-id="1004"]', '1');
+  await page.click('#page [data-control-id="1003"]');
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  await page.hover('.curve .point.answer');
+  await (await page.$('.curve-panel')).screenshot({ path: join(outDir, 'web-curve.png') });
+  await page.select('.table-command', 'lines');
+  await page.type('.table-from', '1');
+  await page.type('.table-to', '200');
+  await page.click('.table-make');
+  await page.waitForSelector('.table-panel[data-ready="true"]');
+  await (await page.$('.table-panel')).screenshot({ path: join(outDir, 'web-table.png') });
+
+  await page.setViewport({ width: 360, height: 900 });
+  await page.click('[role="tab"][data-page="erlang-b"]');
+  await page.type('#page [data-control-id="1011"]', '10');
+  await page.type('#page [data-control-id="1004"]', '1');
+  await page.click('#page [data-control-id="1003"]');
+  await page.screenshot({ path: join(outDir, 'web-phone.png'), fullPage: true });
+  if (page.problems.length) throw new Error(page.problems.join('\n'));
+} finally {
+  await browser.close();
+  await site.close();
+}

@@ -1,0 +1,147 @@
+// The WebAssembly exports behind zandrel.mjs. JavaScript writes its
+// arguments into the input buffer as a list of UTF-8 strings, each a 4-byte
+// little-endian length and its bytes, calls one function and reads the UTF-8
+// result from the result buffer:
+//
+//   zw_input(n)            -> where to write n bytes of arguments
+//   zw_run_command()       [page, command, name, text, name, text, ...]
+//                          -> 0, result the --json object; 1, result the
+//                             usage message
+//   zw_press(page, button) [id, text, id, text, ...] (ids in decimal)
+//                          -> 0, result the page's calls (web/web_calls.h)
+//   zw_tables()            -> 0, result the page tables (web/site_tables.h)
+//   zw_to_ansi()           [text] -> 0, result the Windows-1252 bytes
+//   zw_from_ansi()         [bytes] -> 0, result their UTF-8
+//   zw_plan_table()        [page, command, NAME=FROM:TO:STEP, name, text, ...]
+//                          -> the number of rows, or -1 and result the
+//                             message (web/table_calls.h)
+//   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
+//   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
+//   zw_result_data(), zw_result_size()
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "web/ansi_text.h"
+#include "web/site_tables.h"
+#include "web/table_calls.h"
+#include "web/traffic_from_calls.h"
+#include "web/web_calls.h"
+
+namespace zandrel {
+namespace {
+
+std::string input;
+std::string result;
+
+std::vector<std::string> InputStrings() {
+  std::vector<std::string> strings;
+  std::size_t at = 0;
+  while (at + 4 <= input.size()) {
+    std::uint32_t length = 0;
+    for (int i = 3; i >= 0; --i) {
+      length = (length << 8) | static_cast<unsigned char>(input[at + i]);
+    }
+    at += 4;
+    if (length > input.size() - at) break;
+    strings.emplace_back(input, at, length);
+    at += length;
+  }
+  return strings;
+}
+
+}  // namespace
+}  // namespace zandrel
+
+using zandrel::input;
+using zandrel::InputStrings;
+using zandrel::result;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* zw_input(int size) {
+  input.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  return input.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zw_result_data() { return result.data(); }
+
+EMSCRIPTEN_KEEPALIVE int zw_result_size() {
+  return static_cast<int>(result.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_run_command() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 2));
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (std::size_t i = 2; i + 1 < strings.size(); i += 2) {
+    fields.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
+  }
+  zandrel::NamedCall call =
+      zandrel::RunNamedCommand(strings[0], strings[1], fields);
+  result = std::move(call.text);
+  return call.usageError ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_press(int page, int button) {
+  std::vector<std::string> strings = InputStrings();
+  std::map<int, std::string> fields;
+  for (std::size_t i = 0; i + 1 < strings.size(); i += 2) {
+    int id = 0;
+    const std::string& name = strings[i];
+    std::from_chars(name.data(), name.data() + name.size(), id);
+    fields[id] = std::move(strings[i + 1]);
+  }
+  result = zandrel::PressButton(page, button, fields);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_tables() {
+  result = zandrel::SiteTablesJson();
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_to_ansi() {
+  const std::vector<std::string> strings = InputStrings();
+  result = zandrel::Utf8ToAnsi(strings.empty() ? std::string() : strings[0]);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_from_ansi() {
+  const std::vector<std::string> strings = InputStrings();
+  result = zandrel::AnsiToUtf8(strings.empty() ? std::string() : strings[0]);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_plan_table() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 3));
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (std::size_t i = 3; i + 1 < strings.size(); i += 2) {
+    fields.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
+  }
+  const zandrel::TablePlan plan =
+      zandrel::PlanTable(strings[0], strings[1], strings[2], fields);
+  result = plan.message;
+  return plan.ok ? static_cast<int>(plan.rows) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_table_rows(int first, int count) {
+  result = zandrel::TableRows(first, count);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_traffic_from_calls() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 2));
+  result = zandrel::TrafficFromCalls(strings[0], strings[1]);
+  return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,115 @@
+// Forced into every translation unit of the WebAssembly build only. The C++
+// library of Debian's emscripten (3.1.6) lacks two things the sources use:
+// std::bit_cast (its compiler has the builtin it is made of) and
+// std::from_chars for double (its synopsis lists it, its code does not).
+//
+//   std::bit_cast<std::uint32_t>(0.01f)          -> 0x3C23D70A
+//   std::from_chars("2.5e3", ..., value)         -> value 2500, all read
+//   std::from_chars("1.5x", ...)                 -> 1.5, ptr at "x"
+//   std::from_chars("1e-400", ...)               -> result_out_of_range
+//   std::from_chars("+1", ...), (" 1"), ("0x10") -> invalid_argument / "0"
+#ifndef ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
+#define ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
+
+#ifdef __cplusplus
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <type_traits>
+
+#if !defined(__cpp_lib_bit_cast)
+namespace std {
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To
+    bit_cast(const From& from) noexcept {
+  return __builtin_bit_cast(To, from);
+}
+}  // namespace std
+#endif
+
+namespace zandrel_compat {
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline char Lower(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+inline bool StartsWithWord(const char* p, const char* last, const char* word) {
+  for (; *word != '\0'; ++p, ++word) {
+    if (p == last || Lower(*p) != *word) return false;
+  }
+  return true;
+}
+
+// The end of the longest prefix in the general format of from_chars:
+// [-] (inf | infinity | nan | nan(chars) | digits [. digits] | . digits)
+// [(e|E) [+|-] digits]; first when there is none. nonzero tells whether a
+// digit other than 0 stands before the exponent.
+inline const char* GeneralNumberEnd(const char* first, const char* last,
+                                    bool& special, bool& nonzero) {
+  const char* p = first;
+  if (p != last && *p == '-') ++p;
+  special = true;
+  if (StartsWithWord(p, last, "infinity")) return p + 8;
+  if (StartsWithWord(p, last, "inf")) return p + 3;
+  if (StartsWithWord(p, last, "nan")) {
+    p += 3;
+    const char* q = p;
+    if (q != last && *q == '(') {
+      ++q;
+      while (q != last && (IsDigit(*q) || *q == '_' ||
+                           (Lower(*q) >= 'a' && Lower(*q) <= 'z'))) {
+        ++q;
+      }
+      if (q != last && *q == ')') return q + 1;
+    }
+    return p;
+  }
+  special = false;
+  nonzero = false;
+  int digits = 0;
+  for (; p != last && IsDigit(*p); ++p, ++digits) nonzero |= *p != '0';
+  if (p != last && *p == '.') {
+    ++p;
+    for (; p != last && IsDigit(*p); ++p, ++digits) nonzero |= *p != '0';
+  }
+  if (digits == 0) return first;
+  if (p != last && Lower(*p) == 'e') {
+    const char* q = p + 1;
+    if (q != last && (*q == '+' || *q == '-')) ++q;
+    if (q != last && IsDigit(*q)) {
+      while (q != last && IsDigit(*q)) ++q;
+      p = q;
+    }
+  }
+  return p;
+}
+
+}  // namespace zandrel_compat
+
+namespace std {
+// strtod rounds correctly; it reads only the prefix checked above, so its
+// wider grammar (blanks, "+", hexadecimal) never applies.
+inline from_chars_result from_chars(const char* first, const char* last,
+                                    double& value,
+                                    chars_format = chars_format::general) {
+  bool special = false;
+  bool nonzero = false;
+  const char* end =
+      zandrel_compat::GeneralNumberEnd(first, last, special, nonzero);
+  if (end == first) return {first, errc::invalid_argument};
+  const string text(first, end);
+  const double read = strtod(text.c_str(), nullptr);
+  if (!special && (isinf(read) || (read == 0 && nonzero))) {
+    return {end, errc::result_out_of_range};
+  }
+  value = read;
+  return {end, errc()};
+}
+}  // namespace std
+#endif
+
+#endif  // ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_

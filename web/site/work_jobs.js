@@ -1,0 +1,90 @@
+// The long work of the page, curves and tables, done apart from typing: in a
+// Web Worker made from this very script (see makeWorker in page_extras.js), or,
+// where no worker can start, on the page in small slices. Every number comes
+// from the page commands:
+//
+//   curve job {kind: 'curve', id, page: 'erlang-b', ns: [3, ..., 33],
+//              fields: {traffic: '10'},
+//              series: [{command: 'blocking', output: 'blocking'}]}
+//     -> progress {id, done, total}, then
+//        {id, kind, points: [{n: 3, texts: ['52.632']}, ...]}
+//        (a text is null where the command showed a message)
+//   table job {kind: 'table', id, page, command, sweep: 'traffic=1:200:1',
+//              fields: {desired: '1'}}
+//     -> progress ..., then {id, kind, csv: Uint8Array} (zandrel-cli's
+//        --sweep, byte for byte), or {id, kind, error: message}
+const kSliceMs = 12;  // work between two looks at the messages
+
+const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+async function runJob(zandrel, job, post, isCurrent) {
+  let sliceStart = performance.now();
+  // True when the job was superseded while it let other work in.
+  const pause = async () => {
+    if (performance.now() - sliceStart < kSliceMs) return false;
+    await nextTurn();
+    sliceStart = performance.now();
+    return !isCurrent(job);
+  };
+  if (job.kind === 'curve') {
+    const points = [];
+    for (const [i, n] of job.ns.entries()) {
+      const texts = job.series.map((series) => {
+        const result = zandrel.runCommand(job.page, series.command, { ...job.fields, lines: String(n) });
+        return result.error === null ? (result.outputs[series.output] ?? '') : null;
+      });
+      points.push({ n, texts });
+      post({ id: job.id, kind: job.kind, progress: true, done: i + 1, total: job.ns.length });
+      if (await pause()) return;
+    }
+    post({ id: job.id, kind: job.kind, points });
+    return;
+  }
+  let rows;
+  try {
+    rows = zandrel.planTable(job.page, job.command, job.sweep, job.fields);
+  } catch (error) {
+    post({ id: job.id, kind: job.kind, error: error.message });
+    return;
+  }
+  const parts = [];
+  let size = 0;
+  // Rows per call: as many as fit in a slice, from one row of a slow search
+  // to a thousand of a fast formula.
+  let perCall = 1;
+  for (let first = 0; first < rows;) {
+    const count = Math.min(rows - first, perCall);
+    const callStart = performance.now();
+    const part = zandrel.tableRows(first, count);
+    const callMs = performance.now() - callStart;
+    if (callMs < kSliceMs / 2) perCall = Math.min(perCall * 2, 1000);
+    else if (callMs > kSliceMs * 2) perCall = Math.max(1, perCall >> 1);
+    parts.push(part);
+    size += part.length;
+    first += count;
+    post({ id: job.id, kind: job.kind, progress: true, done: first, total: rows });
+    if (await pause()) return;
+    // The plan is the one table of this wasm instance: a newer job may have
+    // planned its own meanwhile.
+    zandrel.planTable(job.page, job.command, job.sweep, job.fields);
+  }
+  const csv = new Uint8Array(size);
+  let at = 0;
+  for (const part of parts) {
+    csv.set(part, at);
+    at += part.length;
+  }
+  post({ id: job.id, kind: job.kind, csv }, [csv.buffer]);
+}
+
+// This script running as the worker: the newest job of each kind wins.
+if (typeof document === 'undefined' && typeof self !== 'undefined' && typeof postMessage === 'function') {
+  const newest = {};
+  self.addEventListener('message', async (event) => {
+    const job = event.data;
+    newest[job.kind] = job.id;
+    const zandrel = await loadZandrel();
+    await runJob(zandrel, job, (message, transfer) => postMessage(message, transfer ?? []),
+      (j) => newest[j.kind] === j.id);
+  });
+}

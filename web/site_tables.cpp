@@ -1,0 +1,171 @@
+#include "web/site_tables.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "cli/json.h"
+#include "layouts/button_routes.h"
+#include "layouts/focus_cycles.h"
+#include "layouts/page_layouts.h"
+#include "pages/page_catalogue.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr std::uint32_t kStaticRight = 0x2;     // SS_RIGHT
+constexpr std::uint32_t kAutoHScroll = 0x80;    // ES_AUTOHSCROLL
+constexpr std::uint32_t kButtonTypeMask = 0xF;  // BS_TYPEMASK
+constexpr std::uint32_t kGroupBoxType = 0x7;    // BS_GROUPBOX
+
+void Key(std::string& out, std::string_view key) {
+  AppendJsonString(out, key);
+  out += ": ";
+}
+
+void Text(std::string& out, std::string_view key, std::string_view value) {
+  Key(out, key);
+  AppendJsonString(out, value);
+}
+
+void Number(std::string& out, std::string_view key, long long value) {
+  Key(out, key);
+  out += std::to_string(value);
+}
+
+void Ids(std::string& out, std::string_view key, const std::vector<int>& ids) {
+  Key(out, key);
+  out += '[';
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += std::to_string(ids[i]);
+  }
+  out += ']';
+}
+
+template <typename Entry>
+void NamedEntries(std::string& out, std::string_view key,
+                  const std::vector<Entry>& entries) {
+  Key(out, key);
+  out += '[';
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += '{';
+    Text(out, "name", entries[i].name);
+    out += ", ";
+    Number(out, "id", entries[i].controlId);
+    out += ", ";
+    Text(out, "label", entries[i].label);
+    out += '}';
+  }
+  out += ']';
+}
+
+void Commands(std::string& out, const PageEntry& page) {
+  Key(out, "commands");
+  out += '[';
+  for (std::size_t i = 0; i < page.commands.size(); ++i) {
+    const CommandEntry& command = page.commands[i];
+    if (i > 0) out += ", ";
+    out += '{';
+    Text(out, "name", command.name);
+    out += ", ";
+    Number(out, "button", command.buttonId);
+    out += ", ";
+    Text(out, "caption", command.caption);
+    out += ", ";
+    Ids(out, "reads", command.reads);
+    out += ", ";
+    Ids(out, "writes", command.writes);
+    out += '}';
+  }
+  out += ']';
+}
+
+// What the browser draws a control as: a label, a field, a push button or a
+// group box (a "BUTTON" with the group box style).
+void Control(std::string& out, const ControlSpec& control) {
+  const std::string_view className = control.className;
+  out += '{';
+  Number(out, "id", control.id);
+  out += ", ";
+  if (className == "EDIT") {
+    Text(out, "kind", "field");
+    out += ", ";
+    Key(out, "scrolls");
+    out += (control.style & kAutoHScroll) != 0 ? "true" : "false";
+  } else if (className == "BUTTON") {
+    const bool group = (control.style & kButtonTypeMask) == kGroupBoxType;
+    Text(out, "kind", group ? "group" : "button");
+  } else {
+    Text(out, "kind", "label");
+    out += ", ";
+    Text(out, "align", (control.style & kStaticRight) != 0 ? "right" : "left");
+  }
+  out += ", ";
+  Text(out, "caption", control.caption);
+  out += ", ";
+  Number(out, "x", control.x);
+  out += ", ";
+  Number(out, "y", control.y);
+  out += ", ";
+  Number(out, "w", control.width);
+  out += ", ";
+  Number(out, "h", control.height);
+  out += '}';
+}
+
+void Layout(std::string& out, int pageIndex) {
+  const PageLayout layout = LayoutOf(pageIndex);
+  Key(out, "controls");
+  out += '[';
+  std::vector<int> routes;
+  for (int i = 0; i < layout.count; ++i) {
+    if (i > 0) out += ", ";
+    Control(out, layout.controls[i]);
+    if (RoutedCommand(pageIndex, layout.controls[i].id) != nullptr) {
+      routes.push_back(layout.controls[i].id);
+    }
+  }
+  out += "], ";
+  const FocusCycle cycle = CycleOf(pageIndex);
+  Key(out, "cycle");
+  out += '[';
+  for (int i = 0; i < cycle.count; ++i) {
+    if (i > 0) out += ", ";
+    out += '[' + std::to_string(cycle.fields[i].id) + ", " +
+           std::to_string(cycle.fields[i].successor) + ']';
+  }
+  out += "], ";
+  Ids(out, "routes", routes);
+}
+
+}  // namespace
+
+std::string SiteTablesJson() {
+  std::string out = "{\"pages\": [";
+  const std::vector<PageEntry>& pages = PageTables();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const PageEntry& page = pages[i];
+    if (i > 0) out += ", ";
+    out += '{';
+    Text(out, "name", page.name);
+    out += ", ";
+    Text(out, "title", page.title);
+    out += ", ";
+    NamedEntries(out, "fields", page.fields);
+    out += ", ";
+    NamedEntries(out, "outputs", page.outputs);
+    out += ", ";
+    Commands(out, page);
+    out += ", ";
+    Layout(out, static_cast<int>(i));
+    out += '}';
+  }
+  out += "]}";
+  return out;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,32 @@
+// Everything the browser page needs to draw the three pages, as one JSON
+// object: the catalogue (pages, fields, commands, outputs) and, for each page,
+// the window's controls, focus cycle and routed buttons. The page builds its
+// tabs, labels, fields and buttons from this alone, so no caption is written
+// twice.
+//
+//   SiteTablesJson() ->
+//     {"pages": [{"name": "erlang-b", "title": "Erlang B V4.0",
+//        "fields": [{"name": "traffic", "id": 1011,
+//                    "label": "Traffic:a(erl)"}, ...],
+//        "outputs": [...], "commands": [{"name": "blocking", "button": 1008,
+//        "caption": "Traffic:a,Lines:n -> Blocking:B ", "reads": [1011, 1009],
+//        "writes": [1006]}, ...],
+//        "controls": [{"id": 1000, "kind": "label", "align": "left",
+//                      "caption": "", "x": 31, "y": 42, "w": 300, "h": 18},
+//                     {"id": 1004, "kind": "field", "scrolls": false, ...},
+//                     {"id": 1018, "kind": "group", "caption": "Input", ...},
+//                     ...],
+//        "cycle": [[1011, 1009], [1009, 1004], [1006, 0], [1004, 1011]],
+//        "routes": [1008, 1003, 1002]}, ...]}
+#ifndef ZANDREL_WEB_SITE_TABLES_H_
+#define ZANDREL_WEB_SITE_TABLES_H_
+
+#include <string>
+
+namespace zandrel {
+
+std::string SiteTablesJson();
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_WEB_SITE_TABLES_H_

@@ -1,0 +1,44 @@
+// The table panel: zandrel-cli's --sweep, planned once and run in pieces, so
+// a long table can show its progress. Field texts in UTF-8; the CSV comes out
+// as zandrel-cli writes it (bytes in Windows-1252).
+//
+//   PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"desired", "1"}})
+//     -> {true, 3 rows, ""}
+//   TableRows(0, 2) -> "traffic,blocking,lines,error\r\n1,0.307,5,\r\n"
+//                      "2,0.344,7,\r\n"
+//   TableRows(2, 50) -> "3,0.813,8,\r\n"
+//   PlanTable("erlang-b", "lines", "traffic=1:20000:1", {})
+//     -> {false, 0, "A table has at most 10000 rows."}
+//   PlanTable(..., "traffic=1:3:0", ...)
+//     -> {false, 0, "zandrel-cli: --sweep STEP must not be 0\nTry ..."}
+#ifndef ZANDREL_WEB_TABLE_CALLS_H_
+#define ZANDREL_WEB_TABLE_CALLS_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zandrel {
+
+inline constexpr std::int64_t kMaxTableRows = 10'000;
+
+struct TablePlan {
+  bool ok = false;
+  std::int64_t rows = 0;
+  std::string message;  // why there is no table, when !ok
+};
+
+// Keeps the plan for TableRows.
+TablePlan PlanTable(
+    std::string_view page, std::string_view command, std::string_view sweep,
+    const std::vector<std::pair<std::string, std::string>>& fields);
+
+// Rows first .. first + count - 1 of the planned table, the header before
+// row 0; "" without a plan.
+std::string TableRows(std::int64_t first, std::int64_t count);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_WEB_TABLE_CALLS_H_

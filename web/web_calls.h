@@ -1,0 +1,47 @@
+// The two calls the browser makes, with every text in UTF-8 on both sides
+// and in Windows-1252 inside (web/ansi_text.h).
+//
+// RunNamedCommand: the CLI's names in, the CLI's --json object out.
+//   erlang-b lines, {traffic "10", desired "1"}
+//     -> {false, "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"},
+//                  \"error\": null, \"focus\": \"traffic\"}\n"}
+//   erlang-x ...      -> {true, "zandrel-cli: unknown page \"erlang-x\"\n
+//                               Try 'zandrel-cli --help'.\n"}
+//   erlang-b lines, {recall "5"}
+//                     -> {true, "zandrel-cli: erlang-b has no field --recall\n
+//                               Try 'zandrel-cli erlang-b lines --help'.\n"}
+//
+// PressButton: a press of a button on a whole page, as the window routes it;
+// the page's calls in order, as a JSON array, so the page can replay them
+// (set a text, open the error box and wait, move the focus):
+//   page 0, button 1008, {1011 "1e19"}
+//     -> [{"set": 1006, "text": ""}, {"error": "Offerd Traffic Overflow."},
+//         {"focus": 1011}]        (what the command does, in its order)
+//   page 0, button 1011 (a field) -> []
+#ifndef ZANDREL_WEB_WEB_CALLS_H_
+#define ZANDREL_WEB_WEB_CALLS_H_
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zandrel {
+
+struct NamedCall {
+  bool usageError = false;
+  std::string text;  // the JSON object, or the usage message
+};
+
+// fields: (name, text) pairs in the order given; a field not given is empty.
+NamedCall RunNamedCommand(
+    std::string_view page, std::string_view command,
+    const std::vector<std::pair<std::string, std::string>>& fields);
+
+std::string PressButton(int page, int buttonId,
+                        const std::map<int, std::string>& fields);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_WEB_WEB_CALLS_H_
