@@ -1,4 +1,4 @@
-// Runs the command a button press on a page is routed to (layouts/).
+// Runs the command a button press on a page is routed to (pages/button_routes.h).
 //
 //   Erlang B page, WM_COMMAND 1008 / BN_CLICKED -> ErlangBBlockingCommand
 //   Erlang C page, WM_COMMAND 1048 / BN_CLICKED -> ErlangCClearCommand
@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "layouts/button_routes.h"
+#include "pages/button_routes.h"
 #include "shell/app_state.h"
 
 namespace zandrel {

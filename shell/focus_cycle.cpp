@@ -1,6 +1,6 @@
 #include "shell/focus_cycle.h"
 
-#include "layouts/focus_cycles.h"
+#include "pages/focus_cycles.h"
 #include "shell/page_window.h"
 
 namespace zandrel {

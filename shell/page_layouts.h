@@ -1,4 +1,4 @@
-// Builds the controls of a page from its layout table (layouts/).
+// Builds the controls of a page from its layout table (pages/page_layouts.h).
 //
 //   BuildPageControls(page, kErlangBPage)
 //     -> 13 controls, from label 1000 at (31, 42) to label 1012
@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "layouts/page_layouts.h"
+#include "pages/page_layouts.h"
 #include "shell/app_state.h"
 
 namespace zandrel {

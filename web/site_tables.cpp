@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/json.h"
-#include "layouts/button_routes.h"
-#include "layouts/focus_cycles.h"
-#include "layouts/page_layouts.h"
+#include "pages/button_routes.h"
+#include "pages/focus_cycles.h"
+#include "pages/page_layouts.h"
 #include "pages/page_catalogue.h"
 
 namespace zandrel {

@@ -4,7 +4,7 @@
 #include "cli/json.h"
 #include "cli/result_output.h"
 #include "cli/run_command.h"
-#include "layouts/button_routes.h"
+#include "pages/button_routes.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
 #include "web/ansi_text.h"

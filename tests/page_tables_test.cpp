@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "layouts/button_routes.h"
-#include "layouts/focus_cycles.h"
-#include "layouts/page_layouts.h"
+#include "pages/button_routes.h"
+#include "pages/focus_cycles.h"
+#include "pages/page_layouts.h"
 #include "pages/erlang_c_page.h"
 #include "pages/page_catalogue.h"
 

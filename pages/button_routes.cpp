@@ -1,4 +1,4 @@
-#include "layouts/button_routes.h"
+#include "pages/button_routes.h"
 
 #include "pages/erlang_b_page.h"
 #include "pages/erlang_c_page.h"

@@ -1,4 +1,4 @@
-#include "layouts/page_layouts.h"
+#include "pages/page_layouts.h"
 
 namespace zandrel {
 namespace {

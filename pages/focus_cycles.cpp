@@ -1,4 +1,4 @@
-#include "layouts/focus_cycles.h"
+#include "pages/focus_cycles.h"
 
 namespace zandrel {
 namespace {
