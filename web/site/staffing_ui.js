@@ -138,8 +138,7 @@ const staffingUi = (() => {
 
   // The table of intervals and its chart, below the form.
   function buildIntervals(table, zandrel, inputs) {
-    const byName = new Map([...table.fields, ...table.outputs].map((entry) => [entry.name, entry]));
-    const agentsLabel = byName.get('agents')?.label ?? 'agents';
+    const agentsLabel = table.outputs.find((entry) => entry.name === 'agents')?.label ?? 'agents';
     const text = element('textarea', { class: 'intervals-text', rows: '6', spellcheck: 'false',
       'aria-label': 'Intervals: a header row of names, then one row per interval',
       placeholder: `${['interval', 'calls'].join('\t')}\n00:00\t12\n00:30\t8` });
@@ -205,8 +204,13 @@ const staffingUi = (() => {
         const [header, ...rows] = parseCsv(zandrel.fromAnsi(done.csv));
         const agents = header.indexOf('agents');
         const error = header.length - 1;
+        // Column names match in any case; a kept column is no field.
+        const kept = keep.value.split(',').map((name) => name.trim().toLowerCase());
+        const entryOf = (name) => (kept.includes(name.toLowerCase()) ? undefined
+          : table.outputs.find((entry) => entry.name === name) ??
+            table.fields.find((entry) => entry.name === name.toLowerCase()));
         // A row is named by its first kept column, else by its number.
-        const keptColumn = header.findIndex((name) => !byName.has(name) && name !== 'error');
+        const keptColumn = header.findIndex((name) => kept.includes(name.toLowerCase()));
         const body = element('tbody');
         const fragment = document.createDocumentFragment();
         for (const row of rows) {
@@ -217,7 +221,7 @@ const staffingUi = (() => {
         body.append(fragment);
         scroll.replaceChildren(element('table', { class: 'sweep intervals' },
           element('thead', {}, element('tr', {}, ...header.map((name) =>
-            element('th', { title: name, text: name === 'error' ? name : byName.get(name)?.label ?? name })))),
+            element('th', { title: name, text: entryOf(name)?.label ?? name })))),
           body));
         drawBars(bars, rows.map((row, i) => ({
           label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
