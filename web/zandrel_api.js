@@ -8,6 +8,10 @@
 //         focus: 'traffic'}
 //   await runCommand('erlang-b', 'blocking', {traffic: '1e19'})
 //     -> {outputs: {}, error: 'Offerd Traffic Overflow.', focus: 'traffic'}
+//   await runCommand('staffing', 'staffing', {calls: '100', aht: '180',
+//                    'service-level': '80', 'answer-within': '20'})
+//     -> {outputs: {traffic: '10.000', agents: '14', ...}, error: null,
+//         focus: null}
 //   await runCommand('erlang-x', 'lines', {})
 //     -> throws Error("zandrel-cli: unknown page \"erlang-x\"\n" +
 //                     "Try 'zandrel-cli --help'.")

@@ -11,7 +11,7 @@
 //   std::from_chars("+1", ...), (" 1"), ("0x10") -> invalid_argument / "0"
 //   std::to_chars(..., 0.1, fixed)               -> "0.1" (the shortest
 //                                                   digits that read back)
-//   std::to_chars(..., 1e23, fixed)              -> "1" and 23 zeros
+//   std::to_chars(..., 1e23, fixed)              -> "99999999999999991611392"
 #ifndef ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
 #define ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
 
@@ -116,12 +116,13 @@ inline from_chars_result from_chars(const char* first, const char* last,
   return {end, errc()};
 }
 
-// The shortest round trip in fixed notation: the fewest significant digits
-// whose correctly rounded "%.*e" reads back as the value (of those, the
-// nearest), written out without an exponent.
+// The shortest round trip in fixed notation, as libstdc++ writes it: the
+// fewest significant digits whose correctly rounded "%.*e" reads back as the
+// value (of those, the nearest), written out without an exponent; a whole
+// number in all its digits.
 inline to_chars_result to_chars(char* first, char* last, double value,
                                 chars_format format) {
-  char text[400];
+  char text[400];  // the longest: "-0.", 323 zeros and 17 digits
   if (format != chars_format::fixed || !isfinite(value)) {
     snprintf(text, sizeof text, "%.17g", value);
   } else if (value == 0) {
@@ -133,24 +134,26 @@ inline to_chars_result to_chars(char* first, char* last, double value,
       if (strtod(shortest, nullptr) == value) break;
     }
     // shortest: [-]d[.ddd]e(+|-)xx
-    const char* p = shortest;
+    const char* p = shortest[0] == '-' ? shortest + 1 : shortest;
     string digits;
-    string out = *p == '-' ? "-" : "";
-    if (*p == '-') ++p;
     for (; *p != 'e'; ++p) {
       if (*p != '.') digits += *p;
     }
     const int exponent = atoi(p + 1);
     const int count = static_cast<int>(digits.size());
+    const char* sign = value < 0 ? "-" : "";
     if (exponent >= count - 1) {
-      out += digits + string(static_cast<size_t>(exponent - (count - 1)), '0');
+      // A whole number is written out exactly, as printf would.
+      snprintf(text, sizeof text, "%.0f", value);
     } else if (exponent >= 0) {
-      out += digits.substr(0, static_cast<size_t>(exponent) + 1) + '.' +
-             digits.substr(static_cast<size_t>(exponent) + 1);
+      snprintf(text, sizeof text, "%s%s.%s", sign,
+               digits.substr(0, static_cast<size_t>(exponent) + 1).c_str(),
+               digits.substr(static_cast<size_t>(exponent) + 1).c_str());
     } else {
-      out += "0." + string(static_cast<size_t>(-exponent - 1), '0') + digits;
+      snprintf(text, sizeof text, "%s0.%s%s", sign,
+               string(static_cast<size_t>(-exponent - 1), '0').c_str(),
+               digits.c_str());
     }
-    snprintf(text, sizeof text, "%s", out.c_str());
   }
   const size_t length = strlen(text);
   if (static_cast<size_t>(last - first) < length) {
