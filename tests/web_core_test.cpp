@@ -69,6 +69,14 @@ TEST(WebCallsTest, NamedCommandGivesTheCliJson) {
   EXPECT_EQ(call.text,
             "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"}, "
             "\"error\": null, \"focus\": \"traffic\"}\n");
+  // Staffing, as zandrel-cli staffing --json prints it.
+  const NamedCall refused = RunNamedCommand(
+      "staffing", "staffing",
+      {{"calls", "100"}, {"aht", "180"}, {"service-level", "100"}});
+  EXPECT_FALSE(refused.usageError);
+  EXPECT_EQ(refused.text,
+            "{\"outputs\": {}, \"error\": \"Service level (%) is out of range "
+            "(0 to below 100). > 100\", \"focus\": \"service-level\"}\n");
 }
 
 // The message for names the catalogue lacks is the CLI's for the same words.
@@ -118,6 +126,18 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
             std::string::npos);
   EXPECT_NE(json.find("\"cycle\": [[1011, 1009], [1009, 1004], [1006, 0], "
                       "[1004, 1011]], \"routes\": [1002, 1003, 1008]"),
+            std::string::npos);
+  // Staffing after the pages, with the ids of its fields in StaffingPage().
+  EXPECT_NE(json.find("], \"staffing\": {\"name\": \"staffing\", \"title\": "
+                      "\"Staffing\", \"command\": \"staffing\", \"caption\": "
+                      "\"Calls,AHT,Service level -> Agents\", \"fields\": "
+                      "[{\"name\": \"calls\", \"id\": 1, \"label\": \"Calls\", "
+                      "\"about\": \"calls offered in the interval\", "
+                      "\"required\": true}, "),
+            std::string::npos);
+  EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 18, \"label\": "
+                      "\"Staff\", \"about\": \"agents / (1 - shrinkage) "
+                      "rounded up, with a shrinkage\"}]}}"),
             std::string::npos);
 }
 
