@@ -61,7 +61,6 @@ try {
   const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffing-example.csv');
   await page.focus('.intervals-text');
   await page.keyboard.sendCharacter(readFileSync(example, 'utf8').replaceAll(',', '\t'));
-  await page.type('.intervals-keep', 'interval');
   await page.click('.intervals-make');
   await page.waitForSelector('.intervals-panel[data-ready="true"]');
   await page.hover('.bars .bar:nth-of-type(21)');

@@ -125,12 +125,13 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
 test('48 intervals typed in as tabs: the download is zandrel-cli staffing --csv, a bar per row', async () => {
   const page = await openStaffing();
   await fillForm(page, { calls: '100', ...kExampleOptions });
-  await setText(page, '.intervals-keep', 'interval');
   // What a spreadsheet puts on the clipboard: tabs and CRLF line breaks.
   const tabs = readFileSync(example, 'utf8').replaceAll(',', '\t').replace(/\r?\n/g, '\r\n');
   await page.focus('.intervals-text');
   await page.keyboard.sendCharacter(tabs);
   assert.equal(await page.$eval('.intervals-delimiter', (s) => s.value), '\t');
+  // Its interval column holds times of day, so it is kept, not read.
+  assert.equal(await page.$eval('.intervals-keep', (k) => k.value), 'interval');
   const shown = await makeTable(page);
   const native = runCli(cli, ['staffing', '--csv', '--keep', 'interval', ...optionArgs(kExampleOptions)], readFileSync(example));
   assert.equal(native.status, 0, native.stderr.toString());

@@ -32,6 +32,19 @@ const staffingUi = (() => {
     return ',';
   }
 
+  // The columns "Keep" starts with, until it is typed into: those that name
+  // no input, and an interval that holds a time of day ("08:30"), not the
+  // minutes zandrel-cli would read there.
+  function keptColumns(table, text, delimiter) {
+    const [first = '', second = ''] = text.split(/\r\n|\r|\n/, 2);
+    const cells = (line) => line.split(delimiter).map((cell) => cell.trim().replace(/^"(.*)"$/, '$1'));
+    const header = cells(first);
+    const row = cells(second);
+    return header.filter((name, i) => name !== '' && (
+      !table.fields.some((entry) => entry.name === name.toLowerCase()) ||
+      (name.toLowerCase() === 'interval' && (row[i] ?? '').includes(':'))));
+  }
+
   function labelledRow(entry, control) {
     control.id = `staffing-${entry.name}`;
     const label = element('label', { class: 'staffing-label', for: control.id, text: entry.label });
@@ -157,8 +170,13 @@ const staffingUi = (() => {
     // A loaded file runs on its own bytes, as zandrel-cli reads them, until
     // the text is edited.
     let fileBytes = null;
+    let keepTyped = false;
+    keep.addEventListener('input', () => {
+      keepTyped = true;
+    });
     const tableChanged = () => {
       delimiter.value = delimiterOf(text.value);
+      if (!keepTyped) keep.value = keptColumns(table, text.value, delimiter.value).join(',');
     };
     text.addEventListener('input', () => {
       fileBytes = null;
