@@ -1,7 +1,9 @@
 #include "cli/table_run.h"
 
 #include <cstddef>
+#include <limits>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -234,47 +236,91 @@ std::string ReadHeader(const Invocation& invocation,
 
 }  // namespace
 
-TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
-                         const TextSink& sink) {
-  CsvReader reader(std::move(source), invocation.delimiter);
+struct CsvTable::State {
+  State(const Invocation& given, CsvSource source, char inputDelimiter)
+      : invocation(given), reader(std::move(source), inputDelimiter) {}
+  Invocation invocation;
+  CsvReader reader;
+  TableLayout layout;
   std::vector<std::string> record;
-  switch (reader.Next(record)) {
+  std::vector<std::string> results;
+  bool done = false;
+};
+
+CsvTable::CsvTable(const Invocation& invocation, CsvSource source,
+                   char inputDelimiter)
+    : state_(std::make_unique<State>(invocation, std::move(source),
+                                     inputDelimiter)) {}
+
+CsvTable::~CsvTable() = default;
+
+bool CsvTable::Done() const { return state_->done; }
+
+TableOutcome CsvTable::Start(const TextSink& sink) {
+  State& state = *state_;
+  state.done = true;
+  switch (state.reader.Next(state.record)) {
     case CsvStatus::kEnd:
       return InputError("CSV input is empty; its first row must name fields");
     case CsvStatus::kError:
-      return InputError("CSV input, " + reader.Error());
+      return InputError("CSV input, " + state.reader.Error());
     case CsvStatus::kRecord:
       break;
   }
   std::vector<const FieldEntry*> inputs;
-  const std::string headerError = ReadHeader(invocation, record, inputs);
+  const std::string headerError =
+      ReadHeader(state.invocation, state.record, inputs);
   if (!headerError.empty()) return InputError(headerError);
-  const TableLayout layout = MakeLayout(invocation, inputs, record);
+  state.layout = MakeLayout(state.invocation, inputs, state.record);
 
   ChunkedWriter writer(sink);
-  AppendHeader(writer.Buffer(), invocation, layout);
-  std::vector<std::string> results;
+  AppendHeader(writer.Buffer(), state.invocation, state.layout);
   TableOutcome outcome;
-  for (;;) {
-    const CsvStatus status = reader.Next(record);
-    if (status == CsvStatus::kEnd) break;
+  outcome.outputError = !writer.Flush();
+  state.done = outcome.outputError;
+  return outcome;
+}
+
+TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
+  State& state = *state_;
+  ChunkedWriter writer(sink);
+  TableOutcome outcome;
+  for (std::int64_t i = 0; i < count && !state.done; ++i) {
+    const CsvStatus status = state.reader.Next(state.record);
+    if (status == CsvStatus::kEnd) {
+      state.done = true;
+      break;
+    }
     if (status == CsvStatus::kError) {
-      outcome = InputError("CSV input, " + reader.Error());
+      outcome = InputError("CSV input, " + state.reader.Error());
+      state.done = true;
       break;
     }
-    if (record.size() != layout.inputs.size()) {
-      outcome = InputError(
-          "CSV input, line " + std::to_string(reader.RecordLine()) + ": " +
-          std::to_string(record.size()) + " fields where the header has " +
-          std::to_string(layout.inputs.size()));
+    if (state.record.size() != state.layout.inputs.size()) {
+      outcome = InputError("CSV input, line " +
+                           std::to_string(state.reader.RecordLine()) + ": " +
+                           std::to_string(state.record.size()) +
+                           " fields where the header has " +
+                           std::to_string(state.layout.inputs.size()));
+      state.done = true;
       break;
     }
-    AppendRow(writer.Buffer(), invocation, layout, record, results);
+    AppendRow(writer.Buffer(), state.invocation, state.layout, state.record,
+              state.results);
     writer.FlushIfFull();
-    if (!writer.Ok()) break;
+    if (!writer.Ok()) state.done = true;
   }
   outcome.outputError = !writer.Flush();
+  if (outcome.outputError) state.done = true;
   return outcome;
+}
+
+TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
+                         const TextSink& sink) {
+  CsvTable table(invocation, std::move(source), invocation.delimiter);
+  const TableOutcome outcome = table.Start(sink);
+  if (table.Done()) return outcome;
+  return table.Rows(std::numeric_limits<std::int64_t>::max(), sink);
 }
 
 TableOutcome RunSweepTable(const Invocation& invocation, const TextSink& sink) {

@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,34 @@ struct TableOutcome {
 
 TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
                          const TextSink& sink);
+
+// RunCsvTable in pieces, for a caller that shows progress between them (the
+// browser's table of intervals). Start reads the header and writes the CSV
+// header; each Rows call runs up to count more records. The pieces joined in
+// order are RunCsvTable's output, with its outcomes: the first input error
+// ends the table. The input may have its own delimiter (a spreadsheet's tabs)
+// while the output takes invocation.delimiter.
+//   staffing --keep interval --aht 240 ..., input "interval\tcalls\n00:00\t12\n
+//   00:30\t8\n", input delimiter '\t'
+//     Start   -> "interval,calls,traffic,agents,...,error\r\n"
+//     Rows(1) -> "00:00,12,1.600,4,...,6,\r\n"        Done() false
+//     Rows(5) -> "00:30,8,1.067,3,...,5,\r\n"         Done() true
+class CsvTable {
+ public:
+  CsvTable(const Invocation& invocation, CsvSource source, char inputDelimiter);
+  ~CsvTable();
+  CsvTable(const CsvTable&) = delete;
+  CsvTable& operator=(const CsvTable&) = delete;
+
+  TableOutcome Start(const TextSink& sink);
+  TableOutcome Rows(std::int64_t count, const TextSink& sink);
+  // True once the input ended, failed or could not be written.
+  bool Done() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 TableOutcome RunSweepTable(const Invocation& invocation, const TextSink& sink);
 
 // Rows first .. first + count - 1 of the sweep (those that exist), the header

@@ -1,15 +1,20 @@
-// The plain C++ behind the browser: the Windows-1252 conversion, and the two
+// The plain C++ behind the browser: the Windows-1252 conversion, the two
 // calls (by the CLI's names, and a button press on a whole page) giving what
-// the CLI and the window give.
+// the CLI and the window give, and the tables in pieces giving the CLI's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/json.h"
+#include "cli/table_run.h"
 #include "web/ansi_text.h"
+#include "web/csv_table_calls.h"
 #include "web/site_tables.h"
 #include "web/table_calls.h"
 #include "web/traffic_from_calls.h"
@@ -64,6 +69,14 @@ TEST(WebCallsTest, NamedCommandGivesTheCliJson) {
   EXPECT_EQ(call.text,
             "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"}, "
             "\"error\": null, \"focus\": \"traffic\"}\n");
+  // Staffing, as zandrel-cli staffing --json prints it.
+  const NamedCall refused = RunNamedCommand(
+      "staffing", "staffing",
+      {{"calls", "100"}, {"aht", "180"}, {"service-level", "100"}});
+  EXPECT_FALSE(refused.usageError);
+  EXPECT_EQ(refused.text,
+            "{\"outputs\": {}, \"error\": \"Service level (%) is out of range "
+            "(0 to below 100). > 100\", \"focus\": \"service-level\"}\n");
 }
 
 // The message for names the catalogue lacks is the CLI's for the same words.
@@ -114,6 +127,18 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
   EXPECT_NE(json.find("\"cycle\": [[1011, 1009], [1009, 1004], [1006, 0], "
                       "[1004, 1011]], \"routes\": [1002, 1003, 1008]"),
             std::string::npos);
+  // Staffing after the pages, with the ids of its fields in StaffingPage().
+  EXPECT_NE(json.find("], \"staffing\": {\"name\": \"staffing\", \"title\": "
+                      "\"Staffing\", \"command\": \"staffing\", \"caption\": "
+                      "\"Calls,AHT,Service level -> Agents\", \"fields\": "
+                      "[{\"name\": \"calls\", \"id\": 1, \"label\": \"Calls\", "
+                      "\"about\": \"calls offered in the interval\", "
+                      "\"required\": true}, "),
+            std::string::npos);
+  EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 18, \"label\": "
+                      "\"Staff\", \"about\": \"agents / (1 - shrinkage) "
+                      "rounded up, with a shrinkage\"}]}}"),
+            std::string::npos);
 }
 
 }  // namespace
@@ -163,6 +188,111 @@ TEST(TableCallsTest, RefusedRangesGiveTheirMessage) {
   EXPECT_EQ(plan.message,
             "zandrel-cli: --traffic is given and also swept\n"
             "Try 'zandrel-cli erlang-b lines --help'.\n");
+}
+
+}  // namespace
+}  // namespace zandrel
+
+namespace zandrel {
+namespace {
+
+// zandrel-cli --csv on the text, the whole table at once.
+std::string CliCsv(const std::vector<std::string_view>& args,
+                   const std::string& text) {
+  const ArgumentParse parse = ParseArguments(args);
+  EXPECT_EQ(parse.error, "");
+  std::size_t at = 0;
+  std::string out;
+  RunCsvTable(
+      parse.invocation,
+      [&](char* buffer, std::size_t size) -> long {
+        const std::size_t count = std::min(size, text.size() - at);
+        text.copy(buffer, count, at);
+        at += count;
+        return static_cast<long>(count);
+      },
+      [&out](std::string_view piece) {
+        out += piece;
+        return true;
+      });
+  return out;
+}
+
+// The pieces joined, read from tabs, are zandrel-cli's CSV of the same rows
+// read from commas: the form's fields fill the columns the table lacks, and
+// a bad record ends both tables after the same rows.
+TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
+  const std::vector<std::pair<std::string, std::string>> form = {
+      {"calls", "100"},        {"interval", ""},        {"aht", "240"},
+      {"service-level", "80"}, {"answer-within", "20"}, {"max-occupancy", "85"},
+      {"shrinkage", "30"}};
+  const struct {
+    const char* tabs;
+    const char* commas;
+    std::int64_t rows;
+    const char* message;
+  } cases[] = {
+      {"interval\tCalls\n00:00\t12\n00:30\t0\n10:00\t236\n02:00\t1e19\n",
+       "interval,Calls\n00:00,12\n00:30,0\n10:00,236\n02:00,1e19\n", 4, ""},
+      {"interval\tcalls\n00:00\t12\n00:30\t8\t9\n01:00\t5\n",
+       "interval,calls\n00:00,12\n00:30,8,9\n01:00,5\n", 3,
+       "zandrel-cli: CSV input, line 3: 3 fields where the header has 2\n"
+       "Try 'zandrel-cli staffing --help'.\n"},
+  };
+  for (const auto& c : cases) {
+    const TablePlan plan = PlanCsvTable(
+        {"staffing", "--csv", "--keep=interval"}, form, '\t', c.tabs);
+    ASSERT_TRUE(plan.ok) << plan.message;
+    EXPECT_EQ(plan.rows, c.rows);
+    std::string joined;
+    CsvTablePiece piece;
+    for (int i = 0; i < 10 && (i == 0 || !piece.done); ++i) {
+      piece = CsvTableRows(2);
+      joined += piece.csv;
+    }
+    EXPECT_TRUE(piece.done);
+    EXPECT_EQ(piece.message, c.message);
+    EXPECT_EQ(joined,
+              CliCsv({"staffing", "--csv", "--keep=interval", "--aht=240",
+                      "--service-level=80", "--answer-within=20",
+                      "--max-occupancy=85", "--shrinkage=30"},
+                     c.commas));
+  }
+}
+
+TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* table;
+    const char* message;
+  } cases[] = {
+      {{"staffing", "--csv"},
+       "date,calls\n1,2\n",
+       "zandrel-cli: CSV header: staffing has no field \"date\"\n"
+       "Try 'zandrel-cli staffing --help'.\n"},
+      {{"staffing", "--csv"},
+       "",
+       "zandrel-cli: CSV input is empty; its first row must name fields\n"
+       "Try 'zandrel-cli staffing --help'.\n"},
+      {{"staffing", "--csv", "--keep=queue"},
+       "calls\n1\n",
+       "zandrel-cli: --keep queue: the CSV header has no such column\n"
+       "Try 'zandrel-cli staffing --help'.\n"},
+      {{"staffing", "--csv"},
+       "interval\n30\n",
+       "zandrel-cli: staffing needs --calls or a \"calls\" column\n"
+       "Try 'zandrel-cli staffing --help'.\n"},
+  };
+  for (const auto& c : cases) {
+    const TablePlan plan = PlanCsvTable(c.args, {}, ',', c.table);
+    EXPECT_FALSE(plan.ok) << c.table;
+    EXPECT_EQ(plan.message, c.message);
+    EXPECT_TRUE(CsvTableRows(5).done);
+  }
+  std::string tooMany = "calls\n";
+  for (int i = 0; i <= kMaxTableRows; ++i) tooMany += "1\n";
+  EXPECT_EQ(PlanCsvTable({"staffing", "--csv"}, {}, ',', tooMany).message,
+            "A table has at most 10000 rows.");
 }
 
 }  // namespace

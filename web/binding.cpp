@@ -17,18 +17,26 @@
 //                             message (web/table_calls.h)
 //   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
 //   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
+//   zw_plan_csv_table()    [delimiter, table bytes, argument count, argument,
+//                          ..., name, text, ...] -> the number of rows, or -1
+//                          and result the message (web/csv_table_calls.h)
+//   zw_csv_table_rows(count) -> 0, or 1 when the table is done; result those
+//                          CSV rows
+//   zw_csv_table_message() -> 0, result why the last rows ended the table
 //   zw_result_data(), zw_result_size()
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "web/ansi_text.h"
+#include "web/csv_table_calls.h"
 #include "web/site_tables.h"
 #include "web/table_calls.h"
 #include "web/traffic_from_calls.h"
@@ -39,6 +47,7 @@ namespace {
 
 std::string input;
 std::string result;
+std::string tableMessage;
 
 std::vector<std::string> InputStrings() {
   std::vector<std::string> strings;
@@ -141,6 +150,39 @@ EMSCRIPTEN_KEEPALIVE int zw_traffic_from_calls() {
   std::vector<std::string> strings = InputStrings();
   strings.resize(std::max<std::size_t>(strings.size(), 2));
   result = zandrel::TrafficFromCalls(strings[0], strings[1]);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 3));
+  const char delimiter = strings[0].size() == 1 ? strings[0][0] : ',';
+  std::size_t argCount = 0;
+  std::from_chars(strings[2].data(), strings[2].data() + strings[2].size(),
+                  argCount);
+  argCount = std::min(argCount, strings.size() - 3);
+  std::vector<std::string> args(
+      std::make_move_iterator(strings.begin() + 3),
+      std::make_move_iterator(strings.begin() + 3 + argCount));
+  std::vector<std::pair<std::string, std::string>> defaults;
+  for (std::size_t i = 3 + argCount; i + 1 < strings.size(); i += 2) {
+    defaults.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
+  }
+  const zandrel::TablePlan plan = zandrel::PlanCsvTable(
+      std::move(args), defaults, delimiter, std::move(strings[1]));
+  result = plan.message;
+  return plan.ok ? static_cast<int>(plan.rows) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_csv_table_rows(int count) {
+  zandrel::CsvTablePiece piece = zandrel::CsvTableRows(count);
+  result = std::move(piece.csv);
+  zandrel::tableMessage = std::move(piece.message);
+  return piece.done ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_csv_table_message() {
+  result = zandrel::tableMessage;
   return 0;
 }
 

@@ -13,8 +13,9 @@ import { join } from 'node:path';
 
 const [moduleFile, sourceDir, siteDir] = process.argv.slice(2);
 const api = readFileSync(moduleFile, 'utf8');
-// Worker jobs and the extras before the page, which calls them.
-const ui = ['work_jobs.js', 'page_extras.js', 'page_ui.js']
+// Worker jobs, the extras and the Staffing tab before the page, which calls
+// them.
+const ui = ['work_jobs.js', 'page_extras.js', 'staffing_ui.js', 'page_ui.js']
   .map((name) => readFileSync(join(sourceDir, name), 'utf8')).join('\n');
 const template = readFileSync(join(sourceDir, 'index.html'), 'utf8');
 

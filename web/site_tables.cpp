@@ -8,8 +8,10 @@
 #include "cli/json.h"
 #include "pages/button_routes.h"
 #include "pages/focus_cycles.h"
-#include "pages/page_layouts.h"
 #include "pages/page_catalogue.h"
+#include "pages/page_layouts.h"
+#include "staffing/staffing.h"
+#include "staffing/staffing_page.h"
 
 namespace zandrel {
 
@@ -142,6 +144,56 @@ void Layout(std::string& out, int pageIndex) {
   Ids(out, "routes", routes);
 }
 
+// One staffing entry: its name, label and help line, and the id of its
+// field in StaffingPage(), whose fields follow the same list.
+template <typename Entry>
+void StaffingEntry(std::string& out, const Entry& entry, int id) {
+  out += '{';
+  Text(out, "name", entry.name);
+  out += ", ";
+  Number(out, "id", id);
+  out += ", ";
+  Text(out, "label", entry.label);
+  out += ", ";
+  Text(out, "about", entry.about);
+  out += '}';
+}
+
+void Staffing(std::string& out) {
+  const PageEntry& page = StaffingPage();
+  const CommandEntry& command = page.commands.front();
+  Key(out, "staffing");
+  out += '{';
+  Text(out, "name", page.name);
+  out += ", ";
+  Text(out, "title", page.title);
+  out += ", ";
+  Text(out, "command", command.name);
+  out += ", ";
+  Text(out, "caption", command.caption);
+  out += ", ";
+  Key(out, "fields");
+  out += '[';
+  const std::vector<StaffingInputEntry>& inputs = StaffingInputs();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (i > 0) out += ", ";
+    StaffingEntry(out, inputs[i], page.fields[i].controlId);
+    out.pop_back();
+    out += ", ";
+    Key(out, "required");
+    out += inputs[i].required ? "true}" : "false}";
+  }
+  out += "], ";
+  Key(out, "outputs");
+  out += '[';
+  const std::vector<StaffingOutputEntry>& outputs = StaffingOutputs();
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (i > 0) out += ", ";
+    StaffingEntry(out, outputs[i], page.outputs[i].controlId);
+  }
+  out += "]}";
+}
+
 }  // namespace
 
 std::string SiteTablesJson() {
@@ -164,7 +216,9 @@ std::string SiteTablesJson() {
     Layout(out, static_cast<int>(i));
     out += '}';
   }
-  out += "]}";
+  out += "], ";
+  Staffing(out);
+  out += '}';
   return out;
 }
 

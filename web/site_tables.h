@@ -1,6 +1,7 @@
 // Everything the browser page needs to draw the three pages, as one JSON
 // object: the catalogue (pages, fields, commands, outputs) and, for each page,
-// the window's controls, focus cycle and routed buttons. The page builds its
+// the window's controls, focus cycle and routed buttons; and staffing's
+// inputs and outputs (staffing/staffing.h), which have no window. The page builds its
 // tabs, labels, fields and buttons from this alone, so no caption is written
 // twice.
 //
@@ -17,7 +18,14 @@
 //                     {"id": 1018, "kind": "group", "caption": "Input", ...},
 //                     ...],
 //        "cycle": [[1011, 1009], [1009, 1004], [1006, 0], [1004, 1011]],
-//        "routes": [1008, 1003, 1002]}, ...]}
+//        "routes": [1008, 1003, 1002]}, ...],
+//      "staffing": {"name": "staffing", "title": "Staffing",
+//        "command": "staffing", "caption": "Calls,AHT,Service level -> Agents",
+//        "fields": [{"name": "calls", "id": 1, "label": "Calls",
+//                    "about": "calls offered in the interval",
+//                    "required": true}, ...],
+//        "outputs": [{"name": "traffic", "id": 11, "label": "Traffic (erl)",
+//                     "about": "calls x AHT / (interval x 60)"}, ...]}}
 #ifndef ZANDREL_WEB_SITE_TABLES_H_
 #define ZANDREL_WEB_SITE_TABLES_H_
 

@@ -1,6 +1,7 @@
 #include "web/web_calls.h"
 
 #include "cli/arguments.h"
+#include "cli/cli_pages.h"
 #include "cli/json.h"
 #include "cli/result_output.h"
 #include "cli/run_command.h"
@@ -23,7 +24,7 @@ NamedCall RunNamedCommand(
     std::string_view page, std::string_view command,
     const std::vector<std::pair<std::string, std::string>>& fields) {
   Invocation invocation;
-  invocation.page = FindPage(page);
+  invocation.page = FindCliPage(page);
   if (invocation.page == nullptr) {
     return UsageCall(UnknownPageReason(page), invocation);
   }

@@ -5,6 +5,10 @@
 //   erlang-b lines, {traffic "10", desired "1"}
 //     -> {false, "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"},
 //                  \"error\": null, \"focus\": \"traffic\"}\n"}
+//   staffing staffing, {calls "100", aht "180", service-level "80",
+//                       answer-within "20"}
+//     -> {false, "{\"outputs\": {\"traffic\": \"10.000\", \"agents\": \"14\",
+//                  ...}, \"error\": null, \"focus\": null}\n"}
 //   erlang-x ...      -> {true, "zandrel-cli: unknown page \"erlang-x\"\n
 //                               Try 'zandrel-cli --help'.\n"}
 //   erlang-b lines, {recall "5"}

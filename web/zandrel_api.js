@@ -8,6 +8,10 @@
 //         focus: 'traffic'}
 //   await runCommand('erlang-b', 'blocking', {traffic: '1e19'})
 //     -> {outputs: {}, error: 'Offerd Traffic Overflow.', focus: 'traffic'}
+//   await runCommand('staffing', 'staffing', {calls: '100', aht: '180',
+//                    'service-level': '80', 'answer-within': '20'})
+//     -> {outputs: {traffic: '10.000', agents: '14', ...}, error: null,
+//         focus: null}
 //   await runCommand('erlang-x', 'lines', {})
 //     -> throws Error("zandrel-cli: unknown page \"erlang-x\"\n" +
 //                     "Try 'zandrel-cli --help'.")
@@ -100,6 +104,25 @@ function makeZandrel(wasm) {
     },
     tableRows(first, count) {
       return callWasm(wasm, () => wasm._zw_table_rows(first, count), []).bytes;
+    },
+    // zandrel-cli's --csv on a table of rows held in memory, for the table
+    // of intervals: args are zandrel-cli's words (['staffing', '--csv',
+    // '--keep=interval']), fields the form's texts (they fill the fields the
+    // table has no column for), table the bytes zandrel-cli would read, its
+    // columns split at delimiter. Gives the number of rows or throws the
+    // message; csvTableRows(count) then gives {bytes, done, message}: the
+    // next rows as zandrel-cli writes them (the header first), whether the
+    // table is done, and why it ended early ('' when it did not).
+    planCsvTable(args, fields, delimiter, table) {
+      const result = callWasm(wasm, () => wasm._zw_plan_csv_table(),
+        [String(delimiter), table, String(args.length), ...args.map(String), ...fieldPairs(fields)]);
+      if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
+      return result.code;
+    },
+    csvTableRows(count) {
+      const { code, bytes } = callWasm(wasm, () => wasm._zw_csv_table_rows(count), []);
+      const message = code === 1 ? callText(() => wasm._zw_csv_table_message(), []) : '';
+      return { bytes, done: code === 1, message: message.replace(/\n$/, '') };
     },
     // Erlangs from calls per hour and seconds per call, as a field text.
     trafficFromCalls(callsPerHour, seconds) {

@@ -57,7 +57,7 @@ async function typeFields(page, byId) {
   }
 }
 
-test('three tabs in the ARIA tab pattern, captions as the window\'s', async () => {
+test('the window\'s three tabs and Staffing in the ARIA tab pattern, captions as the window\'s', async () => {
   const page = await freshPage();
   const tabs = await page.$$eval('[role="tablist"] [role="tab"]', (list) =>
     list.map((t) => [t.textContent, t.getAttribute('aria-selected')]));
@@ -65,14 +65,22 @@ test('three tabs in the ARIA tab pattern, captions as the window\'s', async () =
     ['Erlang B V4.0', 'true'],
     ['Extended Erlang B V2.1', 'false'],
     ['Erlang C V2.1', 'false'],
+    ['Staffing', 'false'],
   ]);
   await showTab(page, 'erlang-c');
   const selected = await page.$$eval('[role="tab"]', (list) => list.map((t) => t.getAttribute('aria-selected')));
-  assert.deepEqual(selected, ['false', 'false', 'true']);
+  assert.deepEqual(selected, ['false', 'false', 'true', 'false']);
   assert.equal(await page.$eval('[role="tabpanel"]', (p) => p.getAttribute('aria-labelledby')), 'tab-erlang-c');
-  // Arrow keys move between tabs.
+  // Arrow keys move between tabs, End and Home to the last and first.
   await page.focus('[role="tab"][data-page="erlang-c"]');
   await page.keyboard.press('ArrowRight');
+  assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'staffing');
+  assert.equal(await page.$eval('[role="tabpanel"]', (p) => p.getAttribute('aria-labelledby')), 'tab-staffing');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'erlang-b');
+  await page.keyboard.press('End');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.page), 'staffing');
+  await page.keyboard.press('Home');
   assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'erlang-b');
   assert.deepEqual(page.problems, []);
   await page.close();

@@ -97,6 +97,44 @@ test('a 1 MB text in each field, under each command that reads it: native texts'
   }
 });
 
+// Staffing: a planner's texts (and now and then any typing) per input, each
+// row through runCommand and through zandrel-cli staffing --csv.
+test('staffing: random intervals, WebAssembly and native agree', () => {
+  const { staffing } = zandrel.pageTables();
+  const random = seededRandom(0x57af);
+  const pick = (...texts) => texts[Math.floor(random() * texts.length)];
+  const whole = (limit) => String(Math.floor(random() * limit));
+  const planner = {
+    calls: () => pick(whole(400), whole(5000), '0', '1e6', String(random() * 100)),
+    interval: () => pick('', '15', '30', '60'),
+    aht: () => pick(whole(600), '180', String(30 + random() * 500)),
+    'service-level': () => pick('80', '90', whole(100), '99.9', String(random() * 100)),
+    'answer-within': () => pick('20', '0', whole(120)),
+    'max-occupancy': () => pick('', '', '85', whole(101)),
+    shrinkage: () => pick('', '', '30', whole(100)),
+  };
+  const header = staffing.fields.map((f) => f.name);
+  const names = staffing.outputs.map((o) => o.name);
+  const rows = [];
+  for (let i = 0; i < 3000; ++i) {
+    rows.push(header.map((name) => (random() < 0.05 ? fieldText(random) : planner[name]())));
+  }
+  const run = runCli(cli, ['staffing', '--csv'], csvTable(zandrel, header, rows));
+  assert.equal(run.status, 0, run.stderr.toString());
+  const records = parseCsv(run.stdout);
+  assert.deepEqual(records[0], [...header, ...names, 'error']);
+  const differences = [];
+  rows.forEach((texts, i) => {
+    const fields = Object.fromEntries(header.map((name, k) => [name, texts[k]]));
+    const result = zandrel.runCommand('staffing', 'staffing', fields);
+    const expected = expectedRecord(zandrel, header, names, texts, result);
+    if (JSON.stringify(expected) !== JSON.stringify(records[i + 1])) {
+      differences.push({ fields, wasm: expected, native: records[i + 1] });
+    }
+  });
+  assert.deepEqual(differences.slice(0, 3), [], `${differences.length} rows differ`);
+});
+
 // The object of --json itself, at the README's inputs and at messages.
 const kJsonCases = [
   ['erlang-b', 'lines', { traffic: '10', desired: '1' }],

@@ -1,11 +1,14 @@
 // Screenshots of the three tabs of the browser page, each after one
-// calculation, into a folder (docs/ for the README):
+// calculation, and of the Staffing tab with a day of intervals, into a
+// folder (docs/ for the README):
 //
 //   node tests/web/screenshots.mjs build/web/site docs
 //     -> docs/web-erlang-b.png, docs/web-extended-erlang-b.png,
 //        docs/web-erlang-c.png, docs/web-phone.png, docs/web-curve.png,
-//        docs/web-table.png
-import { join, resolve } from 'node:path';
+//        docs/web-table.png, docs/web-staffing.png
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { launchChromium, openSite, serveSite } from './browser.mjs';
 
@@ -46,6 +49,27 @@ try {
   await page.click('.table-make');
   await page.waitForSelector('.table-panel[data-ready="true"]');
   await (await page.$('.table-panel')).screenshot({ path: join(outDir, 'web-table.png') });
+
+  // The Staffing tab with the README's day of 48 intervals.
+  await page.setViewport({ width: 800, height: 1600 });
+  await page.click('[role="tab"][data-page="staffing"]');
+  const typed = { calls: '100', aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
+  for (const [name, text] of Object.entries(typed)) {
+    await page.type(`#page input[data-name="${name}"]:not(.output)`, text);
+  }
+  await page.click('.staffing-run');
+  const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffing-example.csv');
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter(readFileSync(example, 'utf8').replaceAll(',', '\t'));
+  await page.click('.intervals-make');
+  await page.waitForSelector('.intervals-panel[data-ready="true"]');
+  await page.hover('.bars .bar:nth-of-type(21)');
+  const box = await page.evaluate(() => {
+    const top = document.querySelector('.window').getBoundingClientRect();
+    const bottom = document.querySelector('.bars-panel').getBoundingClientRect();
+    return { x: top.left, y: top.top, width: top.width, height: bottom.bottom - top.top };
+  });
+  await page.screenshot({ path: join(outDir, 'web-staffing.png'), clip: box });
 
   await page.setViewport({ width: 360, height: 900 });
   await page.click('[role="tab"][data-page="erlang-b"]');

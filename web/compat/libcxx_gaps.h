@@ -1,13 +1,17 @@
 // Forced into every translation unit of the WebAssembly build only. The C++
-// library of Debian's emscripten (3.1.6) lacks two things the sources use:
-// std::bit_cast (its compiler has the builtin it is made of) and
-// std::from_chars for double (its synopsis lists it, its code does not).
+// library of Debian's emscripten (3.1.6) lacks three things the sources use:
+// std::bit_cast (its compiler has the builtin it is made of), and
+// std::from_chars and std::to_chars for double (its synopsis lists them, its
+// code does not).
 //
 //   std::bit_cast<std::uint32_t>(0.01f)          -> 0x3C23D70A
 //   std::from_chars("2.5e3", ..., value)         -> value 2500, all read
 //   std::from_chars("1.5x", ...)                 -> 1.5, ptr at "x"
 //   std::from_chars("1e-400", ...)               -> result_out_of_range
 //   std::from_chars("+1", ...), (" 1"), ("0x10") -> invalid_argument / "0"
+//   std::to_chars(..., 0.1, fixed)               -> "0.1" (the shortest
+//                                                   digits that read back)
+//   std::to_chars(..., 1e23, fixed)              -> "99999999999999991611392"
 #ifndef ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
 #define ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
 
@@ -15,7 +19,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -108,6 +114,53 @@ inline from_chars_result from_chars(const char* first, const char* last,
   }
   value = read;
   return {end, errc()};
+}
+
+// The shortest round trip in fixed notation, as libstdc++ writes it: the
+// fewest significant digits whose correctly rounded "%.*e" reads back as the
+// value (of those, the nearest), written out without an exponent; a whole
+// number in all its digits.
+inline to_chars_result to_chars(char* first, char* last, double value,
+                                chars_format format) {
+  char text[400];  // the longest: "-0.", 323 zeros and 17 digits
+  if (format != chars_format::fixed || !isfinite(value)) {
+    snprintf(text, sizeof text, "%.17g", value);
+  } else if (value == 0) {
+    snprintf(text, sizeof text, signbit(value) ? "-0" : "0");
+  } else {
+    char shortest[40];
+    for (int precision = 0; precision <= 16; ++precision) {
+      snprintf(shortest, sizeof shortest, "%.*e", precision, value);
+      if (strtod(shortest, nullptr) == value) break;
+    }
+    // shortest: [-]d[.ddd]e(+|-)xx
+    const char* p = shortest[0] == '-' ? shortest + 1 : shortest;
+    string digits;
+    for (; *p != 'e'; ++p) {
+      if (*p != '.') digits += *p;
+    }
+    const int exponent = atoi(p + 1);
+    const int count = static_cast<int>(digits.size());
+    const char* sign = value < 0 ? "-" : "";
+    if (exponent >= count - 1) {
+      // A whole number is written out exactly, as printf would.
+      snprintf(text, sizeof text, "%.0f", value);
+    } else if (exponent >= 0) {
+      snprintf(text, sizeof text, "%s%s.%s", sign,
+               digits.substr(0, static_cast<size_t>(exponent) + 1).c_str(),
+               digits.substr(static_cast<size_t>(exponent) + 1).c_str());
+    } else {
+      snprintf(text, sizeof text, "%s0.%s%s", sign,
+               string(static_cast<size_t>(-exponent - 1), '0').c_str(),
+               digits.c_str());
+    }
+  }
+  const size_t length = strlen(text);
+  if (static_cast<size_t>(last - first) < length) {
+    return {last, errc::value_too_large};
+  }
+  memcpy(first, text, length);
+  return {first + length, errc()};
 }
 }  // namespace std
 #endif

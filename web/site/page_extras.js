@@ -400,6 +400,16 @@ const pageExtras = (() => {
   return {
     readAddress,
     writeAddress,
+    // For the Staffing tab (staffing_ui.js), which has no window behind it.
+    tools: { element, svg, startJob, progressFor, parseCsv },
+    // The Staffing tab was built: the address follows its fields, and its
+    // sections stand below it.
+    formBuilt(page, sections) {
+      extras ??= document.querySelector('.extras');
+      current = { ...page, parts: {} };
+      extras.replaceChildren(...sections);
+      writeAddress();
+    },
     // A page was built: its helper, curve box and table panel start afresh.
     pageBuilt(page) {
       extras ??= document.querySelector('.extras');

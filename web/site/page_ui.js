@@ -13,7 +13,7 @@
 //
 // Below about 500 px the page drops the window's coordinates and stacks its
 // fields, each under its label. What lies beyond the window (address, curves,
-// tables) is page_extras.js. In the worker this script also runs in, there is
+// tables) is page_extras.js; the fourth tab, Staffing, is staffing_ui.js. In the worker this script also runs in, there is
 // no page to build.
 (() => {
   if (typeof document === 'undefined') return;
@@ -233,6 +233,7 @@
 
   let zandrelPage;
   let pages = [];
+  let tabPages = [];  // the pages, then staffing
   const tabs = [];
 
   // texts: field texts by control ID, as an address brings them.
@@ -241,24 +242,33 @@
       tab.setAttribute('aria-selected', String(i === index));
       tab.tabIndex = i === index ? 0 : -1;
     });
-    const panel = buildPage(pages[index], index);
+    const table = tabPages[index];
+    const staffing = index >= pages.length
+      ? staffingUi.build(table, zandrelPage, showCalculationError) : null;
+    const panel = staffing ? staffing.panel : buildPage(table, index);
     pageArea.replaceChildren(panel);
-    document.body.dataset.page = pages[index].name;
+    document.body.dataset.page = table.name;
     const control = (id) => panel.querySelector(`[data-control-id="${id}"]`);
     for (const [id, text] of Object.entries(texts)) {
       if (control(id)) control(id).value = text;
     }
-    control(1011)?.focus();
-    pageExtras.pageBuilt({ index, table: pages[index], field: control, zandrel: zandrelPage });
+    const page = { index, table, field: control, zandrel: zandrelPage };
+    if (staffing) {
+      control(table.fields[0].id)?.focus();
+      pageExtras.formBuilt(page, staffing.sections);
+    } else {
+      control(1011)?.focus();
+      pageExtras.pageBuilt(page);
+    }
   }
 
   function openAddress() {
-    const address = pageExtras.readAddress(pages);
+    const address = pageExtras.readAddress(tabPages);
     selectTab(address?.index ?? 0, address?.texts);
   }
 
   function buildTabs() {
-    pages.forEach((page, index) => {
+    tabPages.forEach((page, index) => {
       const tab = document.createElement('button');
       tab.type = 'button';
       tab.id = `tab-${page.name}`;
@@ -270,9 +280,9 @@
       tab.addEventListener('keydown', (event) => {
         const moves = { ArrowRight: 1, ArrowLeft: -1 };
         let next = null;
-        if (event.key in moves) next = (index + moves[event.key] + pages.length) % pages.length;
+        if (event.key in moves) next = (index + moves[event.key] + tabPages.length) % tabPages.length;
         if (event.key === 'Home') next = 0;
-        if (event.key === 'End') next = pages.length - 1;
+        if (event.key === 'End') next = tabPages.length - 1;
         if (next === null) return;
         event.preventDefault();
         selectTab(next);
@@ -285,7 +295,9 @@
 
   loadZandrel().then((loaded) => {
     zandrelPage = loaded;
-    pages = loaded.pageTables().pages;
+    const tables = loaded.pageTables();
+    pages = tables.pages;
+    tabPages = [...pages, tables.staffing];
     buildTabs();
     openAddress();
     window.addEventListener('hashchange', () => {

@@ -13,6 +13,11 @@
 //              fields: {desired: '1'}}
 //     -> progress ..., then {id, kind, csv: Uint8Array} (zandrel-cli's
 //        --sweep, byte for byte), or {id, kind, error: message}
+//   intervals job {kind: 'intervals', id, args: ['staffing', '--csv',
+//                  '--keep=interval'], fields: {aht: '240', ...},
+//                  delimiter: '\t', table: Uint8Array}
+//     -> progress ..., then {id, kind, csv, message} (zandrel-cli's --csv,
+//        and why the table ended early, or ''), or {id, kind, error}
 const kSliceMs = 12;  // work between two looks at the messages
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -40,6 +45,10 @@ async function runJob(zandrel, job, post, isCurrent) {
     post({ id: job.id, kind: job.kind, points });
     return;
   }
+  if (job.kind === 'intervals') {
+    await runIntervals(zandrel, job, post, pause);
+    return;
+  }
   let rows;
   try {
     rows = zandrel.planTable(job.page, job.command, job.sweep, job.fields);
@@ -48,19 +57,13 @@ async function runJob(zandrel, job, post, isCurrent) {
     return;
   }
   const parts = [];
-  let size = 0;
-  // Rows per call: as many as fit in a slice, from one row of a slow search
-  // to a thousand of a fast formula.
   let perCall = 1;
   for (let first = 0; first < rows;) {
     const count = Math.min(rows - first, perCall);
     const callStart = performance.now();
     const part = zandrel.tableRows(first, count);
-    const callMs = performance.now() - callStart;
-    if (callMs < kSliceMs / 2) perCall = Math.min(perCall * 2, 1000);
-    else if (callMs > kSliceMs * 2) perCall = Math.max(1, perCall >> 1);
+    perCall = nextPerCall(perCall, performance.now() - callStart);
     parts.push(part);
-    size += part.length;
     first += count;
     post({ id: job.id, kind: job.kind, progress: true, done: first, total: rows });
     if (await pause()) return;
@@ -68,13 +71,56 @@ async function runJob(zandrel, job, post, isCurrent) {
     // planned its own meanwhile.
     zandrel.planTable(job.page, job.command, job.sweep, job.fields);
   }
-  const csv = new Uint8Array(size);
+  const csv = joined(parts);
+  post({ id: job.id, kind: job.kind, csv }, [csv.buffer]);
+}
+
+function joined(parts) {
+  const all = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
   let at = 0;
   for (const part of parts) {
-    csv.set(part, at);
+    all.set(part, at);
     at += part.length;
   }
-  post({ id: job.id, kind: job.kind, csv }, [csv.buffer]);
+  return all;
+}
+
+// Rows per call: as many as fit in a slice, from one row of a slow search
+// to a thousand of a fast formula.
+function nextPerCall(perCall, callMs) {
+  if (callMs < kSliceMs / 2) return Math.min(perCall * 2, 1000);
+  if (callMs > kSliceMs * 2) return Math.max(1, perCall >> 1);
+  return perCall;
+}
+
+// zandrel-cli's --csv on the table of intervals. The plan is the one CSV
+// table of this wasm instance; a newer job replans it, and this one stops at
+// its next pause.
+async function runIntervals(zandrel, job, post, pause) {
+  let rows;
+  try {
+    rows = zandrel.planCsvTable(job.args, job.fields, job.delimiter, job.table);
+  } catch (error) {
+    post({ id: job.id, kind: job.kind, error: error.message });
+    return;
+  }
+  const parts = [];
+  let perCall = 1;
+  let done = 0;
+  for (;;) {
+    const callStart = performance.now();
+    const piece = zandrel.csvTableRows(perCall);
+    parts.push(piece.bytes);
+    done = Math.min(rows, done + perCall);
+    perCall = nextPerCall(perCall, performance.now() - callStart);
+    if (piece.done) {
+      const csv = joined(parts);
+      post({ id: job.id, kind: job.kind, csv, message: piece.message }, [csv.buffer]);
+      return;
+    }
+    post({ id: job.id, kind: job.kind, progress: true, done, total: rows });
+    if (await pause()) return;
+  }
 }
 
 // This script running as the worker: the newest job of each kind wins.

@@ -1,0 +1,203 @@
+// The Staffing tab in real headless Chromium, against the native zandrel-cli
+// staffing: the form's texts are --json's, its messages open the error box
+// at the field they name; a table of intervals typed in as a spreadsheet's
+// tabs or loaded from a CSV file downloads byte for byte what --csv prints
+// for the same rows and options, and its bar chart has one bar per row
+// whose text is that row's agents.
+//
+//   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
+//     node --test tests/web/staffing.test.mjs
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { launchChromium, openSite, serveSite } from './browser.mjs';
+import { cliPath, parseCsv, runCli } from './native_cli.mjs';
+
+const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
+const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
+const { staffing } = (await loadZandrel()).pageTables();
+const cli = cliPath();
+const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffing-example.csv');
+// The README's day of 48 intervals.
+const kExampleOptions = { aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
+
+let browser;
+let site;
+let scratch;
+
+before(async () => {
+  site = await serveSite(siteDir);
+  browser = await launchChromium();
+  scratch = mkdtempSync(join(tmpdir(), 'zandrel-staffing-'));
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+const input = (name) => `#page input[data-name="${name}"]:not(.output)`;
+const optionArgs = (fields) => Object.entries(fields).map(([name, text]) => `--${name}=${text}`);
+
+async function openStaffing(viewport) {
+  const page = await openSite(browser, `${site.url}#staffing`, viewport);
+  await page.waitForSelector('#page[data-page="staffing"]');
+  return page;
+}
+
+async function setText(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  if (text !== '') await page.keyboard.type(text);
+}
+
+async function fillForm(page, fields) {
+  for (const entry of staffing.fields) await setText(page, input(entry.name), fields[entry.name] ?? '');
+}
+
+async function formOutputs(page) {
+  return page.$$eval('#page input.output', (fields) => fields.map((f) => [f.dataset.name, f.value]));
+}
+
+async function makeTable(page) {
+  await page.click('.intervals-make');
+  await page.waitForSelector('.intervals-panel[data-ready]', { timeout: 60000 });
+  return page.evaluate(async () => {
+    const link = document.querySelector('.intervals-download');
+    const bytes = link.hidden ? [] : [...new Uint8Array(await (await fetch(link.href)).arrayBuffer())];
+    return {
+      ready: document.querySelector('.intervals-panel').dataset.ready,
+      message: document.querySelector('.intervals-message').textContent,
+      bytes,
+      bars: [...document.querySelectorAll('.bars .bar')].map((b) => ({
+        text: b.dataset.text, title: b.querySelector('title').textContent, error: b.classList.contains('error'),
+      })),
+      inline: [...document.querySelectorAll('table.intervals tr.error td.message')].map((td) => td.textContent),
+    };
+  });
+}
+
+test('one interval: the texts of zandrel-cli staffing --json, a message at its field', async () => {
+  const page = await openStaffing();
+  const labels = await page.$$eval('#page label', (list) => list.map((l) => l.textContent));
+  assert.deepEqual(labels, [...staffing.fields, ...staffing.outputs].map((e) => e.label));
+  assert.equal(await page.$eval('.staffing-run', (b) => b.textContent), staffing.caption);
+  const cases = [
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '30' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '70' },
+    { calls: '0', interval: '15', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '30' },
+    { calls: '100', aht: '180', 'service-level': '100', 'answer-within': '20' },
+    { calls: '1e12', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85' },
+  ];
+  let messages = 0;
+  for (const fields of cases) {
+    await fillForm(page, fields);
+    const all = Object.fromEntries(staffing.fields.map((e) => [e.name, fields[e.name] ?? '']));
+    const native = JSON.parse(runCli(cli, ['staffing', ...optionArgs(all), '--json']).stdout.toString('utf8'));
+    await page.click('.staffing-run');
+    if (native.error !== null) {
+      ++messages;
+      await page.waitForSelector('.error-box[open]');
+      assert.equal(await page.$eval('#error-message', (m) => m.textContent), native.error);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('.error-box:not([open])');
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), native.focus);
+    }
+    const expected = staffing.outputs.map((o) => [o.name, native.outputs[o.name] ?? '']);
+    assert.deepEqual(await formOutputs(page), expected, JSON.stringify(fields));
+  }
+  assert.ok(messages >= 2, 'the cases include messages');
+  // The address holds the form's texts, and brings them back.
+  const address = await page.evaluate(() => location.hash);
+  assert.match(address, /^#staffing&calls=1e12&aht=180/);
+  const again = await openSite(browser, site.url + address);
+  assert.equal(await again.$eval(input('max-occupancy'), (f) => f.value), '85');
+  assert.deepEqual(page.problems, []);
+  await again.close();
+  await page.close();
+});
+
+test('48 intervals typed in as tabs: the download is zandrel-cli staffing --csv, a bar per row', async () => {
+  const page = await openStaffing();
+  await fillForm(page, { calls: '100', ...kExampleOptions });
+  // What a spreadsheet puts on the clipboard: tabs and CRLF line breaks.
+  const tabs = readFileSync(example, 'utf8').replaceAll(',', '\t').replace(/\r?\n/g, '\r\n');
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter(tabs);
+  assert.equal(await page.$eval('.intervals-delimiter', (s) => s.value), '\t');
+  // Its interval column holds times of day, so it is kept, not read.
+  assert.equal(await page.$eval('.intervals-keep', (k) => k.value), 'interval');
+  const shown = await makeTable(page);
+  const native = runCli(cli, ['staffing', '--csv', '--keep', 'interval', ...optionArgs(kExampleOptions)], readFileSync(example));
+  assert.equal(native.status, 0, native.stderr.toString());
+  assert.equal(shown.ready, 'true', shown.message);
+  assert.ok(Buffer.from(shown.bytes).equals(native.stdout), 'download differs from zandrel-cli');
+  const [header, ...rows] = parseCsv(native.stdout);
+  const agents = header.indexOf('agents');
+  assert.equal(shown.bars.length, 48);
+  assert.deepEqual(shown.bars.map((b) => b.text), rows.map((r) => r[agents]));
+  assert.equal(shown.bars[20].title, `10:00: Agents ${rows[20][agents]}`);
+  assert.equal(await page.$$eval('table.intervals tbody tr', (trs) => trs.length), 48);
+  assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in their rows', async () => {
+  const page = await openStaffing();
+  await fillForm(page, { 'service-level': '80', 'answer-within': '20' });
+  await setText(page, '.intervals-keep', 'Queue');
+  const file = join(scratch, 'queues.csv');
+  writeFileSync(file, 'Queue,calls,AHT\nsales,100,180\nnight,0,180\nbad,100,0\nbig,1e12,180\nZürich,250,200\n');
+  await (await page.$('.intervals-file')).uploadFile(file);
+  await page.waitForSelector('.intervals-panel[data-loaded="queues.csv"]');
+  assert.equal(await page.$eval('.intervals-delimiter', (s) => s.value), ',');
+  const shown = await makeTable(page);
+  const native = runCli(cli, ['staffing', '--csv', '--keep=Queue', '--service-level=80', '--answer-within=20'], readFileSync(file));
+  assert.equal(native.status, 0, native.stderr.toString());
+  assert.ok(Buffer.from(shown.bytes).equals(native.stdout), 'download differs from zandrel-cli');
+  const [, ...rows] = parseCsv(native.stdout);
+  const messages = rows.map((r) => r[r.length - 1]).filter((m) => m !== '');
+  assert.ok(messages.length >= 2);
+  assert.deepEqual(shown.inline, messages);
+  assert.deepEqual(shown.bars.map((b) => b.error), rows.map((r) => r[r.length - 1] !== ''));
+  assert.equal(shown.bars[1].text, '0');
+  // A header zandrel-cli refuses gives its message and no table.
+  await page.$eval('.intervals-text', (t) => t.select());
+  await page.keyboard.sendCharacter('date\tcalls\r\n2027-01-04\t100\r\n');
+  await setText(page, '.intervals-keep', '');
+  const refused = await makeTable(page);
+  const cliRefusal = runCli(cli, ['staffing', '--csv', '--service-level=80', '--answer-within=20'], 'date,calls\n2027-01-04,100\n');
+  assert.equal(refused.ready, 'error');
+  assert.equal(`${refused.message}\n`, cliRefusal.stderr.toString());
+  assert.deepEqual(refused.bars, []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('at phone width and from file:// the tab still works', async () => {
+  const phone = await openStaffing({ width: 360, height: 800 });
+  await fillForm(phone, { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20' });
+  await phone.click('.staffing-run');
+  assert.equal(await phone.$eval('#page input.output[data-name="agents"]', (f) => f.value), '14');
+  assert.ok(await phone.evaluate(() => document.documentElement.scrollWidth <= 360), 'no sideways scrolling');
+  const [label, field] = await phone.$eval('#page .staffing-row', (row) =>
+    [...row.children].map((e) => e.getBoundingClientRect().top));
+  assert.ok(field > label, 'the field stands under its label');
+  await phone.close();
+
+  const page = await browser.newPage();
+  await page.goto(`${pathToFileURL(join(siteDir, 'index.html')).href}#staffing&aht=180&service-level=80&answer-within=20`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter('calls\n100\n250\n');
+  const shown = await makeTable(page);
+  assert.deepEqual(shown.bars.map((b) => b.text), ['14', '30']);
+  assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  await page.close();
+});

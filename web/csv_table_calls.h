@@ -1,0 +1,58 @@
+// The table of intervals: zandrel-cli's --csv on a table held in memory (a
+// spreadsheet's paste or a loaded file), planned once and run in pieces, so
+// a long table can show its progress. The arguments are zandrel-cli's, in
+// UTF-8; the table is the bytes zandrel-cli would read; the CSV comes out as
+// zandrel-cli writes it.
+//
+// The form's fields (defaults) become options for the fields the table has
+// no column for; an empty one is left out, as a field never typed. So a
+// table with a "calls" column takes its calls from there whatever the form
+// holds, where zandrel-cli would refuse "--calls" beside the column.
+//
+//   PlanCsvTable({"staffing", "--csv", "--keep=interval"},
+//                {{"calls", "100"}, {"aht", "240"}, {"service-level", "80"},
+//                 {"answer-within", "20"}, {"shrinkage", ""}}, '\t',
+//                "interval\tcalls\n00:00\t12\n00:30\t8\n")
+//     -> {true, 2 rows, ""}, the table zandrel-cli staffing --csv
+//        --keep=interval --aht=240 --service-level=80 --answer-within=20
+//        makes of the same rows
+//   CsvTableRows(1) -> {"interval,calls,traffic,...,error\r\n"
+//                       "00:00,12,1.600,4,...,\r\n", false, ""}
+//   CsvTableRows(9) -> {"00:30,8,1.067,3,...,\r\n", true, ""}
+//   PlanCsvTable({"staffing", "--csv"}, {{"aht", "240"}}, ',', "date,calls\n")
+//     -> {false, 0, "zandrel-cli: CSV header: staffing has no field \"date\"\n
+//                    Try 'zandrel-cli staffing --help'.\n"}
+// A bad record part way ends the table with zandrel-cli's message for it
+// (the rows before it stay, as zandrel-cli prints them):
+//   "calls\n5\n6,7\n" -> rows of 5, then done, "zandrel-cli: CSV input,
+//                        line 3: 2 fields where the header has 1\n..."
+#ifndef ZANDREL_WEB_CSV_TABLE_CALLS_H_
+#define ZANDREL_WEB_CSV_TABLE_CALLS_H_
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "web/table_calls.h"
+
+namespace zandrel {
+
+// Keeps the plan for CsvTableRows; rows counts the records after the header.
+TablePlan PlanCsvTable(
+    std::vector<std::string> args,
+    const std::vector<std::pair<std::string, std::string>>& defaults,
+    char inputDelimiter, std::string table);
+
+struct CsvTablePiece {
+  std::string csv;      // the header first, then the rows
+  bool done = true;     // no rows are left
+  std::string message;  // why the table ended early, or ""
+};
+
+// The next count rows of the planned table; done without a plan.
+CsvTablePiece CsvTableRows(std::int64_t count);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_WEB_CSV_TABLE_CALLS_H_

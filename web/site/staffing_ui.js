@@ -1,0 +1,284 @@
+// The Staffing tab: zandrel-cli staffing in the browser. Not in the window,
+// so it has a layout of its own; every label, help line and caption comes
+// from the staffing tables (pageTables().staffing: StaffingInputs(),
+// StaffingOutputs() and the command's caption), and every number from the
+// staffing command:
+//
+//   - one interval: the inputs, the command's button, the outputs; a row's
+//     message opens the "Calculation Error" box and the focus goes to the
+//     input it names, as on the pages;
+//   - a table of intervals, pasted from a spreadsheet (tabs) or loaded from
+//     a CSV file, run in the worker with a progress bar; the form's fields
+//     fill what the table has no column for. It shows the rows (a row's
+//     message inline, in its "error" cell) and downloads them as CSV, byte
+//     for byte what zandrel-cli staffing --csv writes for the same rows and
+//     options;
+//   - the agents per interval as a bar chart, each bar's title the row's
+//     agents text.
+//
+//   calls 100, AHT 180, service level 80, answer within 20
+//     -> Traffic (erl) 10.000, Agents 14, Service level (%) 88.835, ...
+const staffingUi = (() => {
+  if (typeof document === 'undefined') return null;
+  const { element, svg, startJob, progressFor, parseCsv } = pageExtras.tools;
+  const kDelimiters = [['\t', 'Tab'], [',', 'Comma'], [';', 'Semicolon']];
+
+  // The delimiter a table's first line uses: a tab from a spreadsheet, else
+  // a semicolon where there is no comma, else a comma.
+  function delimiterOf(text) {
+    const firstLine = text.split(/\r\n|\r|\n/, 1)[0];
+    if (firstLine.includes('\t')) return '\t';
+    if (firstLine.includes(';') && !firstLine.includes(',')) return ';';
+    return ',';
+  }
+
+  // The columns "Keep" starts with, until it is typed into: those that name
+  // no input, and an interval that holds a time of day ("08:30"), not the
+  // minutes zandrel-cli would read there.
+  function keptColumns(table, text, delimiter) {
+    const [first = '', second = ''] = text.split(/\r\n|\r|\n/, 2);
+    const cells = (line) => line.split(delimiter).map((cell) => cell.trim().replace(/^"(.*)"$/, '$1'));
+    const header = cells(first);
+    const row = cells(second);
+    return header.filter((name, i) => name !== '' && (
+      !table.fields.some((entry) => entry.name === name.toLowerCase()) ||
+      (name.toLowerCase() === 'interval' && (row[i] ?? '').includes(':'))));
+  }
+
+  function labelledRow(entry, control) {
+    control.id = `staffing-${entry.name}`;
+    const label = element('label', { class: 'staffing-label', for: control.id, text: entry.label });
+    if (entry.about) label.title = entry.about;
+    return element('div', { class: 'staffing-row' }, label, control);
+  }
+
+  // The form of one interval. showError(message) opens the error box and
+  // resolves once it is closed.
+  function buildForm(table, zandrel, showError) {
+    const inputs = table.fields.map((entry) => element('input', {
+      type: 'text', class: 'field', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
+      'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
+    }));
+    const outputs = table.outputs.map((entry) => element('input', {
+      type: 'text', class: 'field output', readonly: '', tabindex: '-1',
+      'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
+    }));
+    const button = element('button', { type: 'button', class: 'button staffing-run', text: table.caption });
+    const form = element('div', { class: 'staffing-form' },
+      element('fieldset', { class: 'staffing-group' }, element('legend', { text: 'Input' }),
+        ...table.fields.map((entry, i) => labelledRow(entry, inputs[i]))),
+      button,
+      element('fieldset', { class: 'staffing-group' }, element('legend', { text: 'Output' }),
+        ...table.outputs.map((entry, i) => labelledRow(entry, outputs[i]))));
+
+    let running = false;
+    const run = async () => {
+      if (running) return;
+      running = true;
+      document.body.dataset.running = 'true';
+      try {
+        const fields = Object.fromEntries(table.fields.map((entry, i) => [entry.name, inputs[i].value]));
+        const result = zandrel.runCommand(table.name, table.command, fields);
+        table.outputs.forEach((entry, i) => {
+          outputs[i].value = result.outputs[entry.name] ?? '';
+        });
+        if (result.error !== null) await showError(result.error);
+        const focus = table.fields.findIndex((entry) => entry.name === result.focus);
+        if (focus >= 0) inputs[focus].focus();
+      } finally {
+        running = false;
+        delete document.body.dataset.running;
+      }
+    };
+    button.addEventListener('click', run);
+    // Enter in an input runs the command; there is no focus cycle to follow.
+    form.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.isComposing || !event.target.matches('input:not(.output)')) return;
+      event.preventDefault();
+      run();
+    });
+    return { form, inputs };
+  }
+
+  // The bar chart of agents per interval. rows: [{label, agents, message}].
+  function drawBars(box, rows, agentsLabel) {
+    const width = 354;
+    const height = 180;
+    const margin = { left: 34, right: 6, top: 10, bottom: 28 };
+    const top = Math.max(1, ...rows.map((r) => Number(r.agents)).filter(Number.isFinite));
+    const plotWidth = width - margin.left - margin.right;
+    const plotHeight = height - margin.top - margin.bottom;
+    const step = plotWidth / Math.max(1, rows.length);
+    const y = (v) => height - margin.bottom - (v / top) * plotHeight;
+    const chart = svg('svg', { class: 'bars', viewBox: `0 0 ${width} ${height}`, width, height, role: 'img',
+      'aria-label': `${agentsLabel} per interval` });
+    chart.append(svg('line', { class: 'axis', x1: margin.left, y1: y(0), x2: width - margin.right, y2: y(0) }));
+    chart.append(svg('line', { class: 'axis', x1: margin.left, y1: margin.top, x2: margin.left, y2: y(0) }));
+    for (const value of [0, top]) {
+      const tick = svg('text', { class: 'tick', x: margin.left - 4, y: y(value) + 4, 'text-anchor': 'end' });
+      tick.textContent = String(Number(value.toPrecision(6)));
+      chart.append(tick);
+    }
+    const readout = element('p', { class: 'bars-readout', 'aria-live': 'polite' });
+    rows.forEach((row, i) => {
+      const value = Number(row.agents);
+      const shown = row.agents !== '' && Number.isFinite(value) ? value : 0;
+      const bar = svg('rect', {
+        class: row.message ? 'bar error' : 'bar',
+        x: (margin.left + i * step + step * 0.1).toFixed(2), width: Math.max(0.2, step * 0.8).toFixed(2),
+        y: y(shown).toFixed(2), height: (y(0) - y(shown)).toFixed(2),
+        'data-row': i, 'data-text': row.agents,
+      });
+      const text = row.message ? `${row.label}: ${row.message}` : `${row.label}: ${agentsLabel} ${row.agents}`;
+      const title = svg('title');
+      title.textContent = text;
+      bar.append(title);
+      bar.addEventListener('mouseenter', () => {
+        readout.textContent = text;
+      });
+      chart.append(bar);
+    });
+    // The first, middle and last interval named under the axis.
+    const named = [...new Set([0, Math.floor((rows.length - 1) / 2), rows.length - 1])];
+    for (const i of rows.length ? named : []) {
+      const tick = svg('text', { class: 'tick', x: (margin.left + (i + 0.5) * step).toFixed(2), y: height - margin.bottom + 14,
+        'text-anchor': i === 0 ? 'start' : i === rows.length - 1 ? 'end' : 'middle' });
+      tick.textContent = rows[i].label;
+      chart.append(tick);
+    }
+    box.replaceChildren(chart, readout);
+  }
+
+  // The table of intervals and its chart, below the form.
+  function buildIntervals(table, zandrel, inputs) {
+    const agentsLabel = table.outputs.find((entry) => entry.name === 'agents')?.label ?? 'agents';
+    const text = element('textarea', { class: 'intervals-text', rows: '6', spellcheck: 'false',
+      'aria-label': 'Intervals: a header row of names, then one row per interval',
+      placeholder: `${['interval', 'calls'].join('\t')}\n00:00\t12\n00:30\t8` });
+    const file = element('input', { type: 'file', class: 'intervals-file', accept: '.csv,.tsv,.txt,text/csv,text/plain' });
+    const delimiter = element('select', { class: 'intervals-delimiter' },
+      ...kDelimiters.map(([value, name]) => element('option', { value, text: name })));
+    const keep = element('input', { type: 'text', class: 'intervals-keep', size: '12', spellcheck: 'false',
+      title: 'columns carried through unchanged, never read as fields (zandrel-cli --keep)' });
+    const make = element('button', { type: 'button', class: 'intervals-make', text: 'Make table' });
+    const download = element('a', { class: 'intervals-download', hidden: '', text: 'Download CSV', download: 'staffing.csv' });
+    const progressBar = element('progress', { class: 'intervals-progress', hidden: '' });
+    const message = element('p', { class: 'intervals-message', role: 'status' });
+    const scroll = element('div', { class: 'table-scroll' });
+    const bars = element('div', { class: 'bars-box', 'aria-live': 'polite' });
+
+    // A loaded file runs on its own bytes, as zandrel-cli reads them, until
+    // the text is edited.
+    let fileBytes = null;
+    let keepTyped = false;
+    keep.addEventListener('input', () => {
+      keepTyped = true;
+    });
+    const tableChanged = () => {
+      delimiter.value = delimiterOf(text.value);
+      if (!keepTyped) keep.value = keptColumns(table, text.value, delimiter.value).join(',');
+    };
+    text.addEventListener('input', () => {
+      fileBytes = null;
+      tableChanged();
+    });
+    file.addEventListener('change', async () => {
+      const chosen = file.files?.[0];
+      if (!chosen) return;
+      const bytes = new Uint8Array(await chosen.arrayBuffer());
+      let shown;
+      try {
+        shown = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+      } catch {
+        shown = zandrel.fromAnsi(bytes);
+      }
+      text.value = shown;
+      fileBytes = bytes;
+      tableChanged();
+      section.dataset.loaded = chosen.name;
+    });
+
+    let csvUrl = null;
+    make.addEventListener('click', () => {
+      const fields = Object.fromEntries(table.fields.map((entry, i) => [entry.name, inputs[i].value]));
+      const args = [table.name, '--csv'];
+      if (keep.value.trim() !== '') args.push(`--keep=${keep.value.trim()}`);
+      const job = { kind: 'intervals', args, fields, delimiter: delimiter.value,
+        table: fileBytes ?? zandrel.toAnsi(text.value) };
+      delete section.dataset.ready;
+      message.textContent = '';
+      download.hidden = true;
+      const progress = progressFor(progressBar);
+      startJob(job, progress.update, (done) => {
+        progress.finish();
+        if (!section.isConnected) return;
+        if (done.error) {
+          message.textContent = done.error;
+          scroll.replaceChildren();
+          bars.replaceChildren();
+          section.dataset.ready = 'error';
+          return;
+        }
+        const [header, ...rows] = parseCsv(zandrel.fromAnsi(done.csv));
+        const agents = header.indexOf('agents');
+        const error = header.length - 1;
+        // Column names match in any case; a kept column is no field.
+        const kept = keep.value.split(',').map((name) => name.trim().toLowerCase());
+        const entryOf = (name) => (kept.includes(name.toLowerCase()) ? undefined
+          : table.outputs.find((entry) => entry.name === name) ??
+            table.fields.find((entry) => entry.name === name.toLowerCase()));
+        // A row is named by its first kept column, else by its number.
+        const keptColumn = header.findIndex((name) => kept.includes(name.toLowerCase()));
+        const body = element('tbody');
+        const fragment = document.createDocumentFragment();
+        for (const row of rows) {
+          const tr = element('tr', row[error] ? { class: 'error' } : {},
+            ...row.map((cell, i) => element('td', i === error && cell ? { class: 'message', text: cell } : { text: cell })));
+          fragment.append(tr);
+        }
+        body.append(fragment);
+        scroll.replaceChildren(element('table', { class: 'sweep intervals' },
+          element('thead', {}, element('tr', {}, ...header.map((name) =>
+            element('th', { title: name, text: entryOf(name)?.label ?? name })))),
+          body));
+        drawBars(bars, rows.map((row, i) => ({
+          label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
+          agents: row[agents] ?? '', message: row[error] ?? '',
+        })), agentsLabel);
+        if (csvUrl) URL.revokeObjectURL(csvUrl);
+        csvUrl = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
+        download.href = csvUrl;
+        download.hidden = false;
+        message.textContent = done.message || `${rows.length} rows`;
+        section.dataset.ready = done.message ? 'error' : 'true';
+      });
+    });
+
+    const section = element('section', { class: 'intervals-panel', 'aria-label': 'Intervals' },
+      element('h2', { text: 'Intervals' }),
+      element('p', { class: 'intervals-note',
+        text: 'Paste rows from a spreadsheet or load a CSV file: a header row of names, then one row per interval. The form above fills every field the table has no column for.' }),
+      text,
+      element('div', { class: 'table-controls' },
+        element('label', {}, element('span', { text: 'Load ' }), file),
+        element('label', {}, element('span', { text: 'Columns by ' }), delimiter),
+        element('label', {}, element('span', { text: 'Keep ' }), keep),
+        make, download),
+      progressBar, message, scroll);
+    const chartSection = element('section', { class: 'bars-panel', 'aria-label': `${agentsLabel} per interval` },
+      element('h2', { text: `${agentsLabel} per interval` }), bars);
+    return [section, chartSection];
+  }
+
+  return {
+    // The tab's panel and the sections below it; field(id) finds an input.
+    build(table, zandrel, showError) {
+      const panel = element('div', { class: 'staffing-page', id: 'page', role: 'tabpanel',
+        'aria-labelledby': `tab-${table.name}`, 'data-page': table.name });
+      const { form, inputs } = buildForm(table, zandrel, showError);
+      panel.append(form);
+      panel.addEventListener('input', () => pageExtras.writeAddress());
+      return { panel, sections: buildIntervals(table, zandrel, inputs) };
+    },
+  };
+})();
