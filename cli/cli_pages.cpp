@@ -23,6 +23,13 @@ const PageEntry* FindCliPage(std::string_view name) {
   return nullptr;
 }
 
+std::vector<const PageEntry*> CliPages() {
+  std::vector<const PageEntry*> pages;
+  for (const PageEntry& page : PageTables()) pages.push_back(&page);
+  pages.push_back(&StaffingPage());
+  return pages;
+}
+
 bool IsStaffing(const PageEntry& page) { return &page == &StaffingPage(); }
 
 bool FieldMayBeEmpty(const PageEntry& page, std::string_view field) {

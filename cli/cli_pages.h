@@ -18,6 +18,8 @@
 namespace zandrel {
 
 const PageEntry* FindCliPage(std::string_view name);
+// Every page zandrel-cli runs, in the order its help lists them.
+std::vector<const PageEntry*> CliPages();
 bool IsStaffing(const PageEntry& page);
 
 // Whether an empty text of the field has a meaning of its own.

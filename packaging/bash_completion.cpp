@@ -8,7 +8,6 @@
 #include "cli/cli_pages.h"
 #include "cli/help.h"
 #include "pages/page_catalogue.h"
-#include "staffing/staffing_page.h"
 
 namespace zandrel {
 
@@ -54,15 +53,6 @@ UsageOptionList UsageOptions(const PageEntry& page,
   return options;
 }
 
-// The catalogue's pages, then staffing, whose one command has no word of its
-// own on the command line.
-std::vector<const PageEntry*> CliPageList() {
-  std::vector<const PageEntry*> pages;
-  for (const PageEntry& page : PageTables()) pages.push_back(&page);
-  pages.push_back(&StaffingPage());
-  return pages;
-}
-
 std::string Join(std::string_view prefix,
                  const std::vector<std::string>& names) {
   std::string out;
@@ -75,14 +65,14 @@ std::string Join(std::string_view prefix,
 
 std::string PageNames() {
   std::vector<std::string> names;
-  for (const PageEntry* page : CliPageList()) names.emplace_back(page->name);
+  for (const PageEntry* page : CliPages()) names.emplace_back(page->name);
   return Join("", names);
 }
 
 // Every option that takes no value, on any page.
 std::string FlagOptions() {
   std::vector<std::string> flags = {"--help", "--version"};
-  for (const PageEntry* page : CliPageList()) {
+  for (const PageEntry* page : CliPages()) {
     for (const CommandEntry& command : page->commands) {
       for (const std::string& flag : UsageOptions(*page, command).flags) {
         if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
@@ -102,7 +92,7 @@ std::string FlagOptions() {
 // has no commands to offer).
 std::string PageCases() {
   std::string out;
-  for (const PageEntry* page : CliPageList()) {
+  for (const PageEntry* page : CliPages()) {
     std::vector<std::string> commands;
     std::vector<std::string> fields;
     if (!IsStaffing(*page)) {
@@ -124,7 +114,7 @@ std::string PageCases() {
 // options; keyed "PAGE COMMAND", or "PAGE" for staffing.
 std::string CommandCases() {
   std::string out;
-  for (const PageEntry* page : CliPageList()) {
+  for (const PageEntry* page : CliPages()) {
     for (const CommandEntry& command : page->commands) {
       std::vector<std::string> read;
       for (int id : command.reads) read.emplace_back(FieldName(*page, id));

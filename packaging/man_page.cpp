@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/cli_pages.h"
 #include "cli/help.h"
 #include "pages/page_catalogue.h"
 
@@ -93,9 +94,9 @@ std::string CliManPage(std::string_view version) {
       ".SH PAGES\n"
       "Each page's fields and outputs, as \\fBzandrel\\-cli\\fR \\fIPAGE\\fR "
       "\\fB\\-\\-help\\fR shows them.\n";
-  for (const PageEntry& page : PageTables()) {
-    out += ".SS \"" + RoffLine(page.name) + "\"\n";
-    out += HelpBody(HelpText(&page, nullptr), false);
+  for (const PageEntry* page : CliPages()) {
+    out += ".SS \"" + RoffLine(page->name) + "\"\n";
+    out += HelpBody(HelpText(page, nullptr), false);
   }
   out +=
       ".SH \"SEE ALSO\"\n"
