@@ -106,6 +106,8 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
       assert.equal(await page.$eval('#error-message', (m) => m.textContent), native.error);
       await page.keyboard.press('Enter');
       await page.waitForSelector('.error-box:not([open])');
+      // The box closes before the command ends and moves the focus.
+      await page.waitForSelector('body:not([data-running])');
       assert.equal(await page.evaluate(() => document.activeElement.dataset.name), native.focus);
     }
     const expected = staffing.outputs.map((o) => [o.name, native.outputs[o.name] ?? '']);
