@@ -27,10 +27,10 @@ bool TargetOutOfRange(double p) {
   return !(kLowestTarget < p && p < kHighestTarget);
 }
 
-// g(A), the fresh traffic whose load with retrials is A, rounded as the
-// bisection rounds it.
-float FreshTraffic(float load, double n, double r) {
-  const double t = r * ErlangB(load, n);
+// g(A), the fresh traffic whose load with retrials is A, given the blocking
+// B(A, n) of that load; a single, as the searches compare it.
+float FreshTraffic(float load, double blocking, double r) {
+  const double t = r * blocking;
   const double u = 1 - t;
   return ToSingle(u * load);
 }
@@ -53,7 +53,8 @@ double ExtendedErlangB(double a, double n, double r) {
   float lo = ToSingle(a);
   // The root often lies above (1 + B0) a, at high recall always: widen the
   // interval until its top carries more than a.
-  for (int i = 0; i < kWideningCap && a > 0 && FreshTraffic(hi, n, r) <= a;
+  for (int i = 0;
+       i < kWideningCap && a > 0 && FreshTraffic(hi, ErlangB(hi, n), r) <= a;
        ++i) {
     lo = hi;
     hi = ToSingle(2 * static_cast<double>(hi));
@@ -62,9 +63,7 @@ double ExtendedErlangB(double a, double n, double r) {
   for (int iteration = 0; iteration <= kLastIteration; ++iteration) {
     mid = ToSingle(ToSingle(static_cast<double>(hi) + lo) * 0.5);
     const double blocking = ErlangB(mid, n);
-    const double t = r * blocking;
-    const double u = 1 - t;
-    const float g = ToSingle(u * mid);  // fresh traffic of the load mid
+    const float g = FreshTraffic(mid, blocking, r);
     // An iteration that leaves both ends with the same bits is repeated to
     // the cap, which returns ErlangB(mid, n) for this mid: the blocking at
     // hand. g and a are singles, so d is seldom 0 and this is how the search
