@@ -2,13 +2,14 @@
 // textbook recurrences and closed forms, sharing no code with models/: the
 // yardstick the searches' answers are held to.
 //
-//   ExactErlangB(10, 15)              -> 0.0364969...   B(k) = aB(k-1) / (k +
-//   aB(k-1)) ExactExtendedErlangB(10, 15, 1)   -> 0.0467824...   B(A, 15) at
-//   the root of
-//                                                       A (1 - B(A, 15)) = 10
-//   ExactExtendedErlangB(10, 10, 1)   -> 1              no finite load exists
-//   ExactErlangC(3.7, 4)              -> 0.838954...    n B / (n - a (1 - B))
-//   ExactWaitBeyond(10, 14, 180, 20)  -> P(>0) exp(-(n - a) T / h)
+//   ExactErlangB(10, 15)             -> 0.0364969...
+//       B(k) = a B(k-1) / (k + a B(k-1))
+//   ExactExtendedErlangB(10, 15, 1)  -> 0.0467824...
+//       B(A, 15) at the root of A (1 - B(A, 15)) = 10
+//   ExactExtendedErlangB(10, 10, 1)  -> 1 (no finite load exists)
+//   ExactErlangC(3.7, 4)             -> 0.838954...
+//       n B / (n - a (1 - B))
+//   ExactWaitBeyond(10, 14, 180, 20) -> P(>0) exp(-(n - a) T / h)
 #ifndef ZANDREL_TESTS_LONG_DOUBLE_MODELS_H_
 #define ZANDREL_TESTS_LONG_DOUBLE_MODELS_H_
 

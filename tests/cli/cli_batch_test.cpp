@@ -16,6 +16,7 @@
 #include "pages/erlang_b_page.h"
 #include "pages/memory_page_form.h"
 #include "staffing/staffing.h"
+#include "tests/long_double_models.h"
 
 namespace zandrel {
 namespace {
@@ -407,15 +408,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// The Erlang C formula from its closed form, in long double.
-long double WaitBeyondFormula(long double a, int n, long double h,
-                              long double t) {
-  if (a >= n) return 1;
-  long double b = 1;
-  for (int k = 1; k <= n; ++k) b = a * b / (k + a * b);
-  return n * b / (n - a * (1 - b)) * std::exp(-(n - a) * t / h);
-}
-
 // The README shows "$ zandrel-cli staffing ... < docs/staffing-example.csv"
 // and its output, indented by four blanks; the program must print exactly
 // that for the file.
@@ -461,7 +453,7 @@ TEST(CliStaffingTest, ReadmeExampleIsWhatTheProgramPrints) {
     int needed = 0;
     if (a > 0) {
       needed = 1;
-      while (WaitBeyondFormula(a, needed, 240, 20) > 0.2L) ++needed;
+      while (exact::ExactWaitBeyond(a, needed, 240, 20) > 0.2L) ++needed;
       needed = std::max(needed, static_cast<int>(std::ceil(a / 0.85L)));
     }
     EXPECT_EQ(cells[3], std::to_string(needed));

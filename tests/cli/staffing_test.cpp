@@ -18,6 +18,7 @@
 #include "pages/erlang_c_page.h"
 #include "pages/memory_page_form.h"
 #include "staffing/staffing_page.h"
+#include "tests/long_double_models.h"
 
 namespace zandrel {
 namespace {
@@ -142,20 +143,9 @@ TEST(StaffingTest, WorkedExampleTexts) {
   EXPECT_EQ(row.message, "");
 }
 
-// The Erlang C formula from its closed form: Erlang B by its recursion, then
-// C = n B / (n - a (1 - B)), and P(>T) = C exp(-(n - a) T / h).
-long double ErlangCFormula(long double a, int n) {
-  if (a >= n) return 1;
-  long double b = 1;
-  for (int k = 1; k <= n; ++k) b = a * b / (k + a * b);
-  return n * b / (n - a * (1 - b));
-}
-
-long double WaitBeyondFormula(long double a, int n, long double h,
-                              long double t) {
-  if (a >= n) return 1;
-  return ErlangCFormula(a, n) * std::exp(-(n - a) * t / h);
-}
+// The Erlang C formula from its closed form (tests/long_double_models.h).
+using exact::ExactErlangC;
+using exact::ExactWaitBeyond;
 
 TEST(StaffingTest, AgentsAreTheLeastThatMeetTheTargetByTheFormula) {
   struct Case {
@@ -183,12 +173,12 @@ TEST(StaffingTest, AgentsAreTheLeastThatMeetTheTargetByTheFormula) {
     const long double target = (100 - std::stold(c.sl)) / 100;
     const int n = std::stoi(row.agents);
     EXPECT_EQ(row.agents, std::to_string(n));
-    EXPECT_LE(WaitBeyondFormula(a, n, h, t), target);
-    EXPECT_GT(WaitBeyondFormula(a, n - 1, h, t), target);
+    EXPECT_LE(ExactWaitBeyond(a, n, h, t), target);
+    EXPECT_GT(ExactWaitBeyond(a, n - 1, h, t), target);
 
-    const long double c0 = ErlangCFormula(a, n);
+    const long double c0 = ExactErlangC(a, n);
     EXPECT_NEAR(std::stold(row.serviceLevel),
-                100 * (1 - WaitBeyondFormula(a, n, h, t)), 0.0011);
+                100 * (1 - ExactWaitBeyond(a, n, h, t)), 0.0011);
     EXPECT_NEAR(std::stold(row.waiting), 100 * c0, 0.0006);
     EXPECT_NEAR(std::stold(row.asa), c0 * h / (n - a), 0.0006);
     EXPECT_NEAR(std::stold(row.queueLength), c0 * a / (n - a), 0.0006);
