@@ -4,8 +4,8 @@
 //   RoutedCommand(0, 1008)  -> ErlangBBlockingCommand
 //   RoutedCommand(2, 1048)  -> ErlangCClearCommand ("All Clear")
 //   RoutedCommand(0, 1011)  -> nullptr (a field runs nothing)
-#ifndef ZANDREL_LAYOUTS_BUTTON_ROUTES_H_
-#define ZANDREL_LAYOUTS_BUTTON_ROUTES_H_
+#ifndef ZANDREL_PAGES_BUTTON_ROUTES_H_
+#define ZANDREL_PAGES_BUTTON_ROUTES_H_
 
 #include "pages/page_form.h"
 
@@ -19,4 +19,4 @@ PageCommand RoutedCommand(int page, int controlId);
 
 }  // namespace zandrel
 
-#endif  // ZANDREL_LAYOUTS_BUTTON_ROUTES_H_
+#endif  // ZANDREL_PAGES_BUTTON_ROUTES_H_

@@ -8,8 +8,8 @@
 //                               -> 1020 -> 1021 -> 1011
 //
 //   CycleOf(0).fields[2]  -> {1006, kFocusStays}
-#ifndef ZANDREL_LAYOUTS_FOCUS_CYCLES_H_
-#define ZANDREL_LAYOUTS_FOCUS_CYCLES_H_
+#ifndef ZANDREL_PAGES_FOCUS_CYCLES_H_
+#define ZANDREL_PAGES_FOCUS_CYCLES_H_
 
 namespace zandrel {
 
@@ -32,4 +32,4 @@ FocusCycle CycleOf(int page);
 
 }  // namespace zandrel
 
-#endif  // ZANDREL_LAYOUTS_FOCUS_CYCLES_H_
+#endif  // ZANDREL_PAGES_FOCUS_CYCLES_H_

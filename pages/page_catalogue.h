@@ -3,17 +3,15 @@
 // presses which button, and which outputs a command writes, each with the
 // page's own label.
 //
-//   FindPage("erlang-b")->title                     -> "Erlang B V4.0"
-//   FindField(*erlangB, "desired")->controlId       -> 1004
-//   FindCommand(*erlangB, "lines")->buttonId        -> 1003
-//   CommandOutputs(*erlangB, *lines)                -> blocking 1006, lines
-//   1009
-//                                                      (top-to-bottom order)
-//   FieldName(*erlangC, 1019)                       -> "desired-waiting"
+//   FindPage("erlang-b")->title                -> "Erlang B V4.0"
+//   FindField(*erlangB, "desired")->controlId  -> 1004
+//   FindCommand(*erlangB, "lines")->buttonId   -> 1003
+//   CommandOutputs(*erlangB, *lines)           -> blocking 1006, lines 1009
+//                                                 (top-to-bottom order)
+//   FieldName(*erlangC, 1019)                  -> "desired-waiting"
 //   FindCommand(*erlangC, "lines-for-wait-beyond")->readers
-//                                   -> quantity, quantity, plain, plain
-//                                      (a, h by TextToNumber; T, P(>T) by
-//                                      ParseValue)
+//     -> quantity, quantity, plain, plain
+//        (a, h by TextToNumber; T, P(>T) by ParseValue)
 #ifndef ZANDREL_PAGES_PAGE_CATALOGUE_H_
 #define ZANDREL_PAGES_PAGE_CATALOGUE_H_
 

@@ -9,8 +9,8 @@
 //
 // Styles are the Win32 bit values, so this header needs no <windows.h>; the
 // shell checks them against the Win32 names.
-#ifndef ZANDREL_LAYOUTS_PAGE_LAYOUTS_H_
-#define ZANDREL_LAYOUTS_PAGE_LAYOUTS_H_
+#ifndef ZANDREL_PAGES_PAGE_LAYOUTS_H_
+#define ZANDREL_PAGES_PAGE_LAYOUTS_H_
 
 #include <cstdint>
 
@@ -60,4 +60,4 @@ PageLayout LayoutOf(int page);
 
 }  // namespace zandrel
 
-#endif  // ZANDREL_LAYOUTS_PAGE_LAYOUTS_H_
+#endif  // ZANDREL_PAGES_PAGE_LAYOUTS_H_

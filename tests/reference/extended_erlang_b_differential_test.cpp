@@ -36,8 +36,8 @@ using namespace loss_page;
 // some 65 s, and the 107th more than 100 s. The searches are cheap at these
 // counts, so the test command runs them whole; the blocking runs a prefix.
 const std::size_t kBlockingInputs = InputCount(30000, 2000);
-const std::size_t kLinesInputs = InputCount(90, 90);
-const std::size_t kTrafficInputs = InputCount(106, 106);
+constexpr std::size_t kLinesInputs = 90;
+constexpr std::size_t kTrafficInputs = 106;
 
 std::string BlockingPercentText(float b) {
   return ResultText(static_cast<double>(b) * 100);
@@ -229,8 +229,9 @@ TEST(ExtendedErlangBDifferential, EdgeCases) {
 const double kSpecialValues[] = {0,    -0.0, 1,   -1,       0.5,      2.5,
                                  1e-3, 1e8,  NAN, INFINITY, -INFINITY};
 const double kSpecialRecalls[] = {0, 1, -0.5, 2, 1e10, NAN, INFINITY};
-const double kSpecialTargets[] = {0.0001, 0.00009999, 0.9999, 0.99990001, 0.00009, 0.0000900001, 0.99991, 0.9999099,
-                                  0.05,   NAN,        -0.5,   1.5};
+const double kSpecialTargets[] = {0.0001,  0.00009999,   0.9999,  0.99990001,
+                                  0.00009, 0.0000900001, 0.99991, 0.9999099,
+                                  0.05,    NAN,          -0.5,    1.5};
 
 // One of the special values, or a drawn single in [1e-3, top] of either sign.
 double SpecialOrDrawn(Draw& draw, double top) {
@@ -268,7 +269,7 @@ TEST(ExtendedErlangBDifferential, BlockingKernelOutsideThePageRange) {
 // The literal searches often run all 1001 iterations of 1001 ErlangB sums, so
 // these stay at small traffic and lines.
 TEST(ExtendedErlangBDifferential, SearchKernelsOutsideThePageRange) {
-  const std::size_t kInputs = InputCount(1000, 1000);
+  constexpr std::size_t kInputs = 1000;  // whole in the test command too
   const auto differences = RunInputs(kInputs, [&](std::size_t i) {
     Draw draw(Seed(205, i));
     const double x = SpecialOrDrawn(draw, 100);
