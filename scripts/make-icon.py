@@ -55,25 +55,35 @@ def colour_at(x, y):
     return TILE
 
 
+def sample(px, py, scale, unit):
+    """The mean colour of the motif over one pixel and the share of it the
+    motif covers, from scale x scale samples; unit is the pixel's side in
+    motif units (the motif is SIZE units wide)."""
+    total = [0, 0, 0]
+    covered = 0
+    for sy in range(scale):
+        for sx in range(scale):
+            c = colour_at((px + (sx + 0.5) / scale) * unit,
+                          (py + (sy + 0.5) / scale) * unit)
+            if c is None:
+                continue
+            covered += 1
+            for i in range(3):
+                total[i] += c[i]
+    if covered == 0:
+        return None, 0
+    return tuple(t // covered for t in total), covered
+
+
 def render():
+    """Rows of colours at SIZE x SIZE, None where the motif covers less than
+    half a pixel (the icon's transparent mask)."""
     pixels = []
     for py in range(SIZE):
         row = []
         for px in range(SIZE):
-            total = [0, 0, 0]
-            covered = 0
-            for sy in range(SCALE):
-                for sx in range(SCALE):
-                    c = colour_at(px + (sx + 0.5) / SCALE, py + (sy + 0.5) / SCALE)
-                    if c is None:
-                        continue
-                    covered += 1
-                    for i in range(3):
-                        total[i] += c[i]
-            if covered * 2 < SCALE * SCALE:
-                row.append(None)
-            else:
-                row.append(tuple(t // covered for t in total))
+            colour, covered = sample(px, py, SCALE, 1.0)
+            row.append(None if covered * 2 < SCALE * SCALE else colour)
         pixels.append(row)
     return pixels
 
@@ -121,22 +131,11 @@ def render_rgba(size):
     for py in range(size):
         row = []
         for px in range(size):
-            total = [0, 0, 0]
-            covered = 0
-            for sy in range(scale):
-                for sx in range(scale):
-                    c = colour_at((px + (sx + 0.5) / scale) * unit,
-                                  (py + (sy + 0.5) / scale) * unit)
-                    if c is None:
-                        continue
-                    covered += 1
-                    for i in range(3):
-                        total[i] += c[i]
-            if covered == 0:
+            colour, covered = sample(px, py, scale, unit)
+            if colour is None:
                 row.append((0, 0, 0, 0))
             else:
-                row.append(tuple(t // covered for t in total) +
-                           (covered * 255 // (scale * scale),))
+                row.append(colour + (covered * 255 // (scale * scale),))
         rows.append(row)
     return rows
 
