@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -82,21 +83,15 @@ int RunSingle(const Invocation& invocation) {
   }
   const std::vector<const OutputEntry*> outputs =
       CommandOutputs(*invocation.page, *invocation.command);
-  CommandRun run;
-  const char* caption = "Calculation Error";
-  const StrictOutcome strict =
+  StrictOutcome strict =
       invocation.strict
           ? StrictRefusal(*invocation.page, *invocation.command, fields)
           : StrictOutcome();
-  if (strict.refused) {
-    run.outputs.assign(outputs.size(), std::string());
-    run.failed = true;
-    run.message = strict.message;
-    run.focus = strict.focus;
-    caption = "Input Error";
-  } else {
-    run = RunCommand(*invocation.command, outputs, std::move(fields));
-  }
+  const char* caption = strict.refused ? "Input Error" : "Calculation Error";
+  const CommandRun run =
+      strict.refused
+          ? RefusedRun(std::move(strict), outputs.size())
+          : RunCommand(*invocation.command, outputs, std::move(fields));
   const std::string text = invocation.mode == OutputMode::kJson
                                ? ResultJson(*invocation.page, outputs, run)
                                : ResultLines(outputs, run);

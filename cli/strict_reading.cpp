@@ -1,6 +1,7 @@
 #include "cli/strict_reading.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "cli/cli_pages.h"
 #include "cli/json.h"
@@ -116,6 +117,15 @@ StrictOutcome StrictRefusal(const PageEntry& page, const CommandEntry& command,
     return outcome;
   }
   return outcome;
+}
+
+CommandRun RefusedRun(StrictOutcome refusal, std::size_t outputCount) {
+  CommandRun run;
+  run.outputs.assign(outputCount, std::string());
+  run.failed = true;
+  run.message = std::move(refusal.message);
+  run.focus = refusal.focus;
+  return run;
 }
 
 }  // namespace zandrel

@@ -20,10 +20,12 @@
 #ifndef ZANDREL_CLI_STRICT_READING_H_
 #define ZANDREL_CLI_STRICT_READING_H_
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "cli/run_command.h"
 #include "pages/page_catalogue.h"
 
 namespace zandrel {
@@ -38,6 +40,10 @@ struct StrictOutcome {
 
 StrictOutcome StrictRefusal(const PageEntry& page, const CommandEntry& command,
                             const std::map<int, std::string>& fields);
+
+// The run a refusal stands for: every output "", failed with the refusal's
+// message and focus.
+CommandRun RefusedRun(StrictOutcome refusal, std::size_t outputCount);
 
 }  // namespace zandrel
 

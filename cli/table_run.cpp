@@ -122,12 +122,7 @@ CommandRun RunRow(const Invocation& invocation, const TableLayout& layout,
     StrictOutcome strict =
         StrictRefusal(*invocation.page, *invocation.command, fields);
     if (strict.refused) {
-      CommandRun run;
-      run.outputs.assign(layout.outputs.size(), std::string());
-      run.failed = true;
-      run.message = std::move(strict.message);
-      run.focus = strict.focus;
-      return run;
+      return RefusedRun(std::move(strict), layout.outputs.size());
     }
   }
   return RunCommand(*invocation.command, layout.outputs, std::move(fields));
