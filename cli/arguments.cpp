@@ -64,10 +64,8 @@ std::string SetKeep(Invocation& invocation, const std::string& text) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const std::string name = text.substr(start, comma - start);
     if (name.empty()) return "--keep needs NAME[,NAME...]";
-    for (const std::string& kept : invocation.keep) {
-      if (EqualsAnyCase(kept, name)) {
-        return "--keep names \"" + name + "\" twice";
-      }
+    if (KeptIndex(invocation, name) >= 0) {
+      return "--keep names \"" + name + "\" twice";
     }
     invocation.keep.push_back(name);
     if (comma == text.size()) return {};
@@ -102,10 +100,8 @@ std::string CheckCombination(const Invocation& invocation,
     return "--keep goes with --csv";
   }
   if (const FieldEntry* swept = invocation.sweepField) {
-    for (const GivenField& given : invocation.fields) {
-      if (given.field == swept) {
-        return "--" + std::string(swept->name) + " is given and also swept";
-      }
+    if (GivenAsOption(invocation, swept)) {
+      return "--" + std::string(swept->name) + " is given and also swept";
     }
     const std::vector<int>& reads = invocation.command->reads;
     if (std::find(reads.begin(), reads.end(), swept->controlId) ==
@@ -117,15 +113,9 @@ std::string CheckCombination(const Invocation& invocation,
   }
   // With --csv the header may give them; RunCsvTable checks it there.
   if (invocation.mode == OutputMode::kCsv) return {};
-  for (const FieldEntry* field : RequiredFields(*invocation.page)) {
-    bool given = field == invocation.sweepField;
-    for (const GivenField& option : invocation.fields) {
-      given = given || option.field == field;
-    }
-    if (!given) {
-      return std::string(invocation.page->name) + " needs --" +
-             std::string(field->name);
-    }
+  if (const FieldEntry* missing = MissingRequiredField(invocation, {})) {
+    return std::string(invocation.page->name) + " needs --" +
+           std::string(missing->name);
   }
   return {};
 }
@@ -209,11 +199,9 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       error = UnknownFieldReason(page, name);
       return;
     }
-    for (const GivenField& given : invocation.fields) {
-      if (given.field == field) {
-        error = "--" + std::string(name) + " is given twice";
-        return;
-      }
+    if (GivenAsOption(invocation, field)) {
+      error = "--" + std::string(name) + " is given twice";
+      return;
     }
     OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
     if (!value.found) {
@@ -227,6 +215,32 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
 }
 
 }  // namespace
+
+bool GivenAsOption(const Invocation& invocation, const FieldEntry* field) {
+  for (const GivenField& given : invocation.fields) {
+    if (given.field == field) return true;
+  }
+  return false;
+}
+
+int KeptIndex(const Invocation& invocation, std::string_view name) {
+  for (std::size_t k = 0; k < invocation.keep.size(); ++k) {
+    if (EqualsAnyCase(invocation.keep[k], name)) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+const FieldEntry* MissingRequiredField(
+    const Invocation& invocation,
+    const std::vector<const FieldEntry*>& columns) {
+  for (const FieldEntry* field : RequiredFields(*invocation.page)) {
+    const bool given =
+        field == invocation.sweepField || GivenAsOption(invocation, field) ||
+        std::find(columns.begin(), columns.end(), field) != columns.end();
+    if (!given) return field;
+  }
+  return nullptr;
+}
 
 ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
   ArgumentParse parse;

@@ -62,6 +62,19 @@ struct ArgumentParse {
 // args excludes the program name.
 ArgumentParse ParseArguments(const std::vector<std::string_view>& args);
 
+// Whether --NAME gives the field.
+bool GivenAsOption(const Invocation& invocation, const FieldEntry* field);
+
+// The --keep name a CSV column name stands for (in any case), or -1.
+//   --keep interval,Queue: "Interval" -> 0, "queue" -> 1, "calls" -> -1
+int KeptIndex(const Invocation& invocation, std::string_view name);
+
+// The first field the page needs that neither an option, the swept field nor
+// one of the CSV columns gives; nullptr when none is missing.
+const FieldEntry* MissingRequiredField(
+    const Invocation& invocation,
+    const std::vector<const FieldEntry*>& columns);
+
 // "zandrel-cli erlang-b lines --help", as far as page and command are known.
 std::string HelpPointer(const Invocation& invocation);
 

@@ -161,14 +161,6 @@ TableOutcome InputError(std::string message) {
   return outcome;
 }
 
-// The --keep name a header name stands for, or -1.
-int KeptIndex(const Invocation& invocation, const std::string& name) {
-  for (std::size_t k = 0; k < invocation.keep.size(); ++k) {
-    if (EqualsAnyCase(invocation.keep[k], name)) return static_cast<int>(k);
-  }
-  return -1;
-}
-
 // Names are matched without regard to ASCII case; a kept name is never read
 // as a field, so "interval" can carry the time of day past staffing's
 // --interval.
@@ -193,11 +185,9 @@ std::string ReadHeader(const Invocation& invocation,
     for (const FieldEntry* seen : inputs) {
       if (seen == field) return "CSV header: \"" + name + "\" appears twice";
     }
-    for (const GivenField& given : invocation.fields) {
-      if (given.field == field) {
-        return "CSV header: \"" + name + "\" is also given as --" +
-               std::string(field->name);
-      }
+    if (GivenAsOption(invocation, field)) {
+      return "CSV header: \"" + name + "\" is also given as --" +
+             std::string(field->name);
     }
     inputs.push_back(field);
   }
@@ -215,16 +205,9 @@ std::string ReadHeader(const Invocation& invocation,
       return "--keep " + kept + ": an output column has that name";
     }
   }
-  for (const FieldEntry* field : RequiredFields(page)) {
-    bool given = false;
-    for (const FieldEntry* input : inputs) given = given || input == field;
-    for (const GivenField& option : invocation.fields) {
-      given = given || option.field == field;
-    }
-    if (!given) {
-      return std::string(page.name) + " needs --" + std::string(field->name) +
-             " or a \"" + std::string(field->name) + "\" column";
-    }
+  if (const FieldEntry* missing = MissingRequiredField(invocation, inputs)) {
+    return std::string(page.name) + " needs --" + std::string(missing->name) +
+           " or a \"" + std::string(missing->name) + "\" column";
   }
   return {};
 }

@@ -59,11 +59,9 @@ bool HasFieldColumn(const Invocation& invocation,
                     const std::vector<std::string>& header,
                     std::string_view field) {
   for (const std::string& name : header) {
-    bool kept = false;
-    for (const std::string& keep : invocation.keep) {
-      kept = kept || EqualsAnyCase(keep, name);
+    if (KeptIndex(invocation, name) < 0 && EqualsAnyCase(name, field)) {
+      return true;
     }
-    if (!kept && EqualsAnyCase(name, field)) return true;
   }
   return false;
 }
