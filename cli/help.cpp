@@ -12,17 +12,26 @@ namespace zandrel {
 
 namespace {
 
-constexpr std::string_view kOptionsUsage =
-    "[--FIELD TEXT]... [--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
+// The output and batch options, the same for every page and for staffing
+// (the bash completion reads them out of these usage lines).
+constexpr std::string_view kTableOptionsUsage =
+    "[--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
     "      [--strict] [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR]";
 
-constexpr std::string_view kStaffingUsage =
-    "zandrel-cli staffing --calls N --aht SECONDS --service-level PERCENT\n"
-    "      --answer-within SECONDS [--interval MINUTES] "
-    "[--max-occupancy PERCENT]\n"
-    "      [--shrinkage PERCENT] [--json | --csv | --sweep "
-    "NAME=FROM:TO:STEP]\n"
-    "      [--strict] [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR]";
+// What follows "zandrel-cli PAGE COMMAND " in a usage line.
+void AppendOptionsUsage(std::string& out) {
+  out += "[--FIELD TEXT]... ";
+  out += kTableOptionsUsage;
+}
+
+void AppendStaffingUsage(std::string& out) {
+  out +=
+      "zandrel-cli staffing --calls N --aht SECONDS --service-level PERCENT\n"
+      "      --answer-within SECONDS [--interval MINUTES] "
+      "[--max-occupancy PERCENT]\n"
+      "      [--shrinkage PERCENT] ";
+  out += kTableOptionsUsage;
+}
 
 // "  name     text\n", the text starting in the given column.
 void AppendRow(std::string& out, std::string_view indent, std::string_view name,
@@ -82,9 +91,9 @@ std::string ProgramHelp() {
       "zandrel-cli runs the page commands of Zandrel V" ZANDREL_VERSION
       " and prints the texts\nthe page would show.\n\nUsage:\n  zandrel-cli "
       "PAGE COMMAND ";
-  out += kOptionsUsage;
+  AppendOptionsUsage(out);
   out += "\n  ";
-  out += kStaffingUsage;
+  AppendStaffingUsage(out);
   out +=
       "\n  zandrel-cli [PAGE [COMMAND]] --help\n"
       "  zandrel-cli --version\n\n"
@@ -159,7 +168,7 @@ std::string PageHelp(const PageEntry& page) {
   std::string out = std::string(page.name) + ": the " +
                     std::string(page.title) + " page.\n\nUsage: zandrel-cli " +
                     std::string(page.name) + " COMMAND ";
-  out += kOptionsUsage;
+  AppendOptionsUsage(out);
   out += "\n\nCommands (each presses the button shown):\n";
   AppendCommands(out, page, "  ", CommandWidth(page));
   out += "\nFields:\n";
@@ -181,7 +190,7 @@ std::string CommandHelp(const PageEntry& page, const CommandEntry& command) {
                     "\" of the " + std::string(page.title) +
                     " page.\n\nUsage: zandrel-cli " + std::string(page.name) +
                     " " + std::string(command.name) + " ";
-  out += kOptionsUsage;
+  AppendOptionsUsage(out);
   std::vector<const FieldEntry*> read;
   for (int id : command.reads) {
     for (const FieldEntry& field : page.fields) {
@@ -214,7 +223,7 @@ std::string StaffingHelp() {
       "count raised\nfor the occupancy cap come from \"a,n,h,T -> P(>T)\". "
       "Texts are read as the\nwindow reads a quantity (\"1e3\" is 1000, "
       "\"10abc\" is 10).\n\nUsage: ";
-  out += kStaffingUsage;
+  AppendStaffingUsage(out);
   out += "\n\nFields, checked in this order:\n";
   const PageEntry& page = StaffingPage();
   std::size_t width = 0;
