@@ -17,6 +17,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
+#include "models/erlang_c.h"
+#include "numtext/display_forms.h"
 #include "pages/memory_page_form.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
@@ -24,7 +26,8 @@
 namespace zandrel::fuzz {
 namespace {
 
-constexpr std::string_view kUnboundedText = "9.99999990000000e+030";
+// The text the page shows for an unbounded queue.
+const std::string kUnboundedText = ResultText(QueueUnbounded);
 
 StaffingInput ParseInput(std::string_view data) {
   StaffingInput input;
