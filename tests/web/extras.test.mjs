@@ -108,7 +108,8 @@ test('a curve\'s points are the texts typing each n gives', async () => {
   await page.close();
 });
 
-async function makeTable(page, { command, vary, from, to, step }) {
+// presses: how many times "Make table" is pressed at once.
+async function makeTable(page, { command, vary, from, to, step, presses = 1 }) {
   await page.select('.table-command', command);
   await page.select('.table-field', vary);
   for (const [selector, text] of [['.table-from', from], ['.table-to', to], ['.table-step', step]]) {
@@ -116,7 +117,9 @@ async function makeTable(page, { command, vary, from, to, step }) {
     await page.keyboard.press('Backspace');
     await page.keyboard.type(text);
   }
-  await page.click('.table-make');
+  await page.$eval('.table-make', (button, times) => {
+    for (let i = 0; i < times; ++i) button.click();
+  }, presses);
 }
 
 async function downloadedCsv(page) {
@@ -130,8 +133,10 @@ async function downloadedCsv(page) {
 
 test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () => {
   const page = await openSite(browser, site.url);
+  // The first table is pressed twice while the worker still loads: both jobs
+  // wait for it, and the older must not disturb the newer's table.
   const cases = [
-    { page: 'erlang-b', typed: { desired: '1' }, command: 'lines', vary: 'traffic', from: '1', to: '200', step: '1' },
+    { page: 'erlang-b', typed: { desired: '1' }, command: 'lines', vary: 'traffic', from: '1', to: '200', step: '1', presses: 2 },
     { page: 'erlang-b', typed: { traffic: '10', lines: '15' }, command: 'traffic', vary: 'desired', from: '0.5', to: '5', step: '0.25' },
     { page: 'extended-erlang-b', typed: { traffic: '10', lines: '15', recall: '50' }, command: 'blocking', vary: 'recall', from: '0', to: '150', step: '7.5' },
     { page: 'erlang-c', typed: { traffic: '10', lines: '13', 'hold-time': '180', threshold: '20' }, command: 'wait-beyond', vary: 'lines', from: '20', to: '5', step: '-1' },

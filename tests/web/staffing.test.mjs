@@ -64,8 +64,11 @@ async function formOutputs(page) {
   return page.$$eval('#page input.output', (fields) => fields.map((f) => [f.dataset.name, f.value]));
 }
 
-async function makeTable(page) {
-  await page.click('.intervals-make');
+// presses: how many times "Make table" is pressed at once.
+async function makeTable(page, presses = 1) {
+  await page.$eval('.intervals-make', (button, times) => {
+    for (let i = 0; i < times; ++i) button.click();
+  }, presses);
   await page.waitForSelector('.intervals-panel[data-ready]', { timeout: 60000 });
   return page.evaluate(async () => {
     const link = document.querySelector('.intervals-download');
@@ -146,6 +149,22 @@ test('48 intervals typed in as tabs: the download is zandrel-cli staffing --csv,
   assert.equal(shown.bars[20].title, `10:00: Agents ${rows[20][agents]}`);
   assert.equal(await page.$$eval('table.intervals tbody tr', (trs) => trs.length), 48);
   assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a table pressed twice before the worker has loaded downloads what one press does', async () => {
+  const page = await openStaffing();
+  await fillForm(page, { calls: '100', ...kExampleOptions });
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter(readFileSync(example, 'utf8'));
+  // Both jobs wait in the worker for the WebAssembly; the older must not
+  // read rows of the newer's table.
+  const shown = await makeTable(page, 2);
+  const native = runCli(cli, ['staffing', '--csv', '--keep', 'interval', ...optionArgs(kExampleOptions)], readFileSync(example));
+  assert.equal(shown.ready, 'true', shown.message);
+  assert.ok(Buffer.from(shown.bytes).equals(native.stdout), 'download differs from zandrel-cli');
+  assert.equal(shown.bars.length, 48);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

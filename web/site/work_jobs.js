@@ -24,9 +24,12 @@ const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 async function runJob(zandrel, job, post, isCurrent) {
   let sliceStart = performance.now();
-  // True when the job was superseded while it let other work in.
+  // True when a newer job of the kind has come, which may have replaced this
+  // one's plan. Asked inside a slice too: an await lets a job that waited on
+  // the same promise (two presses before the worker's module loaded) run
+  // between two pieces of this one.
   const pause = async () => {
-    if (performance.now() - sliceStart < kSliceMs) return false;
+    if (performance.now() - sliceStart < kSliceMs) return !isCurrent(job);
     await nextTurn();
     sliceStart = performance.now();
     return !isCurrent(job);
@@ -67,9 +70,6 @@ async function runJob(zandrel, job, post, isCurrent) {
     first += count;
     post({ id: job.id, kind: job.kind, progress: true, done: first, total: rows });
     if (await pause()) return;
-    // The plan is the one table of this wasm instance: a newer job may have
-    // planned its own meanwhile.
-    zandrel.planTable(job.page, job.command, job.sweep, job.fields);
   }
   const csv = joined(parts);
   post({ id: job.id, kind: job.kind, csv }, [csv.buffer]);
