@@ -65,11 +65,22 @@ std::vector<std::string> InputStrings() {
   return strings;
 }
 
+// (name, text) pairs from strings[first] on; an odd last string is left out.
+std::vector<std::pair<std::string, std::string>> NamePairs(
+    std::vector<std::string>& strings, std::size_t first) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t i = first; i + 1 < strings.size(); i += 2) {
+    pairs.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
+  }
+  return pairs;
+}
+
 }  // namespace
 }  // namespace zandrel
 
 using zandrel::input;
 using zandrel::InputStrings;
+using zandrel::NamePairs;
 using zandrel::result;
 
 extern "C" {
@@ -88,10 +99,7 @@ EMSCRIPTEN_KEEPALIVE int zw_result_size() {
 EMSCRIPTEN_KEEPALIVE int zw_run_command() {
   std::vector<std::string> strings = InputStrings();
   strings.resize(std::max<std::size_t>(strings.size(), 2));
-  std::vector<std::pair<std::string, std::string>> fields;
-  for (std::size_t i = 2; i + 1 < strings.size(); i += 2) {
-    fields.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
-  }
+  const auto fields = NamePairs(strings, 2);
   zandrel::NamedCall call =
       zandrel::RunNamedCommand(strings[0], strings[1], fields);
   result = std::move(call.text);
@@ -131,10 +139,7 @@ EMSCRIPTEN_KEEPALIVE int zw_from_ansi() {
 EMSCRIPTEN_KEEPALIVE int zw_plan_table() {
   std::vector<std::string> strings = InputStrings();
   strings.resize(std::max<std::size_t>(strings.size(), 3));
-  std::vector<std::pair<std::string, std::string>> fields;
-  for (std::size_t i = 3; i + 1 < strings.size(); i += 2) {
-    fields.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
-  }
+  const auto fields = NamePairs(strings, 3);
   const zandrel::TablePlan plan =
       zandrel::PlanTable(strings[0], strings[1], strings[2], fields);
   result = plan.message;
@@ -164,10 +169,7 @@ EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table() {
   std::vector<std::string> args(
       std::make_move_iterator(strings.begin() + 3),
       std::make_move_iterator(strings.begin() + 3 + argCount));
-  std::vector<std::pair<std::string, std::string>> defaults;
-  for (std::size_t i = 3 + argCount; i + 1 < strings.size(); i += 2) {
-    defaults.emplace_back(std::move(strings[i]), std::move(strings[i + 1]));
-  }
+  const auto defaults = NamePairs(strings, 3 + argCount);
   const zandrel::TablePlan plan = zandrel::PlanCsvTable(
       std::move(args), defaults, delimiter, std::move(strings[1]));
   result = plan.message;
