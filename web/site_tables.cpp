@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "cli/json.h"
@@ -144,8 +145,9 @@ void Layout(std::string& out, int pageIndex) {
   Ids(out, "routes", routes);
 }
 
-// One staffing entry: its name, label and help line, and the id of its
-// field in StaffingPage(), whose fields follow the same list.
+// One staffing entry: its name, label and help line, the id of its field in
+// StaffingPage(), whose fields follow the same list, and for an input whether
+// it is required.
 template <typename Entry>
 void StaffingEntry(std::string& out, const Entry& entry, int id) {
   out += '{';
@@ -156,7 +158,26 @@ void StaffingEntry(std::string& out, const Entry& entry, int id) {
   Text(out, "label", entry.label);
   out += ", ";
   Text(out, "about", entry.about);
+  if constexpr (std::is_same_v<Entry, StaffingInputEntry>) {
+    out += ", ";
+    Key(out, "required");
+    out += entry.required ? "true" : "false";
+  }
   out += '}';
+}
+
+// "key": [entry, ...], each entry with the id of the page control beside it.
+template <typename Entry, typename Control>
+void StaffingEntries(std::string& out, std::string_view key,
+                     const std::vector<Entry>& entries,
+                     const std::vector<Control>& controls) {
+  Key(out, key);
+  out += '[';
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) out += ", ";
+    StaffingEntry(out, entries[i], controls[i].controlId);
+  }
+  out += ']';
 }
 
 void Staffing(std::string& out) {
@@ -172,26 +193,10 @@ void Staffing(std::string& out) {
   out += ", ";
   Text(out, "caption", command.caption);
   out += ", ";
-  Key(out, "fields");
-  out += '[';
-  const std::vector<StaffingInputEntry>& inputs = StaffingInputs();
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    if (i > 0) out += ", ";
-    StaffingEntry(out, inputs[i], page.fields[i].controlId);
-    out.pop_back();
-    out += ", ";
-    Key(out, "required");
-    out += inputs[i].required ? "true}" : "false}";
-  }
-  out += "], ";
-  Key(out, "outputs");
-  out += '[';
-  const std::vector<StaffingOutputEntry>& outputs = StaffingOutputs();
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    if (i > 0) out += ", ";
-    StaffingEntry(out, outputs[i], page.outputs[i].controlId);
-  }
-  out += "]}";
+  StaffingEntries(out, "fields", StaffingInputs(), page.fields);
+  out += ", ";
+  StaffingEntries(out, "outputs", StaffingOutputs(), page.outputs);
+  out += '}';
 }
 
 }  // namespace
