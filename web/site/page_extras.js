@@ -116,6 +116,33 @@ const pageExtras = (() => {
     else runOnPage(job);
   }
 
+  // A job whose answer is a CSV (the table panel's, the table of intervals):
+  // the panel starts afresh and shows the progress; at the end, unless
+  // isCurrent() says the panel has gone, it shows the job's message, or offers
+  // the CSV for download and hands its records to onTable(records, done),
+  // which sets panel.dataset.ready last.
+  function runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, onError }, onTable) {
+    delete panel.dataset.ready;
+    message.textContent = '';
+    download.hidden = true;
+    const progress = progressFor(progressBar);
+    startJob(job, progress.update, (done) => {
+      progress.finish();
+      if (!isCurrent()) return;
+      if (done.error) {
+        message.textContent = done.error;
+        scroll.replaceChildren();
+        onError?.();
+        panel.dataset.ready = 'error';
+        return;
+      }
+      if (download.href.startsWith('blob:')) URL.revokeObjectURL(download.href);
+      download.href = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
+      download.hidden = false;
+      onTable(parseCsv(current.zandrel.fromAnsi(done.csv)), done);
+    });
+  }
+
   // A progress bar that shows only once work takes longer than a moment.
   function progressFor(bar) {
     bar.hidden = true;
@@ -344,7 +371,6 @@ const pageExtras = (() => {
     };
     command.addEventListener('change', fillVary);
     fillVary();
-    let csvUrl = null;
     make.addEventListener('click', () => {
       const fields = {};
       for (const field of table.fields) {
@@ -353,32 +379,15 @@ const pageExtras = (() => {
       const job = { kind: 'table', page: table.name, command: command.value,
         sweep: `${vary.value}=${from.value}:${to.value}:${step.value}`, fields };
       const panel = current.parts.tablePanel;
-      delete panel.dataset.ready;
-      message.textContent = '';
-      download.hidden = true;
-      const progress = progressFor(progressBar);
-      startJob(job, progress.update, (done) => {
-        progress.finish();
-        if (current?.parts.tablePanel !== panel) return;
-        if (done.error) {
-          message.textContent = done.error;
-          scroll.replaceChildren();
-          panel.dataset.ready = 'error';
-          return;
-        }
-        const records = parseCsv(current.zandrel.fromAnsi(done.csv));
-        const [header, ...rows] = records;
+      const isCurrent = () => current?.parts.tablePanel === panel;
+      runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll }, ([header, ...rows]) => {
         const body = element('tbody');
         const fragment = document.createDocumentFragment();
         for (const row of rows) fragment.append(element('tr', {}, ...row.map((cell) => element('td', { text: cell }))));
         body.append(fragment);
         scroll.replaceChildren(element('table', { class: 'sweep' },
           element('thead', {}, element('tr', {}, ...header.map((name) => element('th', { text: name })))), body));
-        if (csvUrl) URL.revokeObjectURL(csvUrl);
-        csvUrl = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
-        download.href = csvUrl;
         download.download = `${table.name}-${job.command}-${vary.value}.csv`;
-        download.hidden = false;
         message.textContent = `${rows.length} rows`;
         panel.dataset.ready = 'true';
       });
@@ -401,7 +410,7 @@ const pageExtras = (() => {
     readAddress,
     writeAddress,
     // For the Staffing tab (staffing_ui.js), which has no window behind it.
-    tools: { element, svg, startJob, progressFor, parseCsv },
+    tools: { element, svg, runCsvJob, labelOf },
     // The Staffing tab was built: the address follows its fields, and its
     // sections stand below it.
     formBuilt(page, sections) {

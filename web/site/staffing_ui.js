@@ -20,7 +20,7 @@
 //     -> Traffic (erl) 10.000, Agents 14, Service level (%) 88.835, ...
 const staffingUi = (() => {
   if (typeof document === 'undefined') return null;
-  const { element, svg, startJob, progressFor, parseCsv } = pageExtras.tools;
+  const { element, svg, runCsvJob, labelOf } = pageExtras.tools;
   const kDelimiters = [['\t', 'Tab'], [',', 'Comma'], [';', 'Semicolon']];
 
   // The delimiter a table's first line uses: a tab from a spreadsheet, else
@@ -151,7 +151,7 @@ const staffingUi = (() => {
 
   // The table of intervals and its chart, below the form.
   function buildIntervals(table, zandrel, inputs) {
-    const agentsLabel = table.outputs.find((entry) => entry.name === 'agents')?.label ?? 'agents';
+    const agentsLabel = labelOf(table, 'agents');
     const text = element('textarea', { class: 'intervals-text', rows: '6', spellcheck: 'false',
       'aria-label': 'Intervals: a header row of names, then one row per interval',
       placeholder: `${['interval', 'calls'].join('\t')}\n00:00\t12\n00:30\t8` });
@@ -198,28 +198,15 @@ const staffingUi = (() => {
       section.dataset.loaded = chosen.name;
     });
 
-    let csvUrl = null;
     make.addEventListener('click', () => {
       const fields = Object.fromEntries(table.fields.map((entry, i) => [entry.name, inputs[i].value]));
       const args = [table.name, '--csv'];
       if (keep.value.trim() !== '') args.push(`--keep=${keep.value.trim()}`);
       const job = { kind: 'intervals', args, fields, delimiter: delimiter.value,
         table: fileBytes ?? zandrel.toAnsi(text.value) };
-      delete section.dataset.ready;
-      message.textContent = '';
-      download.hidden = true;
-      const progress = progressFor(progressBar);
-      startJob(job, progress.update, (done) => {
-        progress.finish();
-        if (!section.isConnected) return;
-        if (done.error) {
-          message.textContent = done.error;
-          scroll.replaceChildren();
-          bars.replaceChildren();
-          section.dataset.ready = 'error';
-          return;
-        }
-        const [header, ...rows] = parseCsv(zandrel.fromAnsi(done.csv));
+      const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
+        onError: () => bars.replaceChildren() };
+      runCsvJob(job, parts, ([header, ...rows], done) => {
         const agents = header.indexOf('agents');
         const error = header.length - 1;
         // Column names match in any case; a kept column is no field.
@@ -245,10 +232,6 @@ const staffingUi = (() => {
           label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
           agents: row[agents] ?? '', message: row[error] ?? '',
         })), agentsLabel);
-        if (csvUrl) URL.revokeObjectURL(csvUrl);
-        csvUrl = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
-        download.href = csvUrl;
-        download.hidden = false;
         message.textContent = done.message || `${rows.length} rows`;
         section.dataset.ready = done.message ? 'error' : 'true';
       });
