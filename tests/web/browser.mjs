@@ -4,6 +4,8 @@
 //                                              // only as root
 //   const site = await serveSite(siteDir);     // http://127.0.0.1:PORT/
 //   const page = await openSite(browser, site.url);
+//   await setText(page, '#page [data-control-id="1011"]', '10');
+//   await fieldValues(page)                    // -> {1011: '10', 1009: '', ...}
 //   ...; await site.close(); await browser.close();
 //
 // The browser is found in $ZANDREL_CHROMIUM, else as chromium on PATH. Its
@@ -67,4 +69,17 @@ export async function openSite(browser, url, viewport = { width: 800, height: 70
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
+}
+
+// Replaces the text of a field as typing would: select all, delete, type.
+export async function setText(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  if (text !== '') await page.keyboard.type(text);
+}
+
+// The texts of the page's fields, by control ID.
+export function fieldValues(page) {
+  return page.$$eval('#page .field', (fields) =>
+    Object.fromEntries(fields.map((f) => [f.dataset.controlId, f.value])));
 }

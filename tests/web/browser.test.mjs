@@ -10,7 +10,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launchChromium, openSite, serveSite } from './browser.mjs';
+import { fieldValues, launchChromium, openSite, serveSite } from './browser.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
@@ -38,11 +38,6 @@ const focusedId = (page) =>
   page.evaluate(() => document.activeElement?.dataset?.controlId ?? null);
 
 const fieldSelector = (id) => `#page [data-control-id="${id}"]`;
-
-async function fieldValues(page) {
-  return page.$$eval('#page .field', (fields) =>
-    Object.fromEntries(fields.map((f) => [f.dataset.controlId, f.value])));
-}
 
 async function showTab(page, name) {
   await page.click(`[role="tab"][data-page="${name}"]`);

@@ -10,7 +10,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { launchChromium, openSite, serveSite } from './browser.mjs';
+import { fieldValues, launchChromium, openSite, serveSite, setText } from './browser.mjs';
 import { cliPath, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
@@ -35,16 +35,7 @@ after(async () => {
 const field = (id) => `#page [data-control-id="${id}"]`;
 const idOf = (page, name) => pages.find((p) => p.name === page).fields.find((f) => f.name === name).id;
 
-async function setField(page, id, text) {
-  await page.click(field(id), { clickCount: 3 });
-  await page.keyboard.press('Backspace');
-  if (text !== '') await page.keyboard.type(text);
-}
-
-async function fieldValues(page) {
-  return page.$$eval('#page .field', (fields) =>
-    Object.fromEntries(fields.map((f) => [f.dataset.controlId, f.value])));
-}
+const setField = (page, id, text) => setText(page, field(id), text);
 
 async function curvePoints(page) {
   await page.waitForSelector('.curve-box[data-ready="true"]');

@@ -14,7 +14,7 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { launchChromium, openSite, serveSite } from './browser.mjs';
+import { launchChromium, openSite, serveSite, setText } from './browser.mjs';
 import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
@@ -48,12 +48,6 @@ async function openStaffing(viewport) {
   const page = await openSite(browser, `${site.url}#staffing`, viewport);
   await page.waitForSelector('#page[data-page="staffing"]');
   return page;
-}
-
-async function setText(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
-  await page.keyboard.press('Backspace');
-  if (text !== '') await page.keyboard.type(text);
 }
 
 async function fillForm(page, fields) {
