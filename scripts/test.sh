@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit, differential and
-# command-line tests, the same unit tests under ASan and UBSan, and the
-# Windows build (unit tests and window tests under Wine in Xvfb).
+# command-line tests, the same unit tests under ASan and UBSan, the Windows
+# build (unit tests and window tests under Wine in Xvfb), the browser edition
+# (node and headless Chromium) and the packages.
 #
 #   scripts/test.sh          the test command: the seeded random runs at the
 #                            sizes that reach every line and branch their full
