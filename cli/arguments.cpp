@@ -46,6 +46,17 @@ OptionValue TakeValue(std::string_view name, bool hasEquals,
   return value;
 }
 
+// The flag an option without a value sets, or nullptr for another option.
+bool* FlagOption(Invocation& invocation, std::string_view name,
+                 bool& strictGiven, bool& asTyped) {
+  if (name == "jsonl") return &invocation.jsonLines;
+  if (name == "crlf") return &invocation.crlf;
+  if (name == "decimal-comma") return &invocation.rules.decimalComma;
+  if (name == "strict") return &strictGiven;
+  if (name == "as-typed") return &asTyped;
+  return nullptr;
+}
+
 std::string SetMode(Invocation& invocation, OutputMode mode,
                     std::string_view option) {
   if (invocation.mode != OutputMode::kText) {
@@ -96,6 +107,7 @@ std::string CheckCombination(const Invocation& invocation,
   if (delimiterGiven && !table) {
     return "--delimiter goes with --csv or --sweep";
   }
+  if (invocation.crlf && !table) return "--crlf goes with --csv or --sweep";
   if (!invocation.keep.empty() && invocation.mode != OutputMode::kCsv) {
     return "--keep goes with --csv";
   }
@@ -126,6 +138,8 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
   const PageEntry& page = *invocation.page;
   std::string& error = parse.error;
   bool delimiterGiven = false;
+  bool strictGiven = false;  // --strict is what every run does
+  bool asTyped = false;
   while (next < args.size() && error.empty()) {
     const std::string_view arg = args[next++];
     if (arg.size() < 3 || arg.substr(0, 2) != "--") {
@@ -151,12 +165,12 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
                   name == "json" ? OutputMode::kJson : OutputMode::kCsv, arg);
       continue;
     }
-    if (name == "strict" || name == "jsonl") {
+    if (bool* flag = FlagOption(invocation, name, strictGiven, asTyped)) {
       if (hasEquals) {
         error = "--" + std::string(name) + " takes no value";
         return;
       }
-      (name == "strict" ? invocation.strict : invocation.jsonLines) = true;
+      *flag = true;
       continue;
     }
     if (name == "keep" || name == "delimiter") {
@@ -211,6 +225,7 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
     invocation.fields.push_back({field, std::move(value.text)});
   }
   if (!error.empty()) return;
+  invocation.rules.strict = !asTyped;
   error = CheckCombination(invocation, delimiterGiven);
 }
 
@@ -233,7 +248,11 @@ int KeptIndex(const Invocation& invocation, std::string_view name) {
 const FieldEntry* MissingRequiredField(
     const Invocation& invocation,
     const std::vector<const FieldEntry*>& columns) {
-  for (const FieldEntry* field : RequiredFields(*invocation.page)) {
+  const std::vector<const FieldEntry*> needed =
+      invocation.rules.strict
+          ? ReadFields(*invocation.page, *invocation.command)
+          : RequiredFields(*invocation.page);
+  for (const FieldEntry* field : needed) {
     const bool given =
         field == invocation.sweepField || GivenAsOption(invocation, field) ||
         std::find(columns.begin(), columns.end(), field) != columns.end();
@@ -307,7 +326,8 @@ std::string UnknownCommandReason(const PageEntry& page, std::string_view name) {
 }
 
 std::string UnknownFieldReason(const PageEntry& page, std::string_view name) {
-  return std::string(page.name) + " has no field --" + std::string(name);
+  return std::string(page.name) + " has no field --" + std::string(name) +
+         UnknownFieldHint(page, name);
 }
 
 std::string UsageMessage(std::string_view reason,

@@ -1,8 +1,8 @@
 // The command line of zandrel-cli:
 //
-//   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--strict]
-//       [--json | --csv | --sweep NAME=FROM:TO:STEP] [--jsonl]
-//       [--keep NAME[,NAME...]] [--delimiter CHAR]
+//   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--as-typed]
+//       [--decimal-comma] [--json | --csv | --sweep NAME=FROM:TO:STEP]
+//       [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR] [--crlf]
 //   zandrel-cli staffing [--FIELD TEXT]... [the same options]
 //   zandrel-cli [PAGE [COMMAND]] --help
 //   zandrel-cli --version
@@ -18,6 +18,11 @@
 //   erlang-b lines --sweep lines=1:9:1          -> error: lines is not read
 //   erlang-b lines --jsonl                      -> error: --jsonl goes with
 //                                                  --csv or --sweep
+//   erlang-b blocking --traffic 10              -> error: erlang-b needs
+//                                                  --lines (not with
+//                                                  --as-typed, where it is "")
+//   staffing --interval 30 ...                  -> error: no such field, with
+//                                                  the hint to keep or rename
 //   --version                                   -> version set
 #ifndef ZANDREL_CLI_ARGUMENTS_H_
 #define ZANDREL_CLI_ARGUMENTS_H_
@@ -26,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/strict_reading.h"
 #include "cli/sweep.h"
 #include "pages/page_catalogue.h"
 
@@ -48,10 +54,11 @@ struct Invocation {
   std::vector<GivenField> fields;  // in the order given
   SweepRange sweep;                // for OutputMode::kSweep
   const FieldEntry* sweepField = nullptr;
-  bool strict = false;            // --strict: refuse texts not read whole
+  ReadingRules rules;             // --as-typed, --decimal-comma
   bool jsonLines = false;         // --jsonl: rows as JSON objects
   std::vector<std::string> keep;  // --keep: columns carried unchanged
   char delimiter = ',';           // --delimiter of CSV in and out
+  bool crlf = false;              // --crlf: CSV lines end in CRLF, not LF
 };
 
 struct ArgumentParse {
@@ -69,8 +76,10 @@ bool GivenAsOption(const Invocation& invocation, const FieldEntry* field);
 //   --keep interval,Queue: "Interval" -> 0, "queue" -> 1, "calls" -> -1
 int KeptIndex(const Invocation& invocation, std::string_view name);
 
-// The first field the page needs that neither an option, the swept field nor
-// one of the CSV columns gives; nullptr when none is missing.
+// The first field the command needs that neither an option, the swept field
+// nor one of the CSV columns gives; nullptr when none is missing. Read
+// strictly, every field the command reads but staffing's optional ones;
+// read as typed, staffing's required inputs only.
 const FieldEntry* MissingRequiredField(
     const Invocation& invocation,
     const std::vector<const FieldEntry*>& columns);
@@ -82,6 +91,9 @@ std::string HelpPointer(const Invocation& invocation);
 //   UnknownPageReason("erlang")               -> unknown page "erlang"
 //   UnknownCommandReason(erlangB, "wait")     -> erlang-b has no command "wait"
 //   UnknownFieldReason(erlangB, "recall")     -> erlang-b has no field --recall
+//   UnknownFieldReason(staffing, "interval")
+//     -> staffing has no field --interval; keep it with --keep interval, or
+//        name its length interval-minutes
 std::string UnknownPageReason(std::string_view name);
 std::string UnknownCommandReason(const PageEntry& page, std::string_view name);
 std::string UnknownFieldReason(const PageEntry& page, std::string_view name);

@@ -10,6 +10,7 @@
 #ifndef ZANDREL_CLI_CLI_PAGES_H_
 #define ZANDREL_CLI_CLI_PAGES_H_
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,21 @@ bool FieldMayBeEmpty(const PageEntry& page, std::string_view field);
 
 // The fields that a run must be given (staffing's required inputs).
 std::vector<const FieldEntry*> RequiredFields(const PageEntry& page);
+
+// The fields the command reads whose empty text has no meaning of its own,
+// in the order it reads them.
+//   erlang-b blocking -> traffic, lines
+//   staffing          -> calls, aht, service-level, answer-within
+std::vector<const FieldEntry*> ReadFields(const PageEntry& page,
+                                          const CommandEntry& command);
+
+// What to add to the reason for a name that is no field of the page: the
+// time slot that planners call "interval" is a column to keep, its length
+// is interval-minutes.
+//   (staffing, "interval") -> "; keep it with --keep interval, or name its
+//                              length interval-minutes"
+//   (staffing, "date"), (erlangB, "interval") -> ""
+std::string UnknownFieldHint(const PageEntry& page, std::string_view name);
 
 // FindField with the name matched without regard to ASCII case.
 const FieldEntry* FindFieldAnyCase(const PageEntry& page,

@@ -180,12 +180,12 @@ void AppendCsvField(std::string& out, const std::string& field,
 }
 
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields,
-                     char delimiter) {
+                     char delimiter, const char* lineEnd) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += delimiter;
     AppendCsvField(out, fields[i], delimiter);
   }
-  out += "\r\n";
+  out += lineEnd;
 }
 
 }  // namespace zandrel

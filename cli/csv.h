@@ -17,12 +17,12 @@
 // reader hold more than one bounded record.
 //
 // Writing quotes a field only when it holds a comma, a quote, CR or LF, and
-// ends each record with CRLF:
-//   {"10", "1,5", "a\"b", ""} -> 10,"1,5","a""b",\r\n
+// ends each record with LF, as Unix tools expect, or CRLF (RFC 4180):
+//   {"10", "1,5", "a\"b", ""} -> 10,"1,5","a""b",\n
 //
 // Another delimiter (";", the spreadsheet default where the decimal sign is
 // a comma) takes the comma's place in reading and writing:
-//   ';': "10;1,5\n" -> {"10", "1,5"}     {"1;5", "1,5"} -> "1;5";1,5\r\n
+//   ';': "10;1,5\n" -> {"10", "1,5"}     {"1;5", "1,5"} -> "1;5";1,5\n
 #ifndef ZANDREL_CLI_CSV_H_
 #define ZANDREL_CLI_CSV_H_
 
@@ -74,9 +74,12 @@ class CsvReader {
   std::string error_;
 };
 
-// Appends one record, CRLF included.
+inline constexpr char kLf[] = "\n";
+inline constexpr char kCrLf[] = "\r\n";
+
+// Appends one record, its line end included.
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& fields,
-                     char delimiter = ',');
+                     char delimiter = ',', const char* lineEnd = kLf);
 void AppendCsvField(std::string& out, const std::string& field,
                     char delimiter = ',');
 

@@ -16,20 +16,20 @@ namespace {
 // (the bash completion reads them out of these usage lines).
 constexpr std::string_view kTableOptionsUsage =
     "[--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
-    "      [--strict] [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR]";
+    "      [--as-typed] [--decimal-comma] [--jsonl] [--keep NAME[,NAME...]]\n"
+    "      [--delimiter CHAR] [--crlf]";
 
 // What follows "zandrel-cli PAGE COMMAND " in a usage line.
 void AppendOptionsUsage(std::string& out) {
-  out += "[--FIELD TEXT]... ";
+  out += "[--FIELD TEXT]...\n      ";
   out += kTableOptionsUsage;
 }
 
 void AppendStaffingUsage(std::string& out) {
   out +=
       "zandrel-cli staffing --calls N --aht SECONDS --service-level PERCENT\n"
-      "      --answer-within SECONDS [--interval MINUTES] "
-      "[--max-occupancy PERCENT]\n"
-      "      [--shrinkage PERCENT] ";
+      "      --answer-within SECONDS [--interval-minutes MINUTES]\n"
+      "      [--max-occupancy PERCENT] [--shrinkage PERCENT]\n      ";
   out += kTableOptionsUsage;
 }
 
@@ -97,8 +97,11 @@ std::string ProgramHelp() {
   out +=
       "\n  zandrel-cli [PAGE [COMMAND]] --help\n"
       "  zandrel-cli --version\n\n"
-      "--FIELD TEXT types TEXT into that field, unchanged; a field not given "
-      "is\nempty. --FIELD=TEXT takes any text, one starting with \"-\" too.\n\n"
+      "--FIELD TEXT gives that field's text; --FIELD=TEXT takes any text, one\n"
+      "starting with \"-\" too. Texts are read strictly: the blanks around "
+      "a text\nare taken off, and a text the command does not read whole "
+      "(\"10abc\",\n\"#N/A\", \"1,5\"), a field not given or empty, and "
+      "a negative value are\nrefused with a message that names the field.\n\n"
       "Pages and commands (each command presses the button shown):\n";
   std::size_t width = 0;
   for (const PageEntry& page : PageTables()) {
@@ -109,7 +112,7 @@ std::string ProgramHelp() {
     AppendCommands(out, page, "    ", width - 2);
   }
   AppendRow(out, "  ", StaffingPage().name, width,
-            "agents per interval, on the Erlang C page (no COMMAND)");
+            "agents per interval, by the Erlang C page");
   out +=
       "\nOutput:\n"
       "  (default)  a line for each result, with the page's label\n"
@@ -135,28 +138,37 @@ std::string ProgramHelp() {
       "             CSV columns carried through unchanged, never read as "
       "fields\n"
       "             (a time of day, a date, a queue name)\n"
-      "  --strict   a field text the command would not read whole "
-      "(\"10abc\",\n"
-      "             \"1,5\", \"\", a field not given) is an error of its "
-      "row that\n"
-      "             names the field; without it a text is read as the window\n"
-      "             reads it (\"10abc\" is 10, \"1,5\" is 1, \"\" is 0)\n"
+      "  --as-typed every text read as the window reads it (\"10abc\" is "
+      "10,\n"
+      "             \"1,5\" is 1, \"\" is 0); --strict, the default, is "
+      "accepted\n"
+      "  --decimal-comma\n"
+      "             \"1,5\" is 1.5, and results are written with a comma; a\n"
+      "             point, blank or apostrophe in a number is refused\n"
       "  --delimiter CHAR\n"
       "             \";\", \"|\" or a tab instead of \",\" in the CSV "
       "read and\n"
       "             written\n"
-      "CSV header names match field names in any case.\n"
+      "  --crlf     CSV lines end in CRLF (RFC 4180) instead of LF\n"
+      "CSV header names match field names in any case. A row that cannot be\n"
+      "computed (a wrong field count, no values, a refused text) is written "
+      "with\nits message in \"error\", and the run goes on; a repeated "
+      "header line is\nskipped. CSV input may be UTF-8 (with or without a "
+      "BOM) or UTF-16 with a\nBOM; other bytes are read as Windows-1252.\n"
       "\nExit status: 0 when the calculation ran (with --csv and --sweep: "
-      "every\nrow ran); 1 when it showed a \"Calculation Error\" message "
-      "or --strict\nrefused a field; 2 for a usage error.\n"
+      "every\nrow computed without a message); 1 when it showed a message "
+      "or a field\nwas refused (with --csv and --sweep: when any row carries "
+      "an error; all\nrows are still written); 2 for a usage error or input "
+      "that cannot be read;\n130, 141 or 143 when Ctrl+C, a closed pipe or "
+      "SIGTERM ended the run after\nits last whole row.\n"
       "\nExamples:\n"
       "  zandrel-cli erlang-b lines --traffic 10 --desired 1\n"
       "  zandrel-cli erlang-b lines --sweep traffic=1:200:1 --desired 1\n"
       "  zandrel-cli erlang-c wait-time --traffic 10 --lines 13 "
       "--hold-time 180 --json\n"
       "  zandrel-cli extended-erlang-b blocking --csv < groups.csv\n"
-      "  zandrel-cli staffing --calls 100 --aht 180 --service-level 80 "
-      "--answer-within 20\n"
+      "  zandrel-cli staffing --calls 100 --aht 180 --service-level 80\n"
+      "      --answer-within 20\n"
       "  zandrel-cli staffing --csv --keep interval --aht 180 "
       "--service-level 80\n"
       "      --answer-within 20 --shrinkage 30 < forecast.csv\n"

@@ -8,13 +8,18 @@
 //   $ zandrel-cli --version
 //   zandrel-cli 2.2
 //
-//   $ zandrel-cli erlang-b blocking --traffic 10abc --lines 5 --strict
+//   $ zandrel-cli erlang-b blocking --traffic 10abc --lines 5
 //   Input Error: traffic "10abc" is not a number        (stderr, status 1)
 //
-// Exit status: 0 when the calculation ran (with --csv and --sweep: when every
-// row ran, whatever it showed); 1 when a single calculation showed a
-// "Calculation Error" message or --strict refused a field; 2 for a usage
-// error, a bad CSV input or a failed write to standard output.
+// Every text is read strictly (a text the command's reader does not take
+// whole is refused); --as-typed reads each as the window does.
+//
+// Exit status: 0 when the calculation ran (with --csv and --sweep: when
+// every row computed without a message); 1 when a single calculation showed
+// a "Calculation Error" message or a field was refused, or when any row of a
+// table carries an error (every row is still written, and the count of rows
+// with errors goes to standard error); 2 for a usage error, input that
+// cannot be read at all or a failed write to standard output.
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -42,6 +47,7 @@ namespace {
 
 constexpr int kExitRan = 0;
 constexpr int kExitCalculationError = 1;
+constexpr int kExitRowErrors = 1;
 constexpr int kExitUsage = 2;
 
 bool WriteOut(std::string_view text) {
@@ -83,20 +89,16 @@ int RunSingle(const Invocation& invocation) {
   }
   const std::vector<const OutputEntry*> outputs =
       CommandOutputs(*invocation.page, *invocation.command);
-  StrictOutcome strict =
-      invocation.strict
-          ? StrictRefusal(*invocation.page, *invocation.command, fields)
-          : StrictOutcome();
-  const char* caption = strict.refused ? "Input Error" : "Calculation Error";
-  const CommandRun run =
-      strict.refused
-          ? RefusedRun(std::move(strict), outputs.size())
-          : RunCommand(*invocation.command, outputs, std::move(fields));
+  const RuledRun ruled =
+      RunUnderRules(*invocation.page, *invocation.command, outputs,
+                    invocation.rules, std::move(fields));
+  const CommandRun& run = ruled.run;
   const std::string text = invocation.mode == OutputMode::kJson
                                ? ResultJson(*invocation.page, outputs, run)
                                : ResultLines(outputs, run);
   if (!WriteOut(text) || !FinishOutput()) return OutputError();
   if (run.failed) {
+    const char* caption = ruled.refused ? "Input Error" : "Calculation Error";
     std::fprintf(stderr, "%s: %s\n", caption, run.message.c_str());
     return kExitCalculationError;
   }
@@ -111,6 +113,12 @@ int RunTable(const Invocation& invocation) {
   const bool written = !outcome.outputError && FinishOutput();
   if (outcome.inputError) return UsageError(outcome.message, invocation);
   if (!written) return OutputError();
+  if (outcome.failedRows > 0) {
+    std::fprintf(stderr, "zandrel-cli: %lld of %lld rows have errors\n",
+                 static_cast<long long>(outcome.failedRows),
+                 static_cast<long long>(outcome.rows));
+    return kExitRowErrors;
+  }
   return kExitRan;
 }
 

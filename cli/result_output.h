@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/page_catalogue.h"
 #include "cli/run_command.h"
+#include "pages/page_catalogue.h"
 
 namespace zandrel {
 

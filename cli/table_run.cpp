@@ -84,10 +84,15 @@ class ChunkedWriter {
 };
 
 // A CSV header; JSON lines have none, each object names its columns.
+const char* LineEnd(const Invocation& invocation) {
+  return invocation.crlf ? kCrLf : kLf;
+}
+
 void AppendHeader(std::string& out, const Invocation& invocation,
                   const TableLayout& layout) {
   if (!invocation.jsonLines) {
-    AppendCsvRecord(out, layout.columns, invocation.delimiter);
+    AppendCsvRecord(out, layout.columns, invocation.delimiter,
+                    LineEnd(invocation));
   }
 }
 
@@ -98,7 +103,7 @@ void AppendRecord(std::string& out, const Invocation& invocation,
                   const TableLayout& layout,
                   const std::vector<std::string>& record, bool failed) {
   if (!invocation.jsonLines) {
-    AppendCsvRecord(out, record, invocation.delimiter);
+    AppendCsvRecord(out, record, invocation.delimiter, LineEnd(invocation));
     return;
   }
   out += '{';
@@ -115,22 +120,24 @@ void AppendRecord(std::string& out, const Invocation& invocation,
   out += "}\n";
 }
 
-// The command's run on the fields, or the --strict refusal of one of them.
-CommandRun RunRow(const Invocation& invocation, const TableLayout& layout,
-                  std::map<int, std::string> fields) {
-  if (invocation.strict) {
-    StrictOutcome strict =
-        StrictRefusal(*invocation.page, *invocation.command, fields);
-    if (strict.refused) {
-      return RefusedRun(std::move(strict), layout.outputs.size());
-    }
+// Appends a row that was not computed: its input texts as far as the
+// header has columns for them, empty outputs and the reason.
+void AppendFailedRow(std::string& out, const Invocation& invocation,
+                     const TableLayout& layout, std::vector<std::string>& texts,
+                     std::string reason, std::vector<std::string>& record) {
+  record.clear();
+  for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+    const bool own = layout.inputOutput[i] < 0 && i < texts.size();
+    record.push_back(own ? std::move(texts[i]) : std::string());
   }
-  return RunCommand(*invocation.command, layout.outputs, std::move(fields));
+  record.resize(record.size() + layout.extraOutputs.size());
+  record.push_back(std::move(reason));
+  AppendRecord(out, invocation, layout, record, true);
 }
 
 // Runs the command on the options plus one row of input texts and appends
-// the row of results.
-void AppendRow(std::string& out, const Invocation& invocation,
+// the row of results; true when the row shows a message.
+bool AppendRow(std::string& out, const Invocation& invocation,
                const TableLayout& layout, std::vector<std::string>& texts,
                std::vector<std::string>& record) {
   std::map<int, std::string> fields;
@@ -142,7 +149,10 @@ void AppendRow(std::string& out, const Invocation& invocation,
       fields[layout.inputs[i]->controlId] = texts[i];
     }
   }
-  const CommandRun run = RunRow(invocation, layout, std::move(fields));
+  const CommandRun run =
+      RunUnderRules(*invocation.page, *invocation.command, layout.outputs,
+                    invocation.rules, std::move(fields))
+          .run;
 
   record.clear();
   for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
@@ -152,6 +162,7 @@ void AppendRow(std::string& out, const Invocation& invocation,
   for (std::size_t i : layout.extraOutputs) record.push_back(run.outputs[i]);
   record.push_back(run.failed ? run.message : std::string());
   AppendRecord(out, invocation, layout, record, run.failed);
+  return run.failed;
 }
 
 TableOutcome InputError(std::string message) {
@@ -180,7 +191,7 @@ std::string ReadHeader(const Invocation& invocation,
     const FieldEntry* field = FindFieldAnyCase(page, name);
     if (field == nullptr) {
       return "CSV header: " + std::string(page.name) + " has no field \"" +
-             name + "\"";
+             name + "\"" + UnknownFieldHint(page, name);
     }
     for (const FieldEntry* seen : inputs) {
       if (seen == field) return "CSV header: \"" + name + "\" appears twice";
@@ -212,6 +223,36 @@ std::string ReadHeader(const Invocation& invocation,
   return {};
 }
 
+// Two files joined with cat repeat the header; it is no row.
+bool IsRepeatedHeader(const std::vector<std::string>& record,
+                      const std::vector<std::string>& header) {
+  if (record.size() != header.size()) return false;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (!EqualsAnyCase(record[i], header[i])) return false;
+  }
+  return true;
+}
+
+bool IsBlankText(const std::string& text) {
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Why a record cannot be a row, or "": a field count other than the
+// header's, or nothing but delimiters and blanks.
+std::string RecordProblem(const std::vector<std::string>& record,
+                          std::size_t columns, long long line) {
+  const std::string where = "line " + std::to_string(line) + ": ";
+  if (record.size() != columns &&
+      !(record.size() == 1 && IsBlankText(record[0]))) {
+    return where + std::to_string(record.size()) +
+           " fields where the header has " + std::to_string(columns);
+  }
+  for (const std::string& text : record) {
+    if (!IsBlankText(text)) return {};
+  }
+  return where + "the row is empty";
+}
+
 }  // namespace
 
 struct CsvTable::State {
@@ -222,6 +263,7 @@ struct CsvTable::State {
   TableLayout layout;
   std::vector<std::string> record;
   std::vector<std::string> results;
+  std::vector<std::string> header;  // to know the header when it repeats
   bool done = false;
 };
 
@@ -250,6 +292,7 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
       ReadHeader(state.invocation, state.record, inputs);
   if (!headerError.empty()) return InputError(headerError);
   state.layout = MakeLayout(state.invocation, inputs, state.record);
+  state.header = state.record;
 
   ChunkedWriter writer(sink);
   AppendHeader(writer.Buffer(), state.invocation, state.layout);
@@ -270,21 +313,23 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
       break;
     }
     if (status == CsvStatus::kError) {
-      outcome = InputError("CSV input, " + state.reader.Error());
+      outcome.inputError = true;
+      outcome.message = "CSV input, " + state.reader.Error();
       state.done = true;
       break;
     }
-    if (state.record.size() != state.layout.inputs.size()) {
-      outcome = InputError("CSV input, line " +
-                           std::to_string(state.reader.RecordLine()) + ": " +
-                           std::to_string(state.record.size()) +
-                           " fields where the header has " +
-                           std::to_string(state.layout.inputs.size()));
-      state.done = true;
-      break;
+    if (IsRepeatedHeader(state.record, state.header)) continue;
+    const std::string problem = RecordProblem(
+        state.record, state.layout.inputs.size(), state.reader.RecordLine());
+    ++outcome.rows;
+    if (!problem.empty()) {
+      AppendFailedRow(writer.Buffer(), state.invocation, state.layout,
+                      state.record, problem, state.results);
+      ++outcome.failedRows;
+    } else if (AppendRow(writer.Buffer(), state.invocation, state.layout,
+                         state.record, state.results)) {
+      ++outcome.failedRows;
     }
-    AppendRow(writer.Buffer(), state.invocation, state.layout, state.record,
-              state.results);
     writer.FlushIfFull();
     if (!writer.Ok()) state.done = true;
   }
@@ -317,12 +362,16 @@ TableOutcome RunSweepRows(const Invocation& invocation, std::int64_t first,
   const std::int64_t end = count < invocation.sweep.rows - first
                                ? first + count
                                : invocation.sweep.rows;
+  TableOutcome outcome;
   for (std::int64_t i = first; i < end && writer.Ok(); ++i) {
     texts[0] = NumberToText(SweepValue(invocation.sweep, i));
-    AppendRow(writer.Buffer(), invocation, layout, texts, results);
+    if (invocation.rules.decimalComma) UseDecimalComma(texts[0]);
+    ++outcome.rows;
+    if (AppendRow(writer.Buffer(), invocation, layout, texts, results)) {
+      ++outcome.failedRows;
+    }
     writer.FlushIfFull();
   }
-  TableOutcome outcome;
   outcome.outputError = !writer.Flush();
   return outcome;
 }

@@ -47,9 +47,11 @@ namespace zandrel {
 using TextSink = std::function<bool(std::string_view text)>;
 
 struct TableOutcome {
-  bool inputError = false;   // a bad header or record; exit status 2
-  bool outputError = false;  // the sink failed
-  std::string message;       // the reason of an input error
+  bool inputError = false;      // a bad header or unreadable input; status 2
+  bool outputError = false;     // the sink failed
+  std::string message;          // the reason of an input error
+  std::int64_t rows = 0;        // rows written after the header
+  std::int64_t failedRows = 0;  // of those, rows with a message
 };
 
 TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,

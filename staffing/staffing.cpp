@@ -28,8 +28,8 @@ constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
 const std::vector<StaffingInputEntry> kInputs = {
     {"calls", "Calls", &StaffingInput::calls, true,
      "calls offered in the interval"},
-    {"interval", "Interval (min)", &StaffingInput::interval, false,
-     "length of the interval; empty: 30"},
+    {"interval-minutes", "Interval (min)", &StaffingInput::intervalMinutes,
+     false, "length of the interval; empty: 30"},
     {"aht", "AHT (sec)", &StaffingInput::aht, true, "average handle time"},
     {"service-level", "Service level (%)", &StaffingInput::serviceLevel, true,
      "share of calls to answer within the time below"},
@@ -43,7 +43,7 @@ const std::vector<StaffingInputEntry> kInputs = {
 
 const std::vector<StaffingOutputEntry> kOutputs = {
     {"traffic", "Traffic (erl)", &StaffingRow::traffic,
-     "calls x AHT / (interval x 60)"},
+     "calls x AHT / (interval-minutes x 60)"},
     {"agents", "Agents", &StaffingRow::agents,
      "Erlang C page's n at P(>T) = 100 - service level"},
     {"achieved-service-level", "Service level (%)", &StaffingRow::serviceLevel,
@@ -166,7 +166,7 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
     const StaffingInputEntry& entry = kInputs[i];
     const std::string& text = input.*entry.text;
     if (!entry.required && text.empty()) {
-      values[i] = entry.text == &StaffingInput::interval
+      values[i] = entry.text == &StaffingInput::intervalMinutes
                       ? kDefaultIntervalMinutes
                       : std::nan("");
       continue;

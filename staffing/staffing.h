@@ -4,7 +4,7 @@
 // queue figures are the texts of the Erlang C page's commands, run on fields
 // held in memory.
 //
-//   calls "100", interval "" (30), aht "180", service level "80",
+//   calls "100", interval-minutes "" (30), aht "180", service level "80",
 //   answer within "20"
 //     traffic 100 x 180 / 1800 = 10 erl; "P(>T),a,h,T -> n" with P(>T) "20",
 //     a "10", h "180", T "20" gives n "14", P(>T) "11.165", Wq "7.836",
@@ -37,13 +37,13 @@
 namespace zandrel {
 
 struct StaffingInput {
-  std::string calls;         // calls offered in the interval
-  std::string interval;      // minutes; "" is 30
-  std::string aht;           // average handle time, seconds
-  std::string serviceLevel;  // % answered within answerWithin
-  std::string answerWithin;  // seconds
-  std::string maxOccupancy;  // %; "" is no cap
-  std::string shrinkage;     // %; "" is none
+  std::string calls;            // calls offered in the interval
+  std::string intervalMinutes;  // the interval's length; "" is 30
+  std::string aht;              // average handle time, seconds
+  std::string serviceLevel;     // % answered within answerWithin
+  std::string answerWithin;     // seconds
+  std::string maxOccupancy;     // %; "" is no cap
+  std::string shrinkage;        // %; "" is none
 };
 
 struct StaffingRow {

@@ -170,13 +170,14 @@ TEST(TableCallsTest, PiecesJoinToTheWholeSweep) {
   ASSERT_TRUE(plan.ok) << plan.message;
   EXPECT_EQ(plan.rows, 3);
   EXPECT_EQ(TableRows(0, 2) + TableRows(2, 50),
-            "traffic,blocking,lines,error\r\n1,0.307,5,\r\n2,0.344,7,\r\n"
-            "3,0.813,8,\r\n");
+            "traffic,blocking,lines,error\n1,0.307,5,\n2,0.344,7,\n"
+            "3,0.813,8,\n");
   EXPECT_EQ(TableRows(3, 1), "");
 }
 
 TEST(TableCallsTest, RefusedRangesGiveTheirMessage) {
-  TablePlan plan = PlanTable("erlang-b", "lines", "traffic=1:20000:1", {});
+  TablePlan plan =
+      PlanTable("erlang-b", "lines", "traffic=1:20000:1", {{"desired", "1"}});
   EXPECT_FALSE(plan.ok);
   EXPECT_EQ(plan.message, "A table has at most 10000 rows.");
   EXPECT_EQ(TableRows(0, 1), "");
@@ -220,11 +221,12 @@ std::string CliCsv(const std::vector<std::string_view>& args,
 
 // The pieces joined, read from tabs, are zandrel-cli's CSV of the same rows
 // read from commas: the form's fields fill the columns the table lacks, and
-// a bad record ends both tables after the same rows.
+// a record that cannot be read ends both tables after the same rows.
 TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
   const std::vector<std::pair<std::string, std::string>> form = {
-      {"calls", "100"},        {"interval", ""},        {"aht", "240"},
-      {"service-level", "80"}, {"answer-within", "20"}, {"max-occupancy", "85"},
+      {"calls", "100"},        {"interval-minutes", ""},
+      {"aht", "240"},          {"service-level", "80"},
+      {"answer-within", "20"}, {"max-occupancy", "85"},
       {"shrinkage", "30"}};
   const struct {
     const char* tabs;
@@ -235,8 +237,10 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
       {"interval\tCalls\n00:00\t12\n00:30\t0\n10:00\t236\n02:00\t1e19\n",
        "interval,Calls\n00:00,12\n00:30,0\n10:00,236\n02:00,1e19\n", 4, ""},
       {"interval\tcalls\n00:00\t12\n00:30\t8\t9\n01:00\t5\n",
-       "interval,calls\n00:00,12\n00:30,8,9\n01:00,5\n", 3,
-       "zandrel-cli: CSV input, line 3: 3 fields where the header has 2\n"
+       "interval,calls\n00:00,12\n00:30,8,9\n01:00,5\n", 3, ""},
+      {"interval\tcalls\n00:00\t12\n00:30\t\"8\n",
+       "interval,calls\n00:00,12\n00:30,\"8\n", 1,
+       "zandrel-cli: CSV input, line 3: unclosed quote\n"
        "Try 'zandrel-cli staffing --help'.\n"},
   };
   for (const auto& c : cases) {
@@ -278,7 +282,7 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
        "calls\n1\n",
        "zandrel-cli: --keep queue: the CSV header has no such column\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {{"staffing", "--csv"},
+      {{"staffing", "--csv", "--keep=interval"},
        "interval\n30\n",
        "zandrel-cli: staffing needs --calls or a \"calls\" column\n"
        "Try 'zandrel-cli staffing --help'.\n"},

@@ -67,7 +67,7 @@ std::string Record(const std::vector<std::string>& fields,
     if (i > 0) out += delimiter;
     out += Quoted(fields[i], delimiter);
   }
-  return out + "\r\n";
+  return out + "\n";
 }
 
 std::string JsonLine(
@@ -101,7 +101,8 @@ TEST(CliStrictTest, RefusesTextsTheReaderWouldNotTakeWhole) {
        "",
        "Input Error: traffic \"10abc\" is not a number\n",
        1},
-      {{"erlang-b", "blocking", "--traffic", "10", "--strict", "--json"},
+      {{"erlang-b", "blocking", "--traffic", "10", "--lines=", "--strict",
+        "--json"},
        "{\"outputs\": {}, \"error\": \"lines is empty\", \"focus\": "
        "\"lines\"}\n",
        "Input Error: lines is empty\n",
@@ -142,9 +143,11 @@ TEST(CliStrictTest, EachRowOfATableIsCheckedOnItsOwn) {
       {"10", ""},
       {"10abc", "traffic \"10abc\" is not a number"},
       {"1,5", "traffic \"1,5\" is not a number"},
-      {"", "traffic is empty"},
+      {"", "line 5: the row is empty"},
       {"\xE9", "traffic holds bytes that are not UTF-8"},
-      {" 1e1", ""},
+      {" 1e1 ", ""},  // the blanks around a text are no part of it
+      {"--5", "traffic \"--5\" is not a number"},
+      {"-10", "traffic -10 is below 0"},
   };
   std::string input = "traffic\n";
   std::string expected = Record({"traffic", "blocking", "error"});
@@ -161,15 +164,21 @@ TEST(CliStrictTest, EachRowOfATableIsCheckedOnItsOwn) {
   const ChildResult result = RunProgram(
       kCli, {"erlang-b", "blocking", "--lines", "15", "--csv", "--strict"},
       input);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zandrel-cli: 6 of 8 rows have errors\n");
   EXPECT_EQ(result.out, expected);
 
-  // A field the command reads and nobody gives is refused in every row.
+  // A field the command reads and nobody gives is refused before any row;
+  // as typed it is empty, as in the window.
   const ChildResult missing = RunProgram(
       kCli, {"erlang-b", "blocking", "--csv", "--strict"}, "traffic\n10\n");
-  EXPECT_EQ(missing.out, Record({"traffic", "blocking", "error"}) +
-                             Record({"10", "", "lines is empty"}));
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.out, "");
+  const ChildResult asTyped = RunProgram(
+      kCli, {"erlang-b", "blocking", "--csv", "--as-typed"}, "traffic\n10\n");
+  EXPECT_EQ(asTyped.exitCode, 0);
+  EXPECT_EQ(asTyped.out, Record({"traffic", "blocking", "error"}) +
+                             Record({"10", "100.000", ""}));
   // A swept text that a plain reader cannot take: 1e-05 has an exponent.
   const ChildResult swept =
       RunProgram(kCli,
@@ -203,8 +212,8 @@ TEST(CliKeepTest, KeptColumnsPassThroughUnchangedWhereTheyStand) {
       kCli,
       {"erlang-b", "blocking", "--csv", "--keep", "site,DATE", "--lines", "15"},
       input);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 1);  // the row of 1e19
+  EXPECT_EQ(result.err, "zandrel-cli: 1 of 3 rows have errors\n");
   EXPECT_EQ(result.out, expected);
 
   // A kept name is no field, even where the page has one of that name.
@@ -242,7 +251,7 @@ TEST(CliJsonLinesTest, OneObjectPerRowWithTheCsvNames) {
   const ChildResult row = RunProgram(
       kCli, {"erlang-b", "blocking", "--csv", "--jsonl", "--keep", "note"},
       "Traffic,note,lines\n1e19,\"say \"\"\xE9\"\"\",5\n");
-  EXPECT_EQ(row.exitCode, 0);
+  EXPECT_EQ(row.exitCode, 1);
   EXPECT_EQ(row.out,
             "{\"Traffic\": \"1e19\", \"note\": \"say \\\"\\u00e9\\\"\", "
             "\"lines\": \"5\", \"blocking\": \"\", \"error\": \"Offerd "
@@ -264,8 +273,10 @@ TEST(CliDelimiterTest, ReadsAndWritesTheGivenDelimiter) {
                                        {{kTraffic, text}, {kLines, "15"}});
       expected += Record({text, "15", press.Text(kBlocking), ""}, delimiter);
     }
+    // As typed, "1,5" reads as the window reads it.
     const ChildResult result = RunProgram(
-        kCli, {"erlang-b", "blocking", "--csv", "--delimiter", d}, input);
+        kCli, {"erlang-b", "blocking", "--csv", "--delimiter", d, "--as-typed"},
+        input);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, expected);
@@ -275,7 +286,7 @@ TEST(CliDelimiterTest, ReadsAndWritesTheGivenDelimiter) {
                  {"erlang-b", "lines", "--sweep", "traffic=10:10:1",
                   "--desired", "1", "--delimiter=;"},
                  "");
-  EXPECT_EQ(sweep.out, "traffic;blocking;lines;error\r\n10;0.714;18;\r\n");
+  EXPECT_EQ(sweep.out, "traffic;blocking;lines;error\n10;0.714;18;\n");
 }
 
 StaffingInput InputOf(const std::map<std::string, std::string>& texts) {
@@ -340,11 +351,12 @@ TEST(CliStaffingTest, TableRowsAreComputeStaffingRows) {
   for (const StaffingOutputEntry& output : StaffingOutputs()) {
     expected += "," + std::string(output.name);
   }
-  expected += ",error\r\n";
+  expected += ",error\n";
+  int failed = 0;
   for (const auto& row : rows) {
     input += row[0] + "," + row[1] + "," + row[2] + "\n";
     std::map<std::string, std::string> texts = options;
-    texts["interval"] = "15";
+    texts["interval-minutes"] = "15";
     texts["calls"] = row[1];
     texts["max-occupancy"] = row[2];
     const StaffingRow computed = ComputeStaffing(InputOf(texts));
@@ -353,17 +365,21 @@ TEST(CliStaffingTest, TableRowsAreComputeStaffingRows) {
       record.push_back(computed.*output.text);
     }
     record.push_back(computed.message);
+    failed += computed.message.empty() ? 0 : 1;
     expected += Record(record);
   }
-  std::vector<std::string> args = {"staffing", "--csv",      "--keep",
-                                   "interval", "--interval", "15"};
+  std::vector<std::string> args = {
+      "staffing", "--csv", "--keep", "interval", "--interval-minutes", "15"};
   for (const auto& [name, text] : options) {
     args.push_back("--" + name);
     args.push_back(text);
   }
   const ChildResult result = RunProgram(kCli, args, input);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  ASSERT_GT(failed, 0);  // 1e12 calls need too many agents
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "zandrel-cli: " + std::to_string(failed) + " of " +
+                            std::to_string(rows.size()) +
+                            " rows have errors\n");
   EXPECT_EQ(result.out, expected);
 
   // A sweep of the calls, as a planner's table of volumes.
@@ -371,7 +387,7 @@ TEST(CliStaffingTest, TableRowsAreComputeStaffingRows) {
   for (const StaffingOutputEntry& output : StaffingOutputs()) {
     swept += "," + std::string(output.name);
   }
-  swept += ",error\r\n";
+  swept += ",error\n";
   for (const char* calls : {"0", "50", "100"}) {
     std::map<std::string, std::string> texts = options;
     texts["calls"] = calls;

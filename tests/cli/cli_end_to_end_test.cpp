@@ -292,6 +292,7 @@ TEST(CliSingleTest, JsonIsWhatThePageShows) {
     const Shown shown = Press(c.page, c.run, c.texts);
     std::vector<std::string> args = Arguments(c.page, c.command, c.texts);
     args.push_back("--json");
+    args.push_back("--as-typed");
     const ChildResult result = RunProgram(kCli, args, "");
     EXPECT_EQ(result.out, ExpectedJson(shown));
     EXPECT_EQ(result.exitCode, shown.failed ? 1 : 0);
@@ -304,8 +305,9 @@ TEST(CliSingleTest, TextShowsLabelAndTextAligned) {
   for (const SingleCase& c : SingleCases()) {
     SCOPED_TRACE(Describe(c));
     const Shown shown = Press(c.page, c.run, c.texts);
-    const ChildResult result =
-        RunProgram(kCli, Arguments(c.page, c.command, c.texts), "");
+    std::vector<std::string> args = Arguments(c.page, c.command, c.texts);
+    args.push_back("--as-typed");
+    const ChildResult result = RunProgram(kCli, args, "");
     EXPECT_EQ(result.exitCode, shown.failed ? 1 : 0);
     EXPECT_EQ(result.err,
               shown.failed ? "Calculation Error: " + shown.message + "\n" : "");
@@ -351,17 +353,19 @@ TEST(CliSingleTest, BothOptionFormsTypeTheSameText) {
   const ChildResult separate =
       RunProgram(kCli,
                  {"erlang-b", "blocking", "--traffic", "10.5abc", "--lines",
-                  "12", "--json"},
+                  "12", "--json", "--as-typed"},
                  "");
-  const ChildResult joined = RunProgram(
-      kCli,
-      {"erlang-b", "blocking", "--traffic=10.5abc", "--lines=12", "--json"},
-      "");
+  const ChildResult joined =
+      RunProgram(kCli,
+                 {"erlang-b", "blocking", "--traffic=10.5abc", "--lines=12",
+                  "--json", "--as-typed"},
+                 "");
   EXPECT_EQ(separate.out, expected);
   EXPECT_EQ(joined.out, expected);
   // Everything after the first "=" is the text, "=" included.
-  const ChildResult equals =
-      RunProgram(kCli, {"erlang-b", "blocking", "--traffic==5", "--json"}, "");
+  const ChildResult equals = RunProgram(
+      kCli, {"erlang-b", "blocking", "--traffic==5", "--json", "--as-typed"},
+      "");
   EXPECT_EQ(equals.out, ExpectedJson(Press("erlang-b", ErlangBBlockingCommand,
                                            {{"traffic", "=5"}})));
 }
@@ -384,6 +388,15 @@ struct TableOracle {
   std::vector<std::string> commandOutputs;  // top to bottom
   std::vector<std::string> columns;
   Texts constants;
+  mutable int failedRows = 0;  // of the rows made so far
+
+  // The exit status and standard error of the rows made so far.
+  int Status() const { return failedRows > 0 ? 1 : 0; }
+  std::string Errors(int rows) const {
+    if (failedRows == 0) return "";
+    return "zandrel-cli: " + std::to_string(failedRows) + " of " +
+           std::to_string(rows) + " rows have errors\n";
+  }
 
   std::string Header() const {
     std::string line;
@@ -393,7 +406,7 @@ struct TableOracle {
       for (const std::string& column : columns) isColumn |= column == output;
       if (!isColumn) line += output + ",";
     }
-    return line + "error\r\n";
+    return line + "error\n";
   }
 
   std::string Row(const std::vector<std::string>& values) const {
@@ -402,6 +415,7 @@ struct TableOracle {
       texts.emplace_back(columns[i], values[i]);
     }
     const Shown shown = Press(page, run, texts);
+    failedRows += shown.failed ? 1 : 0;
     const auto outputText = [&](const std::string& name) {
       for (const auto& [output, text] : shown.outputs) {
         if (output->name == name) return text;
@@ -425,7 +439,7 @@ struct TableOracle {
       for (const std::string& column : columns) isColumn |= column == output;
       if (!isColumn) line += CsvField(outputText(output)) + ",";
     }
-    return line + CsvField(shown.message) + "\r\n";
+    return line + CsvField(shown.message) + "\n";
   }
 };
 
@@ -447,9 +461,10 @@ TEST(CliCsvTest, EachRowIsWhatThePageShows) {
   }
   input += "\n";  // a trailing empty line is no row
   const ChildResult result =
-      RunProgram(kCli, {"erlang-b", "blocking", "--csv"}, input);
-  EXPECT_EQ(result.exitCode, 0);  // rows with messages still ran
-  EXPECT_EQ(result.err, "");
+      RunProgram(kCli, {"erlang-b", "blocking", "--csv", "--as-typed"}, input);
+  // Rows with messages are written too, and counted.
+  EXPECT_EQ(result.exitCode, oracle.Status());
+  EXPECT_EQ(result.err, oracle.Errors(static_cast<int>(rows.size())));
   EXPECT_EQ(result.out, expected);
 }
 
@@ -498,8 +513,9 @@ TEST(CliCsvTest, AnOutputNamedLikeAColumnTakesIt) {
       args.push_back("--" + name + "=" + text);
     }
     args.push_back("--csv");
+    args.push_back("--as-typed");
     const ChildResult result = RunProgram(kCli, args, input);
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, c.oracle.Status());
     EXPECT_EQ(result.out, expected);
   }
 }
@@ -519,7 +535,7 @@ TEST(CliSweepTest, ClassicErlangBTable) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, expected);
   // Known rows of the table.
-  EXPECT_NE(result.out.find("\r\n10,0.714,18,\r\n"), std::string::npos);
+  EXPECT_NE(result.out.find("\n10,0.714,18,\n"), std::string::npos);
   EXPECT_EQ(Lines(result.out).size(), 201u);
 }
 
@@ -559,8 +575,10 @@ TEST(CliSweepTest, FractionalAndDescendingSteps) {
     std::string expected = c.oracle.Header();
     for (double value : c.values)
       expected += c.oracle.Row({NumberToText(value)});
-    const ChildResult result = RunProgram(kCli, c.args, "");
-    EXPECT_EQ(result.exitCode, 0);
+    std::vector<std::string> args = c.args;
+    args.push_back("--as-typed");  // a recall of -20 is refused otherwise
+    const ChildResult result = RunProgram(kCli, args, "");
+    EXPECT_EQ(result.exitCode, c.oracle.Status());
     EXPECT_EQ(result.out, expected);
   }
 }
@@ -753,8 +771,8 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "",
        "staffing needs --answer-within",
        "zandrel-cli staffing --help"},
-      {{"staffing", "--csv", "--aht", "180", "--service-level", "80",
-        "--answer-within", "20"},
+      {{"staffing", "--csv", "--keep", "interval", "--aht", "180",
+        "--service-level", "80", "--answer-within", "20"},
        "interval\n08:00\n",
        "staffing needs --calls or a \"calls\" column",
        "zandrel-cli staffing --help"},
@@ -788,15 +806,45 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "CSV header: \"desired\" is also given as --desired",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "blocking", "--lines", "15", "--csv"},
-       "traffic\n10\n10,2\n10\n",
-       "CSV input, line 3: 2 fields where the header has 1",
-       "zandrel-cli erlang-b blocking --help",
-       "traffic,blocking,error\r\n10,3.650,\r\n"},
-      {{"erlang-b", "blocking", "--lines", "15", "--csv"},
        "traffic\n10\n\"10\n",
        "CSV input, line 3: unclosed quote",
        "zandrel-cli erlang-b blocking --help",
-       "traffic,blocking,error\r\n10,3.650,\r\n"},
+       "traffic,blocking,error\n10,3.650,\n"},
+      // Read strictly, every field a command reads must be given.
+      {{"erlang-b", "blocking", "--csv"},
+       "traffic\n10\n",
+       "erlang-b needs --lines or a \"lines\" column",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-c", "lines-for-wait-beyond", "--sweep", "traffic=1:2:1",
+        "--threshold", "20", "--desired-beyond", "20"},
+       "",
+       "erlang-c needs --hold-time",
+       "zandrel-cli erlang-c lines-for-wait-beyond --help"},
+      {{"erlang-b", "lines", "--traffic", "10"},
+       "",
+       "erlang-b needs --desired",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--traffic", "10", "--crlf"},
+       "",
+       "--crlf goes with --csv or --sweep",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv", "--as-typed=1"},
+       "",
+       "--as-typed takes no value",
+       "zandrel-cli erlang-b lines --help"},
+      // A time-slot column named interval is no interval length.
+      {{"staffing", "--csv", "--aht", "180", "--service-level", "80",
+        "--answer-within", "20"},
+       "interval,calls\n08:00,5\n",
+       "CSV header: staffing has no field \"interval\"; keep it with --keep "
+       "interval, or name its length interval-minutes",
+       "zandrel-cli staffing --help"},
+      {{"staffing", "--interval", "30", "--calls", "5", "--aht", "180",
+        "--service-level", "80", "--answer-within", "20"},
+       "",
+       "staffing has no field --interval; keep it with --keep interval, or "
+       "name its length interval-minutes",
+       "zandrel-cli staffing --help"},
   };
   for (const UsageCase& c : cases) {
     std::string joined;
@@ -822,10 +870,10 @@ TEST(CliHelpTest, EveryLevelListsItsCommandsAndFields) {
         "Extended Erlang B V2.1", "erlang-c", "Erlang C V2.1",
         "lines-for-wait-beyond", "P(>T),a,h,T -> n", "--sweep"}},
       {{"-h"},
-       {"erlang-b", "erlang-c", "staffing", "--jsonl", "--keep", "--strict",
-        "--delimiter"}},
+       {"erlang-b", "erlang-c", "staffing", "--jsonl", "--keep", "--as-typed",
+        "--decimal-comma", "--delimiter", "--crlf"}},
       {{"staffing", "--help"},
-       {"--calls N", "--calls TEXT", "Calls", "--interval TEXT",
+       {"--calls N", "--calls TEXT", "Calls", "--interval-minutes TEXT",
         "Interval (min)", "--aht TEXT", "--service-level TEXT",
         "--answer-within TEXT", "--max-occupancy TEXT", "--shrinkage TEXT",
         "traffic", "agents", "achieved-service-level", "waiting", "asa",
@@ -920,7 +968,7 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
     std::ifstream out(outPath, std::ios::binary);
     std::string line;
     std::getline(out, line);
-    if (line != "traffic,lines,blocking,error\r") failure = "header " + line;
+    if (line != "traffic,lines,blocking,error") failure = "header " + line;
     int count = 0;
     while (failure.empty() && std::getline(out, line)) {
       const int key = count % 120;
@@ -929,7 +977,7 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
             Press("erlang-b", ErlangBBlockingCommand,
                   {{"traffic", traffic(count)}, {"lines", lines(count)}});
         expected[key] = traffic(count) + "," + lines(count) + "," +
-                        shown.outputs.at(0).second + ",\r";
+                        shown.outputs.at(0).second + ",";
       }
       if (line != expected[key]) failure = "row " + std::to_string(count);
       ++count;

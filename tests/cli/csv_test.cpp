@@ -126,10 +126,14 @@ TEST(CsvWriterTest, QuotesOnlyWhereNeededAndRoundTrips) {
       "10", "1,5", "a\"b", "", "two\r\nlines", " spaced ", "\xE9"};
   std::string out;
   AppendCsvRecord(out, fields);
-  EXPECT_EQ(out, "10,\"1,5\",\"a\"\"b\",,\"two\r\nlines\", spaced ,\xE9\r\n");
+  EXPECT_EQ(out, "10,\"1,5\",\"a\"\"b\",,\"two\r\nlines\", spaced ,\xE9\n");
   const ReadOutcome back = ReadAll(out, 3);
   EXPECT_EQ(back.error, "");
   EXPECT_EQ(back.records, Records{fields});
+  // RFC 4180's line end, on request.
+  std::string crlf;
+  AppendCsvRecord(crlf, {"a", "b"}, ',', kCrLf);
+  EXPECT_EQ(crlf, "a,b\r\n");
 }
 
 // Semicolon CSV, as spreadsheets write it where the decimal sign is a comma:
@@ -156,8 +160,8 @@ TEST(CsvDelimiterTest, AnotherDelimiterReadsAndWritesInTheCommasPlace) {
     std::string out;
     AppendCsvRecord(out, fields, delimiter);
     const std::string d(1, delimiter);
-    EXPECT_EQ(out, "1,5" + d + "\"a" + d + "b\"" + d + "\"q\"\"\"" + d + d +
-                       "10\r\n");
+    EXPECT_EQ(out,
+              "1,5" + d + "\"a" + d + "b\"" + d + "\"q\"\"\"" + d + d + "10\n");
     const ReadOutcome back = ReadAll(out, 2, delimiter);
     EXPECT_EQ(back.records, Records{fields});
   }

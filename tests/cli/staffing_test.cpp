@@ -50,9 +50,9 @@ StaffingInput Input(std::string calls, std::string interval, std::string aht,
 }
 
 std::string Describe(const StaffingInput& in) {
-  return "calls " + in.calls + ", interval " + in.interval + ", aht " + in.aht +
-         ", sl " + in.serviceLevel + ", within " + in.answerWithin + ", cap " +
-         in.maxOccupancy + ", shrinkage " + in.shrinkage;
+  return "calls " + in.calls + ", interval " + in.intervalMinutes + ", aht " +
+         in.aht + ", sl " + in.serviceLevel + ", within " + in.answerWithin +
+         ", cap " + in.maxOccupancy + ", shrinkage " + in.shrinkage;
 }
 
 // What the page shows after a press, field by field.
@@ -69,7 +69,7 @@ std::map<int, std::string> Press(void (*command)(PageForm&),
 // where a cap raises the count, "a,n,h,T -> P(>T)" at that count.
 StaffingRow RowByHand(const StaffingInput& in, double raisedTo = 0) {
   const double calls = TextToNumber(in.calls);
-  const double interval = TextToNumber(in.interval);
+  const double interval = TextToNumber(in.intervalMinutes);
   const double aht = TextToNumber(in.aht);
   const double sl = TextToNumber(in.serviceLevel);
   const double within = TextToNumber(in.answerWithin);
@@ -265,9 +265,10 @@ TEST(StaffingTest, InputsOutOfRangeGiveTheRowAMessage) {
       {Input("1e400", "30", "180", "80", "20"),
        "Calls is out of range (0 or more). > Infinity", "calls"},
       {Input("100", "0", "180", "80", "20"),
-       "Interval (min) is out of range (above 0). > 0", "interval"},
+       "Interval (min) is out of range (above 0). > 0", "interval-minutes"},
       {Input("100", "1e400", "180", "80", "20"),
-       "Interval (min) is out of range (above 0). > Infinity", "interval"},
+       "Interval (min) is out of range (above 0). > Infinity",
+       "interval-minutes"},
       {Input("100", "30", "", "80", "20"),
        "AHT (sec) is out of range (above 0). > 0", "aht"},
       {Input("100", "30", "180", "100", "20"),

@@ -20,16 +20,19 @@ TEST(StrictReadingTest, WholeTextsOfEachReader) {
       {"-2.5", true, true},
       {".5", true, true},
       {"5.", true, true},
-      {" \t7", true, true},  // leading blanks belong to the number
+      {" \t7", false, false},  // blanks are taken off before reading
       {"&H1F", true, true},
       {"&h1f", true, true},
       {"&O17", true, true},
       {"1e3", true, false},  // ParseValue stops at the "e"
       {"2.5E-3", true, false},
       {"1e2.5", true, false},
-      {"--5", true, false},  // SignedValue takes one sign, ParseValue another
-      {"- 5", true, false},
-      {"+-5", true, false},
+      {"--5", false, false},  // one sign at most
+      {"- 5", false, false},
+      {"+-5", false, false},
+      {"-&H10", true, false},  // TextToNumber takes a sign off first
+      {"1e-3", true, false},
+      {"1e--3", false, false},
       {"&HE", false, true},  // TextToNumber splits at the hexadecimal E
       {"&H1E", false, true},
       {"", false, false},
@@ -45,7 +48,6 @@ TEST(StrictReadingTest, WholeTextsOfEachReader) {
       {"&H", false, false},
       {"&O8", false, false},
       {"&X5", false, false},
-      {"-&H10", true, false},
       {"\xE9", false, false},
       {"1\xC3\xA9", false, false},
       {std::string("1\0", 2), false, false},
@@ -77,7 +79,27 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
        {{"traffic", "10abc"}, {"lines", "1,5"}},
        "traffic \"10abc\" is not a number",
        "traffic"},
-      {&erlangB, "blocking", {{"traffic", "10"}}, "lines is empty", "lines"},
+      {&erlangB, "blocking", {{"traffic", "10"}}, "lines is missing", "lines"},
+      {&erlangB,
+       "blocking",
+       {{"traffic", "10"}, {"lines", ""}},
+       "lines is empty",
+       "lines"},
+      {&erlangB,
+       "blocking",
+       {{"traffic", " 10\t"}, {"lines", "\t15 "}},
+       "",
+       ""},
+      {&erlangB,
+       "blocking",
+       {{"traffic", "-10"}, {"lines", "15"}},
+       "traffic -10 is below 0",
+       "traffic"},
+      {&erlangB,
+       "blocking",
+       {{"traffic", "10"}, {"lines", "--5"}},
+       "lines \"--5\" is not a number",
+       "lines"},
       {&erlangB,
        "lines",  // reads desired first, with ParseValue
        {{"traffic", "x"}, {"desired", "1e0"}},
@@ -140,6 +162,16 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
         {"answer-within", "20"}},
        "calls is empty",
        "calls"},
+      // Staffing checks its own ranges, with its own words.
+      {&staffing,
+       "staffing",
+       {{"calls", "-5"},
+        {"aht", "180"},
+        {"service-level", "80"},
+        {"answer-within", "20"},
+        {"shrinkage", "  "}},
+       "",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.page->name) + " " + c.command);
@@ -147,12 +179,68 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
     for (const auto& [name, text] : c.texts) {
       fields[FindField(*c.page, name)->controlId] = text;
     }
-    const StrictOutcome outcome =
-        StrictRefusal(*c.page, *FindCommand(*c.page, c.command), fields);
+    const StrictOutcome outcome = PrepareFields(
+        *c.page, *FindCommand(*c.page, c.command), ReadingRules(), fields);
     EXPECT_EQ(outcome.refused, !c.message.empty());
     EXPECT_EQ(outcome.message, c.message);
     EXPECT_EQ(FieldName(*c.page, outcome.focus), c.focus);
   }
+}
+
+TEST(StrictReadingTest, DecimalCommaAndAsTyped) {
+  const PageEntry& erlangB = *FindCliPage("erlang-b");
+  const CommandEntry& blocking = *FindCommand(erlangB, "blocking");
+  struct Case {
+    bool strict;
+    std::string traffic;
+    std::string message;  // "" when the traffic goes on as given next
+    std::string given;
+  };
+  const Case cases[] = {
+      {true, "1,5", "", "1.5"},
+      {true, " 12,25 ", "", "12.25"},
+      {true, "1.234",
+       "traffic \"1.234\" is not a number with a decimal comma (no points, "
+       "blanks or apostrophes)",
+       ""},
+      {true, "1 234",
+       "traffic \"1 234\" is not a number with a decimal comma "
+       "(no points, blanks or apostrophes)",
+       ""},
+      {true, "1,2,3", "traffic \"1,2,3\" is not a number", ""},
+      {true, "-1,5", "traffic -1,5 is below 0", ""},
+      // As typed, the window's reading: only the comma becomes a point.
+      {false, "1,5", "", "1.5"},
+      {false, " 1.234x", "", " 1.234x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.traffic);
+    std::map<int, std::string> fields = {
+        {FindField(erlangB, "traffic")->controlId, c.traffic},
+        {FindField(erlangB, "lines")->controlId, "15"}};
+    ReadingRules rules;
+    rules.strict = c.strict;
+    rules.decimalComma = true;
+    const StrictOutcome outcome =
+        PrepareFields(erlangB, blocking, rules, fields);
+    EXPECT_EQ(outcome.message, c.message);
+    if (c.message.empty()) {
+      EXPECT_EQ(fields[FindField(erlangB, "traffic")->controlId], c.given);
+    }
+  }
+}
+
+TEST(StrictReadingTest, DecimalCommaOutputs) {
+  const PageEntry& erlangB = *FindCliPage("erlang-b");
+  const CommandEntry& blocking = *FindCommand(erlangB, "blocking");
+  ReadingRules rules;
+  rules.decimalComma = true;
+  const RuledRun ruled =
+      RunUnderRules(erlangB, blocking, CommandOutputs(erlangB, blocking), rules,
+                    {{FindField(erlangB, "traffic")->controlId, "10,0"},
+                     {FindField(erlangB, "lines")->controlId, "15"}});
+  ASSERT_FALSE(ruled.run.failed);
+  EXPECT_EQ(ruled.run.outputs, std::vector<std::string>{"3,650"});
 }
 
 }  // namespace
