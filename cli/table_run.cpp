@@ -245,7 +245,8 @@ std::string RecordProblem(const std::vector<std::string>& record,
   if (record.size() != columns &&
       !(record.size() == 1 && IsBlankText(record[0]))) {
     return where + std::to_string(record.size()) +
-           " fields where the header has " + std::to_string(columns);
+           (record.size() == 1 ? " field" : " fields") +
+           " where the header has " + std::to_string(columns);
   }
   for (const std::string& text : record) {
     if (!IsBlankText(text)) return {};

@@ -7,19 +7,21 @@
 // The field options fill the fields that are not columns, the same in every
 // row; a column may not repeat an option.
 //
-//   erlang-b lines --desired 1 --csv, input "traffic\r\n10\r\n0.2\r\n"
-//     -> traffic,blocking,lines,error\r\n
-//        10,0.714,18,\r\n
-//        0.2,1.639,2,\r\n
+//   erlang-b lines --desired 1 --csv, input "traffic\n10\n0.2\n"
+//     -> traffic,blocking,lines,error\n
+//        10,0.714,18,\n
+//        0.2,0.109,3,\n
 //   erlang-b lines --sweep traffic=1:3:1 --desired 1
 //     -> the same header, then 1,0.307,5,  2,0.344,7,  3,0.813,8,
 //   erlang-b blocking --csv, input "traffic,lines\n1e19,5\n"
-//     -> traffic,lines,blocking,error\r\n
-//        1e19,5,,Offerd Traffic Overflow.\r\n
+//     -> traffic,lines,blocking,error\n
+//        1e19,5,,Offerd Traffic Overflow.\n
 //
 // Header names match fields without regard to case. A --keep column is
-// carried through unchanged and never read as a field; --strict refuses a
-// text the command would not read whole in that row's "error"; --jsonl
+// carried through unchanged and never read as a field; a text refused by
+// the reading rules gives that row's "error", as does a record with another
+// field count than the header or with no values, and the table goes on; a
+// line equal to the header is skipped; --crlf ends lines in CRLF; --jsonl
 // writes each row as a JSON object with the same names and no header;
 // --delimiter replaces the comma in and out.
 //   erlang-b blocking --csv --keep site --lines 15 --jsonl,
@@ -60,14 +62,14 @@ TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
 // RunCsvTable in pieces, for a caller that shows progress between them (the
 // browser's table of intervals). Start reads the header and writes the CSV
 // header; each Rows call runs up to count more records. The pieces joined in
-// order are RunCsvTable's output, with its outcomes: the first input error
-// ends the table. The input may have its own delimiter (a spreadsheet's tabs)
+// order are RunCsvTable's output, with its outcomes: input that cannot be
+// read (an unclosed quote) ends the table. The input may have its own delimiter (a spreadsheet's tabs)
 // while the output takes invocation.delimiter.
 //   staffing --keep interval --aht 240 ..., input "interval\tcalls\n00:00\t12\n
 //   00:30\t8\n", input delimiter '\t'
-//     Start   -> "interval,calls,traffic,agents,...,error\r\n"
-//     Rows(1) -> "00:00,12,1.600,4,...,6,\r\n"        Done() false
-//     Rows(5) -> "00:30,8,1.067,3,...,5,\r\n"         Done() true
+//     Start   -> "interval,calls,traffic,agents,...,error\n"
+//     Rows(1) -> "00:00,12,1.600,4,...,6,\n"        Done() false
+//     Rows(5) -> "00:30,8,1.067,3,...,5,\n"         Done() true
 class CsvTable {
  public:
   CsvTable(const Invocation& invocation, CsvSource source, char inputDelimiter);

@@ -1,0 +1,157 @@
+// Files as spreadsheets write them, through zandrel-cli: each shape must give
+// its row's message or a usage error, never a plausible number with exit
+// status 0.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace zandrel {
+namespace {
+
+const std::string kCli = ZANDREL_CLI_PATH;
+
+struct FileCase {
+  std::string what;
+  std::vector<std::string> args;
+  std::string input;
+  std::string out;
+  std::string err;
+  int exitCode;
+};
+
+const std::vector<std::string> kStaffing = {
+    "staffing",        "--csv", "--aht",           "240",
+    "--service-level", "80",    "--answer-within", "20"};
+const std::string kStaffingHeader =
+    "calls,traffic,agents,achieved-service-level,waiting,asa,queue-length,"
+    "occupancy,staff,error\n";
+const std::string kTwelveCalls =
+    "12,1.600,4,92.574,9.070,9.070,0.060,40.000,,\n";
+
+std::vector<std::string> With(std::vector<std::string> args,
+                              const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(RealFilesTest, EachShapeGivesItsMessage) {
+  const FileCase cases[] = {
+      {"cells a spreadsheet writes for missing data", kStaffing,
+       "calls\n12\n#N/A\n#DIV/0!\nTBD\n$1200\n\"1,234\"\n",
+       kStaffingHeader + kTwelveCalls +
+           "#N/A,,,,,,,,,\"calls \"\"#N/A\"\" is not a number\"\n"
+           "#DIV/0!,,,,,,,,,\"calls \"\"#DIV/0!\"\" is not a number\"\n"
+           "TBD,,,,,,,,,\"calls \"\"TBD\"\" is not a number\"\n"
+           "$1200,,,,,,,,,\"calls \"\"$1200\"\" is not a number\"\n"
+           "\"1,234\",,,,,,,,,\"calls \"\"1,234\"\" is not a number\"\n",
+       "zandrel-cli: 5 of 6 rows have errors\n", 1},
+      {"a time of day as the interval's length",
+       With(kStaffing, {"--max-occupancy", "85"}), "interval,calls\n01:00,5\n",
+       "",
+       "zandrel-cli: CSV header: staffing has no field \"interval\"; keep it "
+       "with --keep interval, or name its length interval-minutes\n"
+       "Try 'zandrel-cli staffing --help'.\n",
+       2},
+      {"an AHT in minutes and seconds",
+       {"staffing", "--calls", "100", "--aht", "3:00", "--service-level", "80",
+        "--answer-within", "20"},
+       "",
+       "",
+       "Input Error: aht \"3:00\" is not a number\n",
+       1},
+      {"an AHT with a unit",
+       {"staffing", "--calls", "100", "--aht", "3m", "--service-level", "80",
+        "--answer-within", "20"},
+       "",
+       "",
+       "Input Error: aht \"3m\" is not a number\n",
+       1},
+      {"a field that is neither a column nor an option",
+       {"erlang-b", "blocking", "--csv"},
+       "traffic\n10\n",
+       "",
+       "zandrel-cli: erlang-b needs --lines or a \"lines\" column\n"
+       "Try 'zandrel-cli erlang-b blocking --help'.\n",
+       2},
+      {"no hold-time column for a lines-for-wait-beyond table",
+       {"erlang-c", "lines-for-wait-beyond", "--csv"},
+       "traffic,threshold,desired-beyond\n10,20,20\n",
+       "",
+       "zandrel-cli: erlang-c needs --hold-time or a \"hold-time\" column\n"
+       "Try 'zandrel-cli erlang-c lines-for-wait-beyond --help'.\n",
+       2},
+      {"two files joined with cat, blank, ragged and formula rows",
+       {"erlang-b", "blocking", "--csv"},
+       "traffic,lines\r\n10,15\r\n,\r\n   \r\nTRAFFIC,Lines\r\n10,15,3\r\n"
+       "-10,15\r\n10\r\n\r\n 10 ,\t15\r\n",
+       "traffic,lines,blocking,error\n"
+       "10,15,3.650,\n"
+       ",,,line 3: the row is empty\n"
+       "   ,,,line 4: the row is empty\n"
+       "10,15,,line 6: 3 fields where the header has 2\n"
+       "-10,15,,traffic -10 is below 0\n"
+       "10,,,line 8: 1 field where the header has 2\n"
+       " 10 ,\t15,3.650,\n",
+       "zandrel-cli: 5 of 7 rows have errors\n",
+       1},
+      {"two signs from a formula",
+       {"erlang-b", "blocking", "--traffic=--5", "--lines", "15"},
+       "",
+       "",
+       "Input Error: traffic \"--5\" is not a number\n",
+       1},
+      {"a semicolon file from a decimal-comma locale, read without",
+       {"erlang-b", "blocking", "--csv", "--delimiter", ";"},
+       "traffic;lines\n1,5;15\n",
+       "traffic;lines;blocking;error\n"
+       "1,5;15;;\"traffic \"\"1,5\"\" is not a number\"\n",
+       "zandrel-cli: 1 of 1 rows have errors\n",
+       1},
+      {"the same with --decimal-comma",
+       {"erlang-b", "blocking", "--csv", "--delimiter", ";", "--decimal-comma"},
+       "traffic;lines\n10,5;15\n1.234;15\n",
+       "traffic;lines;blocking;error\n"
+       "10,5;15;4,699;\n"
+       "1.234;15;;\"traffic \"\"1.234\"\" is not a number with a decimal "
+       "comma (no points, blanks or apostrophes)\"\n",
+       "zandrel-cli: 1 of 2 rows have errors\n",
+       1},
+      {"every row computed: exit status 0",
+       {"erlang-b", "lines", "--csv", "--desired", "1"},
+       "traffic\n10\n0.2\n",
+       "traffic,blocking,lines,error\n10,0.714,18,\n0.2,0.109,3,\n",
+       "",
+       0},
+      {"RFC 4180 line ends on request",
+       {"erlang-b", "lines", "--sweep", "traffic=1:2:1", "--desired", "1",
+        "--crlf"},
+       "",
+       "traffic,blocking,lines,error\r\n1,0.307,5,\r\n2,0.344,7,\r\n",
+       "",
+       0},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ChildResult result = RunProgram(kCli, c.args, c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+  }
+}
+
+// The last column is the error, empty on a good row, with no CR behind it.
+TEST(RealFilesTest, UnixToolsSeeTheEmptyErrorColumn) {
+  const ChildResult result = RunProgram(
+      "/bin/sh",
+      {"-c", "'" + kCli +
+                 "' erlang-b lines --sweep traffic=1:3:1 --desired 1 | awk "
+                 "-F, 'NR>1 && $4==\"\"' | wc -l"},
+      "");
+  EXPECT_EQ(result.out, "3\n");
+}
+
+}  // namespace
+}  // namespace zandrel
