@@ -66,12 +66,19 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
     }
   }
 
-  enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
+  enum class State {
+    kFieldStart,
+    kUnquoted,
+    kQuoted,
+    kQuoteInQuoted,
+    kSkipLine
+  };
   State state = State::kFieldStart;
   bool recordStarted = false;
   std::size_t recordBytes = 0;
   std::size_t count = 0;  // fields filled so far; fields keeps its storage
   recordLine_ = line_;
+  recordError_.clear();
 
   const auto endField = [&]() -> bool {
     if (count == kMaxCsvFields) return false;
@@ -109,6 +116,7 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
     }
     const char ch = static_cast<char>(c);
     const bool lineBreak = ch == '\r' || ch == '\n';
+    if (state == State::kSkipLine && !lineBreak) continue;
 
     if (state == State::kQuoted) {
       if (ch == '"') {
@@ -123,11 +131,17 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
       state = State::kQuoted;
       continue;
     }
+    // A stray quote spoils its record only: the rest of the line is
+    // skipped, and the next line is read afresh.
     if (state == State::kQuoteInQuoted && ch != delimiter_ && !lineBreak) {
-      return Fail("text after a closing quote");
+      recordError_ = "text after a closing quote";
+      state = State::kSkipLine;
+      continue;
     }
     if (state == State::kUnquoted && ch == '"') {
-      return Fail("quote inside an unquoted field");
+      recordError_ = "quote inside an unquoted field";
+      state = State::kSkipLine;
+      continue;
     }
 
     if (lineBreak) {

@@ -12,9 +12,12 @@
 //   ""\n                           -> {""}          (one empty field)
 //
 // A UTF-8 byte order mark at the very start is dropped. A record longer than
-// kMaxCsvRecordBytes, an unclosed quote, a quote inside an unquoted field and
-// text after a closing quote are errors, so a broken file can never make the
-// reader hold more than one bounded record.
+// kMaxCsvRecordBytes and an unclosed quote are errors, so a broken file can
+// never make the reader hold more than one bounded record. A quote inside an
+// unquoted field and text after a closing quote spoil their record only: it
+// comes back with the fields read so far and RecordError() says why, and the
+// rest of its line is skipped.
+//   a,b"c,d\ne\n -> {"a", "b"} with "quote inside an unquoted field", {"e"}
 //
 // Writing quotes a field only when it holds a comma, a quote, CR or LF, and
 // ends each record with LF, as Unix tools expect, or CRLF (RFC 4180):
@@ -52,6 +55,8 @@ class CsvReader {
   const std::string& Error() const { return error_; }
   // The line on which the record last returned began, counted from 1.
   long long RecordLine() const { return recordLine_; }
+  // Why the record last returned is incomplete, or "".
+  const std::string& RecordError() const { return recordError_; }
 
  private:
   int NextByte();  // -1 at the end of the input
@@ -72,6 +77,7 @@ class CsvReader {
   long long line_ = 1;
   long long recordLine_ = 1;
   std::string error_;
+  std::string recordError_;
 };
 
 inline constexpr char kLf[] = "\n";

@@ -288,6 +288,9 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
     case CsvStatus::kRecord:
       break;
   }
+  if (!state.reader.RecordError().empty()) {
+    return InputError("CSV header, " + state.reader.RecordError());
+  }
   std::vector<const FieldEntry*> inputs;
   const std::string headerError =
       ReadHeader(state.invocation, state.record, inputs);
@@ -320,8 +323,12 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
       break;
     }
     if (IsRepeatedHeader(state.record, state.header)) continue;
-    const std::string problem = RecordProblem(
-        state.record, state.layout.inputs.size(), state.reader.RecordLine());
+    const std::string problem =
+        state.reader.RecordError().empty()
+            ? RecordProblem(state.record, state.layout.inputs.size(),
+                            state.reader.RecordLine())
+            : "line " + std::to_string(state.reader.RecordLine()) + ": " +
+                  state.reader.RecordError();
     ++outcome.rows;
     if (!problem.empty()) {
       AppendFailedRow(writer.Buffer(), state.invocation, state.layout,

@@ -200,7 +200,7 @@ zandrel-cli erl|erlang-b erlang-c
 zandrel-cli erlang-c wait-time --h|--hold-time --help
 zandrel-cli erlang-b lines --sweep t|traffic=
 zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl
-zandrel-cli erlang-b blocking --strict --d|--delimiter
+zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --delimiter
 zandrel-cli st|staffing
 zandrel-cli staffing --ca|--calls
 zandrel-cli staffing --calls 10 --sh|--shrinkage

@@ -85,17 +85,51 @@ struct ErrorCase {
   std::size_t recordsBefore;
 };
 
-TEST(CsvReaderTest, RejectsBrokenQuotingWithItsLine) {
+TEST(CsvReaderTest, RejectsAnUnclosedQuoteWithItsLine) {
   const ErrorCase cases[] = {
       {"a\n\"open\n", "line 2: unclosed quote", 1},
-      {"a\r\nb\r\n\r\nx\"y\n", "line 4: quote inside an unquoted field", 2},
-      {"\"done\"x\n", "line 1: text after a closing quote", 0},
-      {"\"two\nlines\"\n\"bad\"!\n", "line 3: text after a closing quote", 1},
+      {"a\n\"two\nlines\n", "line 2: unclosed quote", 1},
   };
   for (const ErrorCase& c : cases) {
     const ReadOutcome outcome = ReadAll(c.input, 1);
     EXPECT_EQ(outcome.error, c.error) << c.input;
     EXPECT_EQ(outcome.records.size(), c.recordsBefore) << c.input;
+  }
+}
+
+// A stray quote spoils its own record, which comes back with what was read
+// before it; the reader goes on at the next line.
+TEST(CsvReaderTest, AStrayQuoteSpoilsItsRecordOnly) {
+  struct Case {
+    std::string input;
+    Records records;
+    std::vector<std::string> recordErrors;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n\r\nx\"y,z\nw\n",
+       {{"a"}, {"b"}, {"x"}, {"w"}},
+       {"", "", "quote inside an unquoted field", ""}},
+      {"\"done\"x,y\n1\n",
+       {{"done"}, {"1"}},
+       {"text after a closing quote", ""}},
+      {"\"two\nlines\"\n\"bad\"!\n2\n",
+       {{"two\nlines"}, {"bad"}, {"2"}},
+       {"", "text after a closing quote", ""}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{1000}}) {
+      CsvReader reader(StringSource(c.input, chunk));
+      Records records;
+      std::vector<std::string> errors;
+      std::vector<std::string> fields;
+      while (reader.Next(fields) == CsvStatus::kRecord) {
+        records.push_back(fields);
+        errors.push_back(reader.RecordError());
+      }
+      EXPECT_EQ(reader.Error(), "") << c.input;
+      EXPECT_EQ(records, c.records) << c.input;
+      EXPECT_EQ(errors, c.recordErrors) << c.input;
+    }
   }
 }
 
@@ -151,8 +185,10 @@ TEST(CsvDelimiterTest, AnotherDelimiterReadsAndWritesInTheCommasPlace) {
       EXPECT_EQ(outcome.records, c.expected) << c.input;
     }
   }
-  EXPECT_EQ(ReadAll("\"x\",y\n", 1, ';').error,
-            "line 1: text after a closing quote");
+  CsvReader stray(StringSource("\"x\",y\n", 1), ';');
+  std::vector<std::string> fields;
+  ASSERT_EQ(stray.Next(fields), CsvStatus::kRecord);
+  EXPECT_EQ(stray.RecordError(), "text after a closing quote");
 
   for (const char delimiter : {';', '\t', '|'}) {
     const std::vector<std::string> fields = {
