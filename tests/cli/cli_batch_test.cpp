@@ -1,7 +1,7 @@
 // zandrel-cli's batch options and the staffing command, run as a program.
 // The expected rows come from the page commands on a memory form and from
-// ComputeStaffing, with this file's own copy of the names; the README's
-// worked example is run from the file it names and held to the output shown.
+// ComputeStaffing, with this file's own copy of the names; the staffing
+// page's worked example is run from the file it names and held to the output shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -424,12 +424,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// The README shows "$ zandrel-cli staffing ... < docs/staffing-example.csv"
+// docs/staffing.md shows "$ zandrel-cli staffing ... < docs/staffing-example.csv"
 // and its output, indented by four blanks; the program must print exactly
 // that for the file.
-TEST(CliStaffingTest, ReadmeExampleIsWhatTheProgramPrints) {
+TEST(CliStaffingTest, DocumentedExampleIsWhatTheProgramPrints) {
   const std::vector<std::string> readme =
-      SplitLines(ReadFile(kSourceDir + "/README.md"));
+      SplitLines(ReadFile(kSourceDir + "/docs/staffing.md"));
   const std::string prompt = "    $ zandrel-cli ";
   const std::string redirect = " < docs/staffing-example.csv";
   std::size_t at = 0;
@@ -438,7 +438,7 @@ TEST(CliStaffingTest, ReadmeExampleIsWhatTheProgramPrints) {
            readme[at].find(redirect) != std::string::npos)) {
     ++at;
   }
-  ASSERT_LT(at, readme.size()) << "no staffing example in README.md";
+  ASSERT_LT(at, readme.size()) << "no staffing example in docs/staffing.md";
   std::vector<std::string> args;
   std::istringstream words(readme[at].substr(
       prompt.size(), readme[at].find(redirect) - prompt.size()));
