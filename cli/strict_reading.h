@@ -16,7 +16,8 @@
 //   erlang-c lines-for-wait-beyond, threshold "1e2"
 //     -> "threshold \"1e2\" is not a number without exponent"
 //   erlang-b blocking, lines not given -> "lines is empty"
-//   traffic "\xE9" -> "traffic holds bytes that are not UTF-8"
+//   traffic "\xE9" (é in the ANSI code page) -> "traffic \"\xC3\xA9\" is
+//   not a number" (the text quoted whole by cli/message_quote.h)
 #ifndef ZANDREL_CLI_STRICT_READING_H_
 #define ZANDREL_CLI_STRICT_READING_H_
 
