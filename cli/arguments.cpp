@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/cli_pages.h"
+#include "cli/message_quote.h"
 
 namespace zandrel {
 
@@ -76,7 +77,7 @@ std::string SetKeep(Invocation& invocation, const std::string& text) {
     const std::string name = text.substr(start, comma - start);
     if (name.empty()) return "--keep needs NAME[,NAME...]";
     if (KeptIndex(invocation, name) >= 0) {
-      return "--keep names \"" + name + "\" twice";
+      return "--keep names " + QuotedForMessage(name) + " twice";
     }
     invocation.keep.push_back(name);
     if (comma == text.size()) return {};
@@ -143,9 +144,8 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
   while (next < args.size() && error.empty()) {
     const std::string_view arg = args[next++];
     if (arg.size() < 3 || arg.substr(0, 2) != "--") {
-      error = IsOption(arg)
-                  ? "unknown option " + std::string(arg)
-                  : "unexpected argument \"" + std::string(arg) + "\"";
+      error = IsOption(arg) ? "unknown option " + std::string(arg)
+                            : "unexpected argument " + QuotedForMessage(arg);
       return;
     }
     const std::string_view body = arg.substr(2);
@@ -201,8 +201,8 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       invocation.sweep = sweep.range;
       invocation.sweepField = FindField(page, sweep.range.name);
       if (invocation.sweepField == nullptr) {
-        error = std::string(page.name) + " has no field \"" + sweep.range.name +
-                "\" to sweep";
+        error = std::string(page.name) + " has no field " +
+                QuotedForMessage(sweep.range.name) + " to sweep";
         return;
       }
       continue;
@@ -317,12 +317,11 @@ std::string HelpPointer(const Invocation& invocation) {
 }
 
 std::string UnknownPageReason(std::string_view name) {
-  return "unknown page \"" + std::string(name) + "\"";
+  return "unknown page " + QuotedForMessage(name);
 }
 
 std::string UnknownCommandReason(const PageEntry& page, std::string_view name) {
-  return std::string(page.name) + " has no command \"" + std::string(name) +
-         "\"";
+  return std::string(page.name) + " has no command " + QuotedForMessage(name);
 }
 
 std::string UnknownFieldReason(const PageEntry& page, std::string_view name) {

@@ -8,7 +8,6 @@ namespace zandrel {
 namespace {
 
 constexpr std::size_t kReadChunk = 1 << 16;
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool NeedsQuotes(const std::string& field, char delimiter) {
   for (char ch : field) {
@@ -57,14 +56,6 @@ CsvStatus CsvReader::Fail(const std::string& reason) {
 
 CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
   if (failed_) return CsvStatus::kError;
-  if (!started_) {
-    started_ = true;
-    Ensure(3);
-    if (end_ - pos_ >= 3 &&
-        std::memcmp(buffer_.data() + pos_, kByteOrderMark, 3) == 0) {
-      pos_ += 3;
-    }
-  }
 
   enum class State {
     kFieldStart,

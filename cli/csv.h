@@ -11,7 +11,8 @@
 //   record)
 //   ""\n                           -> {""}          (one empty field)
 //
-// A UTF-8 byte order mark at the very start is dropped. A record longer than
+// The bytes are taken as they come; a byte order mark is the input's own
+// (cli/input_encoding.h drops or decodes it). A record longer than
 // kMaxCsvRecordBytes and an unclosed quote are errors, so a broken file can
 // never make the reader hold more than one bounded record. A quote inside an
 // unquoted field and text after a closing quote spoil their record only: it
@@ -70,7 +71,6 @@ class CsvReader {
   std::size_t end_ = 0;
   bool sourceEnded_ = false;
   bool readFailed_ = false;
-  bool started_ = false;
   bool lastWasCr_ = false;  // for counting CRLF as one line break
   bool skipLf_ = false;     // a CR ended the record; an LF after it is its pair
   bool failed_ = false;

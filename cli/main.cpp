@@ -57,9 +57,9 @@ bool WriteOut(std::string_view text) {
 bool FinishOutput() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 
 int UsageError(const std::string& reason, const Invocation& invocation) {
-  // A reason read from CSV may hold a NUL byte; it ends the reason there, as
-  // printf's %s always did.
-  std::fputs(UsageMessage(reason.c_str(), invocation).c_str(), stderr);
+  // Written whole: nothing in a message may end it early.
+  const std::string message = UsageMessage(reason, invocation);
+  std::fwrite(message.data(), 1, message.size(), stderr);
   return kExitUsage;
 }
 

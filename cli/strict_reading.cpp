@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "cli/cli_pages.h"
-#include "cli/json.h"
+#include "cli/message_quote.h"
 #include "numtext/text_to_number.h"
 
 namespace zandrel {
 
 namespace {
-
-// Longer texts are cut in the message, at a character boundary.
-constexpr std::size_t kShownTextBytes = 40;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -71,32 +68,11 @@ bool QuantityWhole(std::string_view text) {
   return mantissaWhole && DecimalWhole(text.substr(e + 1));
 }
 
-bool IsUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t length = Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
-  }
-  return true;
-}
-
-std::string ShownText(std::string_view text) {
-  if (text.size() <= kShownTextBytes) return std::string(text);
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t length = Utf8SequenceLength(text.substr(end));
-    if (end + length > kShownTextBytes) break;
-    end += length;
-  }
-  return std::string(text.substr(0, end)) + "...";
-}
-
 std::string Refusal(std::string_view name, FieldReader reader,
                     std::string_view text) {
   const std::string field(name);
   if (text.empty()) return field + " is empty";
-  if (!IsUtf8(text)) return field + " holds bytes that are not UTF-8";
-  return field + " \"" + ShownText(text) + "\" is not a number" +
+  return field + " " + QuotedForMessage(text) + " is not a number" +
          (reader == FieldReader::kPlain ? " without exponent" : "");
 }
 
@@ -164,8 +140,8 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     if (text.empty() && mayBeEmpty) continue;
     if (rules.decimalComma && !text.empty()) {
       if (HasGroupingMark(text)) {
-        return Refused(std::string(name) + " \"" + ShownText(text) +
-                           "\" is not a number with a decimal comma (no "
+        return Refused(std::string(name) + " " + QuotedForMessage(text) +
+                           " is not a number with a decimal comma (no "
                            "points, blanks or apostrophes)",
                        id);
       }

@@ -30,6 +30,8 @@
 // apostrophe in a number is refused, as "1.234" may mean 1234 there:
 //   traffic "1.234" -> "traffic \"1.234\" is not a number with a decimal
 //                       comma (no points, blanks or apostrophes)"
+//   traffic "\xE9" (é in the ANSI code page) -> "traffic \"\xC3\xA9\" is
+//   not a number" (the text quoted whole by cli/message_quote.h)
 #ifndef ZANDREL_CLI_STRICT_READING_H_
 #define ZANDREL_CLI_STRICT_READING_H_
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/message_quote.h"
+
 namespace zandrel {
 
 namespace {
@@ -43,9 +45,9 @@ SweepParse ParseSweep(std::string_view text) {
       return parse;
     }
     if (!ReadNumber(numbers.substr(0, colon), *targets[i])) {
-      parse.error = std::string("--sweep ") + names[i] + " \"" +
-                    std::string(numbers.substr(0, colon)) +
-                    "\" is not a finite decimal number";
+      parse.error = std::string("--sweep ") + names[i] + " " +
+                    QuotedForMessage(numbers.substr(0, colon)) +
+                    " is not a finite decimal number";
       return parse;
     }
     numbers.remove_prefix(i < 2 ? colon + 1 : colon);

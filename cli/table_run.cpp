@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cli/cli_pages.h"
+#include "cli/input_encoding.h"
 #include "cli/json.h"
+#include "cli/message_quote.h"
 #include "cli/run_command.h"
 #include "cli/strict_reading.h"
 #include "numtext/number_to_text.h"
@@ -183,21 +185,25 @@ std::string ReadHeader(const Invocation& invocation,
   for (const std::string& name : names) {
     const int kept = KeptIndex(invocation, name);
     if (kept >= 0) {
-      if (keptFound[kept]) return "CSV header: \"" + name + "\" appears twice";
+      if (keptFound[kept]) {
+        return "CSV header: " + QuotedForMessage(name) + " appears twice";
+      }
       keptFound[kept] = true;
       inputs.push_back(nullptr);
       continue;
     }
     const FieldEntry* field = FindFieldAnyCase(page, name);
     if (field == nullptr) {
-      return "CSV header: " + std::string(page.name) + " has no field \"" +
-             name + "\"" + UnknownFieldHint(page, name);
+      return "CSV header: " + std::string(page.name) + " has no field " +
+             QuotedForMessage(name) + UnknownFieldHint(page, name);
     }
     for (const FieldEntry* seen : inputs) {
-      if (seen == field) return "CSV header: \"" + name + "\" appears twice";
+      if (seen == field) {
+        return "CSV header: " + QuotedForMessage(name) + " appears twice";
+      }
     }
     if (GivenAsOption(invocation, field)) {
-      return "CSV header: \"" + name + "\" is also given as --" +
+      return "CSV header: " + QuotedForMessage(name) + " is also given as --" +
              std::string(field->name);
     }
     inputs.push_back(field);
@@ -258,7 +264,8 @@ std::string RecordProblem(const std::vector<std::string>& record,
 
 struct CsvTable::State {
   State(const Invocation& given, CsvSource source, char inputDelimiter)
-      : invocation(given), reader(std::move(source), inputDelimiter) {}
+      : invocation(given),
+        reader(DecodedInput(std::move(source)), inputDelimiter) {}
   Invocation invocation;
   CsvReader reader;
   TableLayout layout;

@@ -63,8 +63,8 @@ TableOutcome RunCsvTable(const Invocation& invocation, CsvSource source,
 // browser's table of intervals). Start reads the header and writes the CSV
 // header; each Rows call runs up to count more records. The pieces joined in
 // order are RunCsvTable's output, with its outcomes: input that cannot be
-// read (an unclosed quote) ends the table. The input may have its own delimiter (a spreadsheet's tabs)
-// while the output takes invocation.delimiter.
+// read (an unclosed quote) ends the table. The input may have its own delimiter
+// (a spreadsheet's tabs) while the output takes invocation.delimiter.
 //   staffing --keep interval --aht 240 ..., input "interval\tcalls\n00:00\t12\n
 //   00:30\t8\n", input delimiter '\t'
 //     Start   -> "interval,calls,traffic,agents,...,error\n"

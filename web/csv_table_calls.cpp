@@ -9,7 +9,9 @@
 #include "cli/arguments.h"
 #include "cli/cli_pages.h"
 #include "cli/csv.h"
+#include "cli/input_encoding.h"
 #include "cli/table_run.h"
+#include "cli/windows_1252.h"
 #include "web/ansi_text.h"
 
 namespace zandrel {
@@ -46,7 +48,7 @@ struct TableShape {
 
 TableShape ShapeOf(const std::string& bytes, char delimiter) {
   std::size_t at = 0;
-  CsvReader reader(SourceOver(bytes, at), delimiter);
+  CsvReader reader(DecodedInput(SourceOver(bytes, at)), delimiter);
   TableShape shape;
   if (reader.Next(shape.header) != CsvStatus::kRecord) return shape;
   std::vector<std::string> record;
@@ -97,7 +99,7 @@ TablePlan PlanCsvTable(
     parse.error = "a table of rows needs --csv";
   }
   if (!parse.error.empty()) {
-    plan.message = AnsiToUtf8(UsageMessage(parse.error, parse.invocation));
+    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation));
     return plan;
   }
   plan.rows = shape.rows;
@@ -117,7 +119,7 @@ TablePlan PlanCsvTable(
         return true;
       });
   if (outcome.inputError) {
-    plan.message = AnsiToUtf8(UsageMessage(outcome.message, next->invocation));
+    plan.message = TextAsUtf8(UsageMessage(outcome.message, next->invocation));
     return plan;
   }
   plan.ok = true;
@@ -137,7 +139,7 @@ CsvTablePiece CsvTableRows(std::int64_t count) {
       });
   piece.done = held->table->Done();
   if (outcome.inputError) {
-    piece.message = AnsiToUtf8(UsageMessage(outcome.message, held->invocation));
+    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->invocation));
   }
   if (piece.done) held.reset();
   return piece;

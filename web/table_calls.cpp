@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/table_run.h"
+#include "cli/windows_1252.h"
 #include "web/ansi_text.h"
 
 namespace zandrel {
@@ -28,7 +29,7 @@ TablePlan PlanTable(
   ArgumentParse parse = ParseArguments(views);
   TablePlan plan;
   if (!parse.error.empty()) {
-    plan.message = AnsiToUtf8(UsageMessage(parse.error, parse.invocation));
+    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation));
     return plan;
   }
   if (parse.invocation.sweep.rows > kMaxTableRows) {

@@ -144,7 +144,7 @@ TEST(CliStrictTest, EachRowOfATableIsCheckedOnItsOwn) {
       {"10abc", "traffic \"10abc\" is not a number"},
       {"1,5", "traffic \"1,5\" is not a number"},
       {"", "line 5: the row is empty"},
-      {"\xE9", "traffic holds bytes that are not UTF-8"},
+      {"\xE9", "traffic \"\xC3\xA9\" is not a number"},
       {" 1e1 ", ""},  // the blanks around a text are no part of it
       {"--5", "traffic \"--5\" is not a number"},
       {"-10", "traffic -10 is below 0"},
@@ -253,7 +253,7 @@ TEST(CliJsonLinesTest, OneObjectPerRowWithTheCsvNames) {
       "Traffic,note,lines\n1e19,\"say \"\"\xE9\"\"\",5\n");
   EXPECT_EQ(row.exitCode, 1);
   EXPECT_EQ(row.out,
-            "{\"Traffic\": \"1e19\", \"note\": \"say \\\"\\u00e9\\\"\", "
+            "{\"Traffic\": \"1e19\", \"note\": \"say \\\"\xC3\xA9\\\"\", "
             "\"lines\": \"5\", \"blocking\": \"\", \"error\": \"Offerd "
             "Traffic Overflow.\"}\n");
 }
@@ -287,6 +287,74 @@ TEST(CliDelimiterTest, ReadsAndWritesTheGivenDelimiter) {
                   "--desired", "1", "--delimiter=;"},
                  "");
   EXPECT_EQ(sweep.out, "traffic;blocking;lines;error\n10;0.714;18;\n");
+}
+
+std::string Utf16Bytes(const std::u16string& text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += littleEndian ? low : high;
+    bytes += littleEndian ? high : low;
+  }
+  return bytes;
+}
+
+// A file saved as UTF-8 with or without its mark, or as UTF-16 either way
+// round with its mark, runs as the UTF-8 file does, in CSV and JSON Lines.
+TEST(CliEncodingTest, EveryEncodingRunsAsUtf8) {
+  const struct {
+    std::u16string utf16;
+    std::string utf8;
+    std::vector<std::string> args;
+    std::string csv;
+    std::string jsonl;
+  } cases[] = {
+      {u"traffic\tlines\r\n10\t15\r\n",
+       "traffic\tlines\r\n10\t15\r\n",
+       {"erlang-b", "blocking", "--csv", "--delimiter", "\t"},
+       "traffic\tlines\tblocking\terror\n10\t15\t3.650\t\n",
+       "{\"traffic\": \"10\", \"lines\": \"15\", \"blocking\": \"3.650\", "
+       "\"error\": null}\n"},
+      {u"site,traffic\nCaf\u00e9 \U0001F600,10\n",
+       "site,traffic\nCaf\xC3\xA9 \xF0\x9F\x98\x80,10\n",
+       {"erlang-b", "blocking", "--csv", "--lines", "15", "--keep", "site"},
+       "site,traffic,blocking,error\nCaf\xC3\xA9 \xF0\x9F\x98\x80,10,3.650,"
+       "\n",
+       "{\"site\": \"Caf\xC3\xA9 \xF0\x9F\x98\x80\", \"traffic\": \"10\", "
+       "\"blocking\": \"3.650\", \"error\": null}\n"},
+  };
+  for (const auto& c : cases) {
+    const std::pair<std::string, std::string> files[] = {
+        {"UTF-8", c.utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + c.utf8},
+        {"UTF-16 LE", Utf16Bytes(c.utf16, true)},
+        {"UTF-16 BE", Utf16Bytes(c.utf16, false)},
+    };
+    for (const auto& [name, bytes] : files) {
+      SCOPED_TRACE(name + " " + Joined(c.args));
+      const ChildResult csv = RunProgram(kCli, c.args, bytes);
+      EXPECT_EQ(csv.exitCode, 0);
+      EXPECT_EQ(csv.err, "");
+      EXPECT_EQ(csv.out, c.csv);
+      std::vector<std::string> jsonArgs = c.args;
+      jsonArgs.push_back("--jsonl");
+      const ChildResult jsonl = RunProgram(kCli, jsonArgs, bytes);
+      EXPECT_EQ(jsonl.exitCode, 0);
+      EXPECT_EQ(jsonl.out, c.jsonl);
+    }
+  }
+
+  // Bytes that are not UTF-8 are Windows-1252 in JSON Lines, as the browser
+  // reads them: 0x80 is the euro sign.
+  const ChildResult ansi =
+      RunProgram(kCli,
+                 {"erlang-b", "blocking", "--csv", "--lines", "15", "--keep",
+                  "site", "--jsonl"},
+                 "site,traffic\n\x80 Caf\xE9\x81,10\n");
+  EXPECT_EQ(ansi.out,
+            "{\"site\": \"\xE2\x82\xAC Caf\xC3\xA9\xC2\x81\", \"traffic\": "
+            "\"10\", \"blocking\": \"3.650\", \"error\": null}\n");
 }
 
 StaffingInput InputOf(const std::map<std::string, std::string>& texts) {

@@ -592,6 +592,7 @@ struct UsageCase {
 };
 
 TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
+  using namespace std::string_literals;
   const UsageCase cases[] = {
       {{}, "", "missing PAGE", "zandrel-cli --help"},
       {{"--json"}, "", "missing PAGE before --json", "zandrel-cli --help"},
@@ -801,6 +802,33 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "traffic,traffic\n",
        "CSV header: \"traffic\" appears twice",
        "zandrel-cli erlang-b lines --help"},
+      // A name is quoted whole, every byte shown, the quote closed.
+      {{"erlang-b", "lines", "--csv"},
+       "traf\0fic\n10\n"s,
+       "CSV header: erlang-b has no field \"traf\\0fic\"",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv"},
+       "traffic,\"\"\"date\"\"\tday\x01\"\n",
+       "CSV header: erlang-b has no field \"\\\"date\\\"\\tday\\x01\"",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv"},
+       "traffic,caf\xE9\n",
+       "CSV header: erlang-b has no field \"caf\xC3\xA9\"",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--csv", "--keep", "caf\xC3\xA9"},
+       "traffic,CAF\xC3\xA9,caf\xC3\xA9\n",
+       "CSV header: \"caf\xC3\xA9\" appears twice",
+       "zandrel-cli erlang-b lines --help"},
+      // Excel's "Unicode text": UTF-16 LE with its mark, tabs between.
+      {{"erlang-b", "lines", "--csv", "--delimiter", "\t"},
+       "\xFF\xFEt\0r\0a\0f\0f\0i\0c\0\t\0d\0a\0t\0e\0\r\0\n\0"s,
+       "CSV header: erlang-b has no field \"date\"",
+       "zandrel-cli erlang-b lines --help"},
+      // Bytes as they came when the mark is missing.
+      {{"erlang-b", "lines", "--csv"},
+       "t\0r\0\n\0"s,
+       "CSV header: erlang-b has no field \"t\\0r\\0\"",
+       "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--desired", "1", "--csv"},
        "desired\n1\n",
        "CSV header: \"desired\" is also given as --desired",
@@ -942,7 +970,8 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
       "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
       ":quarantine_size_mb=0";
 
-  const auto peak = [&](int rows, std::string& failure) -> long {
+  // utf16: the same rows as UTF-16 LE with its mark, decoded on the way.
+  const auto peak = [&](int rows, bool utf16, std::string& failure) -> long {
     const std::string outPath = TemporaryPath();
     int next = 0;
     bool headerSent = false;
@@ -953,6 +982,11 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
       while (next < rows && chunk.size() < 60000) {
         chunk += traffic(next) + "," + lines(next) + "\n";
         ++next;
+      }
+      if (utf16 && !chunk.empty()) {
+        std::string wide = chunk.rfind("traffic", 0) == 0 ? "\xFF\xFE" : "";
+        for (char c : chunk) wide += std::string{c, '\0'};
+        chunk = wide;
       }
       return !chunk.empty();
     };
@@ -989,14 +1023,18 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
     return child.peakKibBeforeEnd;
   };
 
-  std::string failure;
-  const long small = peak(2'000, failure);
-  ASSERT_EQ(failure, "");
-  const long large = peak(200'000, failure);  // about 21 MiB in, 22 MiB out
-  ASSERT_EQ(failure, "");
-  EXPECT_GT(small, 0);
-  EXPECT_LT(large - small, 4 * 1024)
-      << "small " << small << " KiB, large " << large << " KiB";
+  for (bool utf16 : {false, true}) {
+    SCOPED_TRACE(utf16 ? "UTF-16" : "bytes");
+    std::string failure;
+    const long small = peak(2'000, utf16, failure);
+    ASSERT_EQ(failure, "");
+    // About 21 MiB in (twice that in UTF-16), 22 MiB out.
+    const long large = peak(200'000, utf16, failure);
+    ASSERT_EQ(failure, "");
+    EXPECT_GT(small, 0);
+    EXPECT_LT(large - small, 4 * 1024)
+        << "small " << small << " KiB, large " << large << " KiB";
+  }
 }
 
 }  // namespace

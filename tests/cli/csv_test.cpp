@@ -62,9 +62,8 @@ TEST(CsvReaderTest, TakesRecordsApartInAnyChunking) {
       {"a\n\n\r\n\nb\n", {{"a"}, {"b"}}},  // empty lines are no records
       {"\"\"\n", {{""}}},
       {"\"\"", {{""}}},
-      {"\xEF\xBB\xBFtraffic\n10\n", {{"traffic"}, {"10"}}},
-      {"\xEF\xBB\xBF\"traffic\"\n", {{"traffic"}}},
-      {"x\xEF\xBB\xBF\n", {{"x\xEF\xBB\xBF"}}},  // only a leading mark goes
+      // A byte order mark is the input's (tests/cli/input_encoding_test.cpp).
+      {"\xEF\xBB\xBFx\n", {{"\xEF\xBB\xBFx"}}},
       {std::string("a\0b,c\n", 6), {{std::string("a\0b", 3), "c"}}},
       {"", {}},
       {"\n\n", {}},

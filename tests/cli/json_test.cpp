@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/utf8.h"
+#include "cli/windows_1252.h"
+
 namespace zandrel {
 namespace {
 
@@ -26,13 +29,20 @@ TEST(JsonStringTest, EscapesAsDocumented) {
       {"\xC3\xA9", "\"\xC3\xA9\""},                  // UTF-8 passes
       {"\xE2\x82\xAC", "\"\xE2\x82\xAC\""},          // U+20AC
       {"\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},  // U+10FFFF
-      {"\xE9", "\"\\u00e9\""},                       // Latin-1
-      {"\x80\xFF", "\"\\u0080\\u00ff\""},
-      {"\xC0\x80", "\"\\u00c0\\u0080\""},                        // overlong
-      {"\xED\xA0\x80", "\"\\u00ed\\u00a0\\u0080\""},             // surrogate
-      {"\xF4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // > U+10FFFF
-      {"\xE2\x82", "\"\\u00e2\\u0082\""},                        // cut short
-      {"\xC3\xA9\xE9x", "\"\xC3\xA9\\u00e9x\""},
+      // Other bytes are their Windows-1252 characters, in UTF-8.
+      {"\xE9", "\"\xC3\xA9\""},
+      {"\x80", "\"\xE2\x82\xAC\""},
+      {"\x81", "\"\xC2\x81\""},
+      {"\x9F", "\"\xC5\xB8\""},
+      {"\xFF", "\"\xC3\xBF\""},
+      {"\xC0\x80", "\"\xC3\x80\xE2\x82\xAC\""},              // overlong
+      {"\xED\xA0\x80", "\"\xC3\xAD\xC2\xA0\xE2\x82\xAC\""},  // surrogate
+      {"\xF4\x90\x80\x80",
+       "\"\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC\""},  // > U+10FFFF
+      {"\xE2\x82", "\"\xC3\xA2\xE2\x80\x9A\""},          // cut short
+      {"\xC3\xA9\xE9x\x80\xE2\x82\xAC",
+       "\"\xC3\xA9\xC3\xA9x\xE2\x82\xAC\xE2\x82\xAC\""},
+      {"\"\x93q\x94\"", "\"\\\"\xE2\x80\x9Cq\xE2\x80\x9D\\\"\""},
   };
   for (const EscapeCase& c : cases) {
     std::string out;
@@ -94,8 +104,8 @@ bool DecodeJsonString(const std::string& json,
   return true;
 }
 
-// The code points the escaping promises: UTF-8 where well formed, the byte
-// value (Latin-1) for every other byte.
+// The code points the escaping promises: UTF-8 where well formed, the
+// Windows-1252 character for every other byte.
 std::vector<std::uint32_t> ExpectedCodePoints(const std::string& text) {
   std::vector<std::uint32_t> points;
   std::size_t i = 0;
@@ -104,7 +114,7 @@ std::vector<std::uint32_t> ExpectedCodePoints(const std::string& text) {
         Utf8SequenceLength(std::string_view(text).substr(i));
     const auto byte = static_cast<unsigned char>(text[i]);
     if (length <= 1) {
-      points.push_back(byte);
+      points.push_back(Windows1252CodePoint(byte));
       ++i;
       continue;
     }

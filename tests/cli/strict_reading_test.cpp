@@ -129,12 +129,12 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
       {&erlangC,
        "waiting",
        {{"traffic", "\xE9"}, {"lines", "2"}},
-       "traffic holds bytes that are not UTF-8",
+       "traffic \"\xC3\xA9\" is not a number",  // é in the ANSI code page
        "traffic"},
       {&erlangC,
        "waiting",
        {{"traffic", "10"}, {"lines", longText + "x"}},
-       "lines \"" + std::string(40, '9') + "...\" is not a number",
+       "lines \"" + longText + "x\" is not a number",
        "lines"},
       // Staffing's optional inputs may be empty; its required ones not.
       {&staffing,
