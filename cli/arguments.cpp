@@ -191,6 +191,9 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
                 "\" to sweep";
         return;
       }
+      error = SweepTextsError(value.text, invocation.sweep, *invocation.command,
+                              *invocation.sweepField);
+      if (!error.empty()) return;
       continue;
     }
 

@@ -11,7 +11,6 @@
 #include "cli/json.h"
 #include "cli/run_command.h"
 #include "cli/strict_reading.h"
-#include "numtext/number_to_text.h"
 
 namespace zandrel {
 
@@ -314,11 +313,13 @@ TableOutcome RunSweepRows(const Invocation& invocation, std::int64_t first,
   if (first == 0) AppendHeader(writer.Buffer(), invocation, layout);
   std::vector<std::string> texts(1);
   std::vector<std::string> results;
+  const FieldReader reader =
+      SweptFieldReader(*invocation.command, *invocation.sweepField);
   const std::int64_t end = count < invocation.sweep.rows - first
                                ? first + count
                                : invocation.sweep.rows;
   for (std::int64_t i = first; i < end && writer.Ok(); ++i) {
-    texts[0] = NumberToText(SweepValue(invocation.sweep, i));
+    texts[0] = SweepValueText(reader, SweepValue(invocation.sweep, i));
     AppendRow(writer.Buffer(), invocation, layout, texts, results);
     writer.FlushIfFull();
   }
