@@ -205,6 +205,9 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
                 QuotedForMessage(sweep.range.name) + " to sweep";
         return;
       }
+      error = SweepTextsError(value.text, invocation.sweep, *invocation.command,
+                              *invocation.sweepField);
+      if (!error.empty()) return;
       continue;
     }
 

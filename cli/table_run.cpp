@@ -13,7 +13,6 @@
 #include "cli/message_quote.h"
 #include "cli/run_command.h"
 #include "cli/strict_reading.h"
-#include "numtext/number_to_text.h"
 
 namespace zandrel {
 
@@ -374,12 +373,14 @@ TableOutcome RunSweepRows(const Invocation& invocation, std::int64_t first,
   if (first == 0) AppendHeader(writer.Buffer(), invocation, layout);
   std::vector<std::string> texts(1);
   std::vector<std::string> results;
+  const FieldReader reader =
+      SweptFieldReader(*invocation.command, *invocation.sweepField);
   const std::int64_t end = count < invocation.sweep.rows - first
                                ? first + count
                                : invocation.sweep.rows;
   TableOutcome outcome;
   for (std::int64_t i = first; i < end && writer.Ok(); ++i) {
-    texts[0] = NumberToText(SweepValue(invocation.sweep, i));
+    texts[0] = SweepValueText(reader, SweepValue(invocation.sweep, i));
     if (invocation.rules.decimalComma) UseDecimalComma(texts[0]);
     ++outcome.rows;
     if (AppendRow(writer.Buffer(), invocation, layout, texts, results)) {

@@ -66,19 +66,13 @@ DigitString MakeDigits(double x) {
   return out;
 }
 
-std::string NumberToText(double x) {
-  if (std::isinf(x)) return x > 0 ? kInfinityText : kNegativeInfinityText;
-  const DigitString ds = MakeDigits(x);
+std::string PlainDigitsText(const DigitString& ds) {
   const std::string digits(ds.digits, 15);
   const int e = ds.exponent;
   std::string text = ds.negative ? "-" : "";
-
-  if (e > 15 || e < -3) {
-    text += digits[0];
-    text += '.';
-    text.append(digits, 1, 14);
-    text += 'e';
-    text += ExponentText(e - 1, e > 15);
+  if (e >= 15) {
+    text += digits;
+    text.append(static_cast<std::size_t>(e - 15), '0');
     return text;
   }
   if (e >= 1) {
@@ -92,6 +86,21 @@ std::string NumberToText(double x) {
   }
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string NumberToText(double x) {
+  if (std::isinf(x)) return x > 0 ? kInfinityText : kNegativeInfinityText;
+  const DigitString ds = MakeDigits(x);
+  if (ds.exponent <= 15 && ds.exponent >= -3) return PlainDigitsText(ds);
+
+  const std::string digits(ds.digits, 15);
+  std::string text = ds.negative ? "-" : "";
+  text += digits[0];
+  text += '.';
+  text.append(digits, 1, 14);
+  text += 'e';
+  text += ExponentText(ds.exponent - 1, ds.exponent > 15);
   return text;
 }
 

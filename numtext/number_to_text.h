@@ -35,6 +35,14 @@ inline const char kNegativeInfinityText[] = "-Infinity";
 
 std::string NumberToText(double x);
 
+// MakeDigits of a finite x as a plain decimal at any exponent, with no zeros
+// after the last digit behind the point: NumberToText's way of writing from
+// 0.0001 to below 1e15, carried on past both ends.
+//   MakeDigits(2e-7)   -> "0.0000002"
+//   MakeDigits(3.1e15) -> "3100000000000000"
+//   MakeDigits(-0.25)  -> "-0.25"          MakeDigits(0) -> "0"
+std::string PlainDigitsText(const DigitString& digits);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_NUMTEXT_NUMBER_TO_TEXT_H_

@@ -61,6 +61,29 @@ TEST(MakeDigits, GivesDigitsExponentAndSign) {
   EXPECT_FALSE(zero.negative);
 }
 
+// NumberToText's plain texts, carried on where it writes an exponent.
+TEST(PlainDigitsText, PlacesTheFifteenDigitsAtAnyExponent) {
+  const WriteCase cases[] = {
+      {0, "0"},
+      {-0.25, "-0.25"},
+      {1234.5678, "1234.5678"},
+      {0.0001, "0.0001"},
+      {999999999999998, "999999999999998"},
+      {2e-7, "0.0000002"},
+      {-1.5e-5, "-0.000015"},
+      {0.999999999999999e-5, "0.00001"},
+      {1e15, "1000000000000000"},
+      {3.1e15, "3100000000000000"},
+      {123456789012345678.0, "123456789012346000"},
+      {1e20, "100000000000000000000"},
+  };
+  for (const WriteCase& c : cases) {
+    EXPECT_EQ(PlainDigitsText(MakeDigits(c.x)), c.text) << c.x;
+  }
+  EXPECT_EQ(PlainDigitsText(MakeDigits(1e-100)),
+            "0." + std::string(99, '0') + "1");
+}
+
 TEST(NumberToText, ReadsBackToThirteenDigitsOverTheRange) {
   // A written number read back by the quantity reader stays within the
   // 15-digit rounding; scan many magnitudes and mantissas.

@@ -179,16 +179,18 @@ TEST(CliStrictTest, EachRowOfATableIsCheckedOnItsOwn) {
   EXPECT_EQ(asTyped.exitCode, 0);
   EXPECT_EQ(asTyped.out, Record({"traffic", "blocking", "error"}) +
                              Record({"10", "100.000", ""}));
-  // A swept text that a plain reader cannot take: 1e-05 has an exponent.
+  // A swept value of a plain field is written without exponent, so strict
+  // takes it whole and the page reads 1e-05 (and refuses it as too small).
   const ChildResult swept =
       RunProgram(kCli,
                  {"erlang-b", "lines", "--traffic", "10", "--sweep",
                   "desired=0.00001:0.00001:1", "--strict"},
                  "");
   EXPECT_EQ(swept.out, Record({"desired", "blocking", "lines", "error"}) +
-                           Record({"1.00000000000000e-05", "", "",
-                                   "desired \"1.00000000000000e-05\" is not "
-                                   "a number without exponent"}));
+                           Record({"0.00001", "", "",
+                                   "Desired Probability of Blocking is out of "
+                                   "range(0.01%-99.99%). > "
+                                   "1.00000000000000e-05"}));
 }
 
 TEST(CliKeepTest, KeptColumnsPassThroughUnchangedWhereTheyStand) {

@@ -583,6 +583,32 @@ TEST(CliSweepTest, FractionalAndDescendingSteps) {
   }
 }
 
+// Threshold and P(>T) are read without exponent; the sweep writes them as
+// plain decimals, so each row is computed at the value it names (as "1e-06"
+// the threshold would read as 1 s).
+TEST(CliSweepTest, PlainFieldsGetPlainDecimals) {
+  const TableOracle oracle{
+      "erlang-c",
+      ErlangCLinesForWaitBeyondCommand,
+      {"lines", "waiting", "queue-length", "wait-time", "beyond"},
+      {"threshold"},
+      {{"traffic", "10"}, {"hold-time", "180"}, {"desired-beyond", "20"}}};
+  std::string expected = oracle.Header();
+  for (const char* threshold :
+       {"0", "0.0000002", "0.0000004", "0.0000006", "0.0000008", "0.000001"}) {
+    expected += oracle.Row({threshold});
+  }
+  const ChildResult result =
+      RunProgram(kCli,
+                 {"erlang-c", "lines-for-wait-beyond", "--traffic", "10",
+                  "--hold-time", "180", "--desired-beyond", "20", "--sweep",
+                  "threshold=0:0.000001:0.0000002"},
+                 "");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, expected);
+  EXPECT_NE(oracle.Row({"0.000001"}), oracle.Row({"1"}));
+}
+
 struct UsageCase {
   std::vector<std::string> args;
   std::string input;
@@ -658,6 +684,14 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "",
        "erlang-b has no field \"recall\" to sweep",
        "zandrel-cli erlang-b lines --help"},
+      // No plain decimal text that ParseValue reads holds 1e-301 whole.
+      {{"erlang-c", "lines-for-wait-beyond", "--sweep",
+        "threshold=0:1e-300:1e-301"},
+       "",
+       "--sweep threshold=0:1e-300:1e-301: 1e-301 has no plain decimal text "
+       "that \"threshold\" reads (it takes 0 and magnitudes 1e-294 to "
+       "1.79769313486231e+308)",
+       "zandrel-cli erlang-c lines-for-wait-beyond --help"},
       {{"erlang-b", "lines", "--traffic", "4", "--sweep", "traffic=1:2:1"},
        "",
        "--traffic is given and also swept",
