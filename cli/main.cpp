@@ -19,8 +19,9 @@
 // a "Calculation Error" message or a field was refused, or when any row of a
 // table carries an error (every row is still written, and the count of rows
 // with errors goes to standard error); 2 for a usage error, input that
-// cannot be read at all or a failed write to standard output.
-#include <cerrno>
+// cannot be read at all or a failed write to standard output. A table that
+// Ctrl+C, SIGTERM or a closed pipe ended, after its last whole row written,
+// exits with 130, 143 or 141 (cli/whole_row_output.h).
 #include <cstdio>
 #include <map>
 #include <string>
@@ -31,8 +32,6 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#else
-#include <unistd.h>
 #endif
 
 #include "cli/arguments.h"
@@ -41,6 +40,7 @@
 #include "cli/run_command.h"
 #include "cli/strict_reading.h"
 #include "cli/table_run.h"
+#include "cli/whole_row_output.h"
 
 namespace zandrel {
 namespace {
@@ -68,20 +68,6 @@ int OutputError() {
   return kExitUsage;
 }
 
-// Reads standard input as it arrives, so rows stream through a pipe.
-long ReadStandardInput(char* buffer, std::size_t size) {
-#ifdef _WIN32
-  const unsigned count =
-      size > 1u << 30 ? 1u << 30 : static_cast<unsigned>(size);
-  return _read(0, buffer, count);
-#else
-  for (;;) {
-    const ssize_t got = read(0, buffer, size);
-    if (got >= 0 || errno != EINTR) return static_cast<long>(got);
-  }
-#endif
-}
-
 int RunSingle(const Invocation& invocation) {
   std::map<int, std::string> fields;
   for (const GivenField& given : invocation.fields) {
@@ -105,11 +91,15 @@ int RunSingle(const Invocation& invocation) {
   return kExitRan;
 }
 
+// Rows stream in as standard input brings them and out in whole chunks.
 int RunTable(const Invocation& invocation) {
+  CatchInterrupts();
   const TableOutcome outcome =
       invocation.mode == OutputMode::kCsv
-          ? RunCsvTable(invocation, ReadStandardInput, WriteOut)
-          : RunSweepTable(invocation, WriteOut);
+          ? RunCsvTable(invocation, ReadStandardInputUntilInterrupted,
+                        WriteRowsToStandardOutput)
+          : RunSweepTable(invocation, WriteRowsToStandardOutput);
+  if (const int interrupted = InterruptExitStatus()) return interrupted;
   const bool written = !outcome.outputError && FinishOutput();
   if (outcome.inputError) return UsageError(outcome.message, invocation);
   if (!written) return OutputError();

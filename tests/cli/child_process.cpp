@@ -60,10 +60,12 @@ std::vector<char*> Argv(const std::string& program,
   return argv;
 }
 
-// Spawns with stdin from stdinFd (or stdinPath when stdinFd < 0), stdout
-// and stderr to the files; returns the pid, or -1.
+// Spawns with stdin from stdinFd (or stdinPath when stdinFd < 0), stdout to
+// stdoutFd (or stdoutPath when stdoutFd < 0) and stderr to stderrPath, the
+// signals SIGINT, SIGTERM and SIGPIPE at their defaults; returns the pid, or
+// -1.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            int stdinFd, const std::string& stdinPath,
+            int stdinFd, const std::string& stdinPath, int stdoutFd,
             const std::string& stdoutPath, const std::string& stderrPath,
             const std::vector<std::string>& extraEnvironment) {
   posix_spawn_file_actions_t actions;
@@ -74,17 +76,35 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
     posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY,
                                      0);
   }
-  posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(),
-                                   O_WRONLY | O_TRUNC, 0);
+  if (stdoutFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(),
+                                     O_WRONLY | O_TRUNC, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(),
                                    O_WRONLY | O_TRUNC, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   std::vector<char*> argv = Argv(program, args);
   std::vector<char*> envp = Environment(extraEnvironment);
   pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+  if (posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(),
                   envp.data()) != 0) {
     pid = -1;
   }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -140,12 +160,47 @@ ChildResult RunProgram(const std::string& program,
   WriteFile(inPath, stdinText);
   ChildResult result;
   result.exitCode =
-      Wait(Spawn(program, args, -1, inPath, outPath, errPath, {}));
+      Wait(Spawn(program, args, -1, inPath, -1, outPath, errPath, {}));
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   std::remove(inPath.c_str());
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());
+  return result;
+}
+
+PipedChild StartProgramPiped(const std::string& program,
+                             const std::vector<std::string>& args) {
+  PipedChild child;
+  int in[2];
+  int out[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return child;
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    close(in[0]);
+    close(in[1]);
+    return child;
+  }
+  // Writing to a child that ended must fail, not kill this process.
+  signal(SIGPIPE, SIG_IGN);
+  child.errPath = TemporaryPath();
+  child.pid = Spawn(program, args, in[0], "", out[1], "", child.errPath, {});
+  close(in[0]);
+  close(out[1]);
+  child.toChild = in[1];
+  child.fromChild = out[0];
+  return child;
+}
+
+ChildResult WaitProgramPiped(PipedChild& child) {
+  for (int* fd : {&child.toChild, &child.fromChild}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
+  ChildResult result;
+  result.exitCode = Wait(child.pid);
+  child.pid = -1;
+  result.err = ReadFile(child.errPath);
+  std::remove(child.errPath.c_str());
   return result;
 }
 
@@ -160,8 +215,8 @@ StreamedChild RunProgramStreaming(
   // A child that dies early must fail the write, not kill this process.
   signal(SIGPIPE, SIG_IGN);
   const std::string errPath = TemporaryPath();
-  const pid_t pid =
-      Spawn(program, args, fds[0], "", stdoutPath, errPath, extraEnvironment);
+  const pid_t pid = Spawn(program, args, fds[0], "", -1, stdoutPath, errPath,
+                          extraEnvironment);
   close(fds[0]);
   bool fed = pid >= 0;
   std::string chunk;

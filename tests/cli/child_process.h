@@ -39,6 +39,23 @@ StreamedChild RunProgramStreaming(
     const std::function<bool(std::string& chunk)>& nextChunk,
     const std::vector<std::string>& extraEnvironment = {});
 
+// A running child whose stdin and stdout are pipes this process holds the
+// other ends of; stderr goes to a file. The child starts with SIGINT, SIGTERM
+// and SIGPIPE at their defaults, whatever this process ignores (a background
+// job of a script ignores SIGINT).
+struct PipedChild {
+  int pid = -1;
+  int toChild = -1;    // -1 once closed
+  int fromChild = -1;  // -1 once closed
+  std::string errPath;
+};
+PipedChild StartProgramPiped(const std::string& program,
+                             const std::vector<std::string>& args);
+
+// Closes the pipes still open, waits for the child and gives its exit code
+// and stderr (out stays empty: the caller read it).
+ChildResult WaitProgramPiped(PipedChild& child);
+
 // stdin holds stdinText; stdout and stderr collected.
 ChildResult RunProgram(const std::string& program,
                        const std::vector<std::string>& args,
