@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "cli/cli_pages.h"
-#include "cli/message_quote.h"
+#include "tables/message_quote.h"
+#include "tables/table_pages.h"
 
 namespace zandrel {
 
@@ -50,9 +50,9 @@ OptionValue TakeValue(std::string_view name, bool hasEquals,
 // The flag an option without a value sets, or nullptr for another option.
 bool* FlagOption(Invocation& invocation, std::string_view name,
                  bool& strictGiven, bool& asTyped) {
-  if (name == "jsonl") return &invocation.jsonLines;
-  if (name == "crlf") return &invocation.crlf;
-  if (name == "decimal-comma") return &invocation.rules.decimalComma;
+  if (name == "jsonl") return &invocation.job.jsonLines;
+  if (name == "crlf") return &invocation.job.crlf;
+  if (name == "decimal-comma") return &invocation.job.rules.decimalComma;
   if (name == "strict") return &strictGiven;
   if (name == "as-typed") return &asTyped;
   return nullptr;
@@ -70,16 +70,16 @@ std::string SetMode(Invocation& invocation, OutputMode mode,
 
 // --keep NAME[,NAME...]: the names of columns to carry through unchanged.
 std::string SetKeep(Invocation& invocation, const std::string& text) {
-  if (!invocation.keep.empty()) return "--keep is given twice";
+  if (!invocation.job.keep.empty()) return "--keep is given twice";
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const std::string name = text.substr(start, comma - start);
     if (name.empty()) return "--keep needs NAME[,NAME...]";
-    if (KeptIndex(invocation, name) >= 0) {
+    if (KeptIndex(invocation.job, name) >= 0) {
       return "--keep names " + QuotedForMessage(name) + " twice";
     }
-    invocation.keep.push_back(name);
+    invocation.job.keep.push_back(name);
     if (comma == text.size()) return {};
     start = comma + 1;
   }
@@ -93,7 +93,7 @@ std::string SetDelimiter(Invocation& invocation, const std::string& text,
       std::string_view(",;|\t").find(text[0]) == std::string_view::npos) {
     return "--delimiter must be one of , ; | or a tab";
   }
-  invocation.delimiter = text[0];
+  invocation.job.delimiter = text[0];
   return {};
 }
 
@@ -102,41 +102,23 @@ std::string CheckCombination(const Invocation& invocation,
                              bool delimiterGiven) {
   const bool table = invocation.mode == OutputMode::kCsv ||
                      invocation.mode == OutputMode::kSweep;
-  if (invocation.jsonLines && !table) {
+  if (invocation.job.jsonLines && !table) {
     return "--jsonl goes with --csv or --sweep";
   }
   if (delimiterGiven && !table) {
     return "--delimiter goes with --csv or --sweep";
   }
-  if (invocation.crlf && !table) return "--crlf goes with --csv or --sweep";
-  if (!invocation.keep.empty() && invocation.mode != OutputMode::kCsv) {
+  if (invocation.job.crlf && !table) return "--crlf goes with --csv or --sweep";
+  if (!invocation.job.keep.empty() && invocation.mode != OutputMode::kCsv) {
     return "--keep goes with --csv";
   }
-  if (const FieldEntry* swept = invocation.sweepField) {
-    if (GivenAsOption(invocation, swept)) {
-      return "--" + std::string(swept->name) + " is given and also swept";
-    }
-    const std::vector<int>& reads = invocation.command->reads;
-    if (std::find(reads.begin(), reads.end(), swept->controlId) ==
-        reads.end()) {
-      return std::string(invocation.page->name) + " " +
-             std::string(invocation.command->name) + " does not read \"" +
-             std::string(swept->name) + "\"; sweeping it repeats one row";
-    }
-  }
-  // With --csv the header may give them; RunCsvTable checks it there.
-  if (invocation.mode == OutputMode::kCsv) return {};
-  if (const FieldEntry* missing = MissingRequiredField(invocation, {})) {
-    return std::string(invocation.page->name) + " needs --" +
-           std::string(missing->name);
-  }
-  return {};
+  return CheckJob(invocation.job, invocation.mode == OutputMode::kCsv);
 }
 
 void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
                   ArgumentParse& parse) {
   Invocation& invocation = parse.invocation;
-  const PageEntry& page = *invocation.page;
+  const PageEntry& page = *invocation.job.page;
   std::string& error = parse.error;
   bool delimiterGiven = false;
   bool strictGiven = false;  // --strict is what every run does
@@ -198,15 +180,16 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
         error = sweep.error;
         return;
       }
-      invocation.sweep = sweep.range;
-      invocation.sweepField = FindField(page, sweep.range.name);
-      if (invocation.sweepField == nullptr) {
+      invocation.job.sweep = sweep.range;
+      invocation.job.sweepField = FindField(page, sweep.range.name);
+      if (invocation.job.sweepField == nullptr) {
         error = std::string(page.name) + " has no field " +
                 QuotedForMessage(sweep.range.name) + " to sweep";
         return;
       }
-      error = SweepTextsError(value.text, invocation.sweep, *invocation.command,
-                              *invocation.sweepField);
+      error =
+          SweepTextsError(value.text, invocation.job.sweep,
+                          *invocation.job.command, *invocation.job.sweepField);
       if (!error.empty()) return;
       continue;
     }
@@ -216,7 +199,7 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       error = UnknownFieldReason(page, name);
       return;
     }
-    if (GivenAsOption(invocation, field)) {
+    if (GivenAsOption(invocation.job, field)) {
       error = "--" + std::string(name) + " is given twice";
       return;
     }
@@ -225,44 +208,14 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       error = value.error;
       return;
     }
-    invocation.fields.push_back({field, std::move(value.text)});
+    invocation.job.fields.push_back({field, std::move(value.text)});
   }
   if (!error.empty()) return;
-  invocation.rules.strict = !asTyped;
+  invocation.job.rules.strict = !asTyped;
   error = CheckCombination(invocation, delimiterGiven);
 }
 
 }  // namespace
-
-bool GivenAsOption(const Invocation& invocation, const FieldEntry* field) {
-  for (const GivenField& given : invocation.fields) {
-    if (given.field == field) return true;
-  }
-  return false;
-}
-
-int KeptIndex(const Invocation& invocation, std::string_view name) {
-  for (std::size_t k = 0; k < invocation.keep.size(); ++k) {
-    if (EqualsAnyCase(invocation.keep[k], name)) return static_cast<int>(k);
-  }
-  return -1;
-}
-
-const FieldEntry* MissingRequiredField(
-    const Invocation& invocation,
-    const std::vector<const FieldEntry*>& columns) {
-  const std::vector<const FieldEntry*> needed =
-      invocation.rules.strict
-          ? ReadFields(*invocation.page, *invocation.command)
-          : RequiredFields(*invocation.page);
-  for (const FieldEntry* field : needed) {
-    const bool given =
-        field == invocation.sweepField || GivenAsOption(invocation, field) ||
-        std::find(columns.begin(), columns.end(), field) != columns.end();
-    if (!given) return field;
-  }
-  return nullptr;
-}
 
 ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
   ArgumentParse parse;
@@ -275,67 +228,36 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
 
   std::size_t next = 0;
   if (next < args.size() && !IsOption(args[next])) {
-    invocation.page = FindCliPage(args[next]);
-    if (invocation.page == nullptr) {
+    invocation.job.page = FindTablePage(args[next]);
+    if (invocation.job.page == nullptr) {
       parse.error = UnknownPageReason(args[next]);
       return parse;
     }
     ++next;
-    if (IsStaffing(*invocation.page)) {
-      invocation.command = &invocation.page->commands.front();
+    if (IsStaffing(*invocation.job.page)) {
+      invocation.job.command = &invocation.job.page->commands.front();
     } else if (next < args.size() && !IsOption(args[next])) {
-      invocation.command = FindCommand(*invocation.page, args[next]);
-      if (invocation.command == nullptr) {
-        parse.error = UnknownCommandReason(*invocation.page, args[next]);
+      invocation.job.command = FindCommand(*invocation.job.page, args[next]);
+      if (invocation.job.command == nullptr) {
+        parse.error = UnknownCommandReason(*invocation.job.page, args[next]);
         return parse;
       }
       ++next;
     }
   }
   if (invocation.help) return parse;
-  if (invocation.page == nullptr) {
+  if (invocation.job.page == nullptr) {
     parse.error = args.empty() ? "missing PAGE"
                                : "missing PAGE before " + std::string(args[0]);
     return parse;
   }
-  if (invocation.command == nullptr) {
-    parse.error = "missing COMMAND after " + std::string(invocation.page->name);
+  if (invocation.job.command == nullptr) {
+    parse.error =
+        "missing COMMAND after " + std::string(invocation.job.page->name);
     return parse;
   }
   ParseOptions(args, next, parse);
   return parse;
-}
-
-std::string HelpPointer(const Invocation& invocation) {
-  std::string pointer = "zandrel-cli";
-  if (invocation.page != nullptr) {
-    pointer += ' ';
-    pointer += invocation.page->name;
-    if (invocation.command != nullptr && !IsStaffing(*invocation.page)) {
-      pointer += ' ';
-      pointer += invocation.command->name;
-    }
-  }
-  return pointer + " --help";
-}
-
-std::string UnknownPageReason(std::string_view name) {
-  return "unknown page " + QuotedForMessage(name);
-}
-
-std::string UnknownCommandReason(const PageEntry& page, std::string_view name) {
-  return std::string(page.name) + " has no command " + QuotedForMessage(name);
-}
-
-std::string UnknownFieldReason(const PageEntry& page, std::string_view name) {
-  return std::string(page.name) + " has no field --" + std::string(name) +
-         UnknownFieldHint(page, name);
-}
-
-std::string UsageMessage(std::string_view reason,
-                         const Invocation& invocation) {
-  return "zandrel-cli: " + std::string(reason) + "\nTry '" +
-         HelpPointer(invocation) + "'.\n";
 }
 
 }  // namespace zandrel

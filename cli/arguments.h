@@ -31,34 +31,18 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/strict_reading.h"
-#include "cli/sweep.h"
-#include "pages/page_catalogue.h"
+#include "tables/table_job.h"
 
 namespace zandrel {
 
 enum class OutputMode { kText, kJson, kCsv, kSweep };
 
-struct GivenField {
-  const FieldEntry* field;
-  std::string text;  // unchanged, as typed
-};
-
 struct Invocation {
-  // Either may be null only when help or version is set.
-  const PageEntry* page = nullptr;
-  const CommandEntry* command = nullptr;
   bool help = false;
   bool version = false;  // --version anywhere; --help wins over it
   OutputMode mode = OutputMode::kText;
-  std::vector<GivenField> fields;  // in the order given
-  SweepRange sweep;                // for OutputMode::kSweep
-  const FieldEntry* sweepField = nullptr;
-  ReadingRules rules;             // --as-typed, --decimal-comma
-  bool jsonLines = false;         // --jsonl: rows as JSON objects
-  std::vector<std::string> keep;  // --keep: columns carried unchanged
-  char delimiter = ',';           // --delimiter of CSV in and out
-  bool crlf = false;              // --crlf: CSV lines end in CRLF, not LF
+  // Its page and command may be null only when help or version is set.
+  TableJob job;
 };
 
 struct ArgumentParse {
@@ -68,40 +52,6 @@ struct ArgumentParse {
 
 // args excludes the program name.
 ArgumentParse ParseArguments(const std::vector<std::string_view>& args);
-
-// Whether --NAME gives the field.
-bool GivenAsOption(const Invocation& invocation, const FieldEntry* field);
-
-// The --keep name a CSV column name stands for (in any case), or -1.
-//   --keep interval,Queue: "Interval" -> 0, "queue" -> 1, "calls" -> -1
-int KeptIndex(const Invocation& invocation, std::string_view name);
-
-// The first field the command needs that neither an option, the swept field
-// nor one of the CSV columns gives; nullptr when none is missing. Read
-// strictly, every field the command reads but staffing's optional ones;
-// read as typed, staffing's required inputs only.
-const FieldEntry* MissingRequiredField(
-    const Invocation& invocation,
-    const std::vector<const FieldEntry*>& columns);
-
-// "zandrel-cli erlang-b lines --help", as far as page and command are known.
-std::string HelpPointer(const Invocation& invocation);
-
-// The reasons for names that are not in the catalogue:
-//   UnknownPageReason("erlang")               -> unknown page "erlang"
-//   UnknownCommandReason(erlangB, "wait")     -> erlang-b has no command "wait"
-//   UnknownFieldReason(erlangB, "recall")     -> erlang-b has no field --recall
-//   UnknownFieldReason(staffing, "interval")
-//     -> staffing has no field --interval; keep it with --keep interval, or
-//        name its length interval-minutes
-std::string UnknownPageReason(std::string_view name);
-std::string UnknownCommandReason(const PageEntry& page, std::string_view name);
-std::string UnknownFieldReason(const PageEntry& page, std::string_view name);
-
-// What a usage error prints on standard error, line break included:
-//   UsageMessage("unknown page \"erlang\"", {})
-//     -> "zandrel-cli: unknown page \"erlang\"\nTry 'zandrel-cli --help'.\n"
-std::string UsageMessage(std::string_view reason, const Invocation& invocation);
 
 }  // namespace zandrel
 

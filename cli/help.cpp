@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cli/cli_pages.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
+#include "tables/table_pages.h"
 
 namespace zandrel {
 

@@ -36,11 +36,11 @@
 
 #include "cli/arguments.h"
 #include "cli/help.h"
-#include "cli/result_output.h"
-#include "cli/run_command.h"
-#include "cli/strict_reading.h"
-#include "cli/table_run.h"
 #include "cli/whole_row_output.h"
+#include "tables/result_output.h"
+#include "tables/run_command.h"
+#include "tables/strict_reading.h"
+#include "tables/table_run.h"
 
 namespace zandrel {
 namespace {
@@ -58,7 +58,7 @@ bool FinishOutput() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 
 int UsageError(const std::string& reason, const Invocation& invocation) {
   // Written whole: nothing in a message may end it early.
-  const std::string message = UsageMessage(reason, invocation);
+  const std::string message = UsageMessage(reason, invocation.job);
   std::fwrite(message.data(), 1, message.size(), stderr);
   return kExitUsage;
 }
@@ -70,17 +70,17 @@ int OutputError() {
 
 int RunSingle(const Invocation& invocation) {
   std::map<int, std::string> fields;
-  for (const GivenField& given : invocation.fields) {
+  for (const GivenField& given : invocation.job.fields) {
     fields[given.field->controlId] = given.text;
   }
   const std::vector<const OutputEntry*> outputs =
-      CommandOutputs(*invocation.page, *invocation.command);
+      CommandOutputs(*invocation.job.page, *invocation.job.command);
   const RuledRun ruled =
-      RunUnderRules(*invocation.page, *invocation.command, outputs,
-                    invocation.rules, std::move(fields));
+      RunUnderRules(*invocation.job.page, *invocation.job.command, outputs,
+                    invocation.job.rules, std::move(fields));
   const CommandRun& run = ruled.run;
   const std::string text = invocation.mode == OutputMode::kJson
-                               ? ResultJson(*invocation.page, outputs, run)
+                               ? ResultJson(*invocation.job.page, outputs, run)
                                : ResultLines(outputs, run);
   if (!WriteOut(text) || !FinishOutput()) return OutputError();
   if (run.failed) {
@@ -96,9 +96,9 @@ int RunTable(const Invocation& invocation) {
   CatchInterrupts();
   const TableOutcome outcome =
       invocation.mode == OutputMode::kCsv
-          ? RunCsvTable(invocation, ReadStandardInputUntilInterrupted,
+          ? RunCsvTable(invocation.job, ReadStandardInputUntilInterrupted,
                         WriteRowsToStandardOutput)
-          : RunSweepTable(invocation, WriteRowsToStandardOutput);
+          : RunSweepTable(invocation.job, WriteRowsToStandardOutput);
   if (const int interrupted = InterruptExitStatus()) return interrupted;
   const bool written = !outcome.outputError && FinishOutput();
   if (outcome.inputError) return UsageError(outcome.message, invocation);
@@ -124,9 +124,9 @@ int Main(int argc, char** argv) {
   const Invocation& invocation = parse.invocation;
   if (!parse.error.empty()) return UsageError(parse.error, invocation);
   if (invocation.help || invocation.version) {
-    const std::string text = invocation.help
-                                 ? HelpText(invocation.page, invocation.command)
-                                 : VersionText();
+    const std::string text =
+        invocation.help ? HelpText(invocation.job.page, invocation.job.command)
+                        : VersionText();
     if (!WriteOut(text) || !FinishOutput()) return OutputError();
     return kExitRan;
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cli/cli_pages.h"
+#include "tables/table_pages.h"
 #include "cli/help.h"
 #include "pages/page_catalogue.h"
 
@@ -94,7 +94,7 @@ std::string CliManPage(std::string_view version) {
       ".SH PAGES\n"
       "Each page's fields and outputs, as \\fBzandrel\\-cli\\fR \\fIPAGE\\fR "
       "\\fB\\-\\-help\\fR shows them.\n";
-  for (const PageEntry* page : CliPages()) {
+  for (const PageEntry* page : TablePages()) {
     out += ".SS \"" + RoffLine(page->name) + "\"\n";
     out += HelpBody(HelpText(page, nullptr), false);
   }

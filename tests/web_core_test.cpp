@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/json.h"
-#include "cli/table_run.h"
+#include "tables/json.h"
+#include "tables/table_run.h"
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
 #include "web/site_tables.h"
@@ -97,7 +97,7 @@ TEST(WebCallsTest, UnknownNamesGiveTheCliUsageMessage) {
     const ArgumentParse parse = ParseArguments(c.args);
     ASSERT_FALSE(parse.error.empty());
     EXPECT_TRUE(call.usageError);
-    EXPECT_EQ(call.text, UsageMessage(parse.error, parse.invocation));
+    EXPECT_EQ(call.text, UsageMessage(parse.error, parse.invocation.job));
   }
 }
 
@@ -205,7 +205,7 @@ std::string CliCsv(const std::vector<std::string_view>& args,
   std::size_t at = 0;
   std::string out;
   RunCsvTable(
-      parse.invocation,
+      parse.invocation.job,
       [&](char* buffer, std::size_t size) -> long {
         const std::size_t count = std::min(size, text.size() - at);
         text.copy(buffer, count, at);

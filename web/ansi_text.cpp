@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "cli/utf8.h"
-#include "cli/windows_1252.h"
+#include "tables/utf8.h"
+#include "tables/windows_1252.h"
 
 namespace zandrel {
 

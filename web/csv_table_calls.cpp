@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "cli/arguments.h"
-#include "cli/cli_pages.h"
-#include "cli/csv.h"
-#include "cli/input_encoding.h"
-#include "cli/table_run.h"
-#include "cli/windows_1252.h"
+#include "tables/table_pages.h"
+#include "tables/csv.h"
+#include "tables/input_encoding.h"
+#include "tables/table_run.h"
+#include "tables/windows_1252.h"
 #include "web/ansi_text.h"
 
 namespace zandrel {
@@ -61,7 +61,7 @@ bool HasFieldColumn(const Invocation& invocation,
                     const std::vector<std::string>& header,
                     std::string_view field) {
   for (const std::string& name : header) {
-    if (KeptIndex(invocation, name) < 0 && EqualsAnyCase(name, field)) {
+    if (KeptIndex(invocation.job, name) < 0 && EqualsAnyCase(name, field)) {
       return true;
     }
   }
@@ -99,7 +99,7 @@ TablePlan PlanCsvTable(
     parse.error = "a table of rows needs --csv";
   }
   if (!parse.error.empty()) {
-    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation));
+    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation.job));
     return plan;
   }
   plan.rows = shape.rows;
@@ -112,14 +112,14 @@ TablePlan PlanCsvTable(
   next->invocation = std::move(parse.invocation);
   next->bytes = std::move(table);
   next->table = std::make_unique<CsvTable>(
-      next->invocation, SourceOver(next->bytes, next->at), inputDelimiter);
+      next->invocation.job, SourceOver(next->bytes, next->at), inputDelimiter);
   const TableOutcome outcome =
       next->table->Start([&next](std::string_view text) {
         next->header += text;
         return true;
       });
   if (outcome.inputError) {
-    plan.message = TextAsUtf8(UsageMessage(outcome.message, next->invocation));
+    plan.message = TextAsUtf8(UsageMessage(outcome.message, next->invocation.job));
     return plan;
   }
   plan.ok = true;
@@ -139,7 +139,7 @@ CsvTablePiece CsvTableRows(std::int64_t count) {
       });
   piece.done = held->table->Done();
   if (outcome.inputError) {
-    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->invocation));
+    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->invocation.job));
   }
   if (piece.done) held.reset();
   return piece;

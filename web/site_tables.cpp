@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "cli/json.h"
+#include "tables/json.h"
 #include "pages/button_routes.h"
 #include "pages/focus_cycles.h"
 #include "pages/page_catalogue.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "cli/arguments.h"
-#include "cli/table_run.h"
-#include "cli/windows_1252.h"
+#include "tables/table_run.h"
+#include "tables/windows_1252.h"
 #include "web/ansi_text.h"
 
 namespace zandrel {
@@ -29,16 +29,16 @@ TablePlan PlanTable(
   ArgumentParse parse = ParseArguments(views);
   TablePlan plan;
   if (!parse.error.empty()) {
-    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation));
+    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation.job));
     return plan;
   }
-  if (parse.invocation.sweep.rows > kMaxTableRows) {
+  if (parse.invocation.job.sweep.rows > kMaxTableRows) {
     plan.message =
         "A table has at most " + std::to_string(kMaxTableRows) + " rows.";
     return plan;
   }
   plan.ok = true;
-  plan.rows = parse.invocation.sweep.rows;
+  plan.rows = parse.invocation.job.sweep.rows;
   plannedTable = std::move(parse.invocation);
   return plan;
 }
@@ -46,7 +46,7 @@ TablePlan PlanTable(
 std::string TableRows(std::int64_t first, std::int64_t count) {
   std::string out;
   if (!plannedTable || first < 0 || count <= 0) return out;
-  RunSweepRows(*plannedTable, first, count, [&out](std::string_view text) {
+  RunSweepRows(plannedTable->job, first, count, [&out](std::string_view text) {
     out += text;
     return true;
   });

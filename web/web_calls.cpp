@@ -1,10 +1,10 @@
 #include "web/web_calls.h"
 
 #include "cli/arguments.h"
-#include "cli/cli_pages.h"
-#include "cli/json.h"
-#include "cli/result_output.h"
-#include "cli/run_command.h"
+#include "tables/table_pages.h"
+#include "tables/json.h"
+#include "tables/result_output.h"
+#include "tables/run_command.h"
 #include "pages/button_routes.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
@@ -15,7 +15,7 @@ namespace zandrel {
 namespace {
 
 NamedCall UsageCall(std::string_view reason, const Invocation& invocation) {
-  return {true, UsageMessage(reason, invocation)};
+  return {true, UsageMessage(reason, invocation.job)};
 }
 
 }  // namespace
@@ -24,30 +24,30 @@ NamedCall RunNamedCommand(
     std::string_view page, std::string_view command,
     const std::vector<std::pair<std::string, std::string>>& fields) {
   Invocation invocation;
-  invocation.page = FindCliPage(page);
-  if (invocation.page == nullptr) {
+  invocation.job.page = FindTablePage(page);
+  if (invocation.job.page == nullptr) {
     return UsageCall(UnknownPageReason(page), invocation);
   }
-  invocation.command = FindCommand(*invocation.page, command);
-  if (invocation.command == nullptr) {
-    return UsageCall(UnknownCommandReason(*invocation.page, command),
+  invocation.job.command = FindCommand(*invocation.job.page, command);
+  if (invocation.job.command == nullptr) {
+    return UsageCall(UnknownCommandReason(*invocation.job.page, command),
                      invocation);
   }
   std::map<int, std::string> texts;
   for (const auto& [name, text] : fields) {
-    const FieldEntry* field = FindField(*invocation.page, name);
+    const FieldEntry* field = FindField(*invocation.job.page, name);
     if (field == nullptr) {
-      return UsageCall(UnknownFieldReason(*invocation.page, name), invocation);
+      return UsageCall(UnknownFieldReason(*invocation.job.page, name), invocation);
     }
     texts[field->controlId] = Utf8ToAnsi(text);
   }
   const std::vector<const OutputEntry*> outputs =
-      CommandOutputs(*invocation.page, *invocation.command);
-  CommandRun run = RunCommand(*invocation.command, outputs, std::move(texts));
+      CommandOutputs(*invocation.job.page, *invocation.job.command);
+  CommandRun run = RunCommand(*invocation.job.command, outputs, std::move(texts));
   // Valid UTF-8 passes through the JSON writer unchanged.
   for (std::string& output : run.outputs) output = AnsiToUtf8(output);
   run.message = AnsiToUtf8(run.message);
-  return {false, ResultJson(*invocation.page, outputs, run)};
+  return {false, ResultJson(*invocation.job.page, outputs, run)};
 }
 
 std::string PressButton(int page, int buttonId,

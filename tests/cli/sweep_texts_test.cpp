@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/cli_pages.h"
-#include "cli/csv.h"
-#include "cli/strict_reading.h"
-#include "cli/sweep.h"
-#include "cli/table_run.h"
+#include "tables/table_pages.h"
+#include "tables/csv.h"
+#include "tables/strict_reading.h"
+#include "tables/sweep.h"
+#include "tables/table_run.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
 
@@ -47,7 +47,7 @@ double Read(FieldReader reader, const std::string& text) {
 }
 
 // How far the readers' own digit sums may land from the value the digits
-// name, relative to it: ParseValue within 2.5e-15 (cli/sweep.h); TextToNumber
+// name, relative to it: ParseValue within 2.5e-15 (tables/sweep.h); TextToNumber
 // also multiplies by a power of ten built by squaring, some 2e-15 more.
 double Tolerance(FieldReader reader) {
   return reader == kPlain ? 2.5e-15 : 4.5e-15;
@@ -251,7 +251,7 @@ TEST(SweepTextsErrorTest, TheEndsAndTheRowsNextToZeroDecide) {
   };
   for (const RangeErrorCase& c : cases) {
     SCOPED_TRACE(c.sweep);
-    const PageEntry* page = FindCliPage(c.page);
+    const PageEntry* page = FindTablePage(c.page);
     ASSERT_NE(page, nullptr);
     const CommandEntry* command = FindCommand(*page, c.command);
     const FieldEntry* field = FindField(*page, c.field);
@@ -266,7 +266,7 @@ TEST(SweepTextsErrorTest, TheEndsAndTheRowsNextToZeroDecide) {
 // The rows of each sweep through RunSweepRows, as CSV.
 std::vector<std::vector<std::string>> SweepRows(const Invocation& invocation) {
   std::string out;
-  RunSweepRows(invocation, 0, invocation.sweep.rows,
+  RunSweepRows(invocation.job, 0, invocation.job.sweep.rows,
                [&out](std::string_view text) {
                  out += text;
                  return true;
@@ -302,7 +302,7 @@ std::vector<std::string> Ranges() {
 
 TEST(SweepRowsTest, EveryFieldOfEveryCommandReadsItsRowsBack) {
   const std::vector<std::string> ranges = Ranges();
-  for (const PageEntry* page : CliPages()) {
+  for (const PageEntry* page : TablePages()) {
     for (const CommandEntry& command : page->commands) {
       for (std::size_t r = 0; r < command.reads.size(); ++r) {
         const FieldReader reader = command.readers[r];
@@ -323,10 +323,10 @@ TEST(SweepRowsTest, EveryFieldOfEveryCommandReadsItsRowsBack) {
           const Invocation& invocation = parse.invocation;
           const auto rows = SweepRows(invocation);
           ASSERT_EQ(static_cast<std::int64_t>(rows.size()),
-                    invocation.sweep.rows + 1);
+                    invocation.job.sweep.rows + 1);
           ASSERT_EQ(rows[0][0], name);
-          for (std::int64_t i = 0; i < invocation.sweep.rows; ++i) {
-            ExpectReadsBack(reader, SweepValue(invocation.sweep, i),
+          for (std::int64_t i = 0; i < invocation.job.sweep.rows; ++i) {
+            ExpectReadsBack(reader, SweepValue(invocation.job.sweep, i),
                             rows[i + 1][0]);
           }
         }

@@ -1,0 +1,193 @@
+#include "tables/strict_reading.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "numtext/text_to_number.h"
+#include "tables/message_quote.h"
+#include "tables/table_pages.h"
+
+namespace zandrel {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsRadixDigit(char c, int radix) {
+  if (IsDecimalDigit(c)) return c - '0' < radix;
+  if (radix != 16) return false;
+  return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool IsSign(char c) { return c == '-' || c == '+'; }
+
+// "&O" or "&H" and at least one digit of its radix, and nothing more.
+bool RadixWhole(std::string_view text) {
+  if (text.size() < 3 || text[0] != '&') return false;
+  const char kind = text[1];
+  const int radix = (kind == 'o' || kind == 'O')   ? 8
+                    : (kind == 'h' || kind == 'H') ? 16
+                                                   : 0;
+  if (radix == 0) return false;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    if (!IsRadixDigit(text[i], radix)) return false;
+  }
+  return true;
+}
+
+// One sign at most, then a decimal with at least one digit.
+bool DecimalWhole(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && IsSign(text[i])) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDecimalDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDecimalDigit(text[i])) ++i, ++digits;
+  }
+  return digits > 0 && i == text.size();
+}
+
+// ParseValue: a signed decimal, or "&O"/"&H" and its digits.
+bool PlainWhole(std::string_view text) {
+  return RadixWhole(text) || DecimalWhole(text);
+}
+
+// TextToNumber takes one sign off before ParseValue, so a sign may stand
+// before "&H" there. It splits at the first "e" or "E" before any other
+// reading, so a hexadecimal E splits "&HE" too.
+bool QuantityWhole(std::string_view text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, e);
+  const bool mantissaWhole =
+      DecimalWhole(mantissa) ||
+      RadixWhole(!mantissa.empty() && IsSign(mantissa[0]) ? mantissa.substr(1)
+                                                          : mantissa);
+  if (e == std::string_view::npos) return mantissaWhole;
+  return mantissaWhole && DecimalWhole(text.substr(e + 1));
+}
+
+std::string Refusal(std::string_view name, FieldReader reader,
+                    std::string_view text) {
+  const std::string field(name);
+  if (text.empty()) return field + " is empty";
+  return field + " " + QuotedForMessage(text) + " is not a number" +
+         (reader == FieldReader::kPlain ? " without exponent" : "");
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void CommaToPoint(std::string& text) {
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+}
+
+bool HasGroupingMark(std::string_view text) {
+  return text.find_first_of(". '") != std::string_view::npos;
+}
+
+double ValueOf(FieldReader reader, std::string_view text) {
+  return reader == FieldReader::kPlain ? ParseValue(text) : TextToNumber(text);
+}
+
+StrictOutcome Refused(std::string message, int focus) {
+  StrictOutcome outcome;
+  outcome.refused = true;
+  outcome.message = std::move(message);
+  outcome.focus = focus;
+  return outcome;
+}
+
+}  // namespace
+
+bool ReadsWhole(FieldReader reader, std::string_view text) {
+  return reader == FieldReader::kPlain ? PlainWhole(text) : QuantityWhole(text);
+}
+
+void UseDecimalComma(std::string& text) {
+  for (char& c : text) {
+    if (c == '.') c = ',';
+  }
+}
+
+StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
+                            const ReadingRules& rules,
+                            std::map<int, std::string>& fields) {
+  for (std::size_t i = 0; i < command.reads.size(); ++i) {
+    const int id = command.reads[i];
+    const FieldReader reader = command.readers[i];
+    const std::string_view name = FieldName(page, id);
+    const auto found = fields.find(id);
+    if (!rules.strict) {
+      if (rules.decimalComma && found != fields.end()) {
+        CommaToPoint(found->second);
+      }
+      continue;
+    }
+    const bool mayBeEmpty = FieldMayBeEmpty(page, name);
+    if (found == fields.end()) {
+      if (mayBeEmpty) continue;
+      return Refused(std::string(name) + " is missing", id);
+    }
+    std::string& text = found->second;
+    text = std::string(TrimBlanks(text));
+    if (text.empty() && mayBeEmpty) continue;
+    if (rules.decimalComma && !text.empty()) {
+      if (HasGroupingMark(text)) {
+        return Refused(std::string(name) + " " + QuotedForMessage(text) +
+                           " is not a number with a decimal comma (no "
+                           "points, blanks or apostrophes)",
+                       id);
+      }
+      const std::string typed = text;
+      CommaToPoint(text);
+      if (!ReadsWhole(reader, text)) {
+        return Refused(Refusal(name, reader, typed), id);
+      }
+    } else if (!ReadsWhole(reader, text)) {
+      return Refused(Refusal(name, reader, text), id);
+    }
+    // Staffing checks the ranges of its inputs itself, with its own words.
+    if (!IsStaffing(page) && ValueOf(reader, text) < 0) {
+      std::string shown = text;
+      if (rules.decimalComma) UseDecimalComma(shown);
+      return Refused(std::string(name) + " " + shown + " is below 0", id);
+    }
+  }
+  return {};
+}
+
+CommandRun RefusedRun(StrictOutcome refusal, std::size_t outputCount) {
+  CommandRun run;
+  run.outputs.assign(outputCount, std::string());
+  run.failed = true;
+  run.message = std::move(refusal.message);
+  run.focus = refusal.focus;
+  return run;
+}
+
+RuledRun RunUnderRules(const PageEntry& page, const CommandEntry& command,
+                       const std::vector<const OutputEntry*>& outputs,
+                       const ReadingRules& rules,
+                       std::map<int, std::string> fields) {
+  RuledRun ruled;
+  StrictOutcome refusal = PrepareFields(page, command, rules, fields);
+  if (refusal.refused) {
+    ruled.refused = true;
+    ruled.run = RefusedRun(std::move(refusal), outputs.size());
+    return ruled;
+  }
+  ruled.run = RunCommand(command, outputs, std::move(fields));
+  if (rules.decimalComma) {
+    for (std::string& output : ruled.run.outputs) UseDecimalComma(output);
+  }
+  return ruled;
+}
+
+}  // namespace zandrel

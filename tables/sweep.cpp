@@ -1,0 +1,186 @@
+#include "tables/sweep.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "numtext/number_to_text.h"
+#include "tables/message_quote.h"
+
+namespace zandrel {
+
+namespace {
+
+// How far below a whole number of steps TO may lie and still be reached.
+constexpr double kGridTolerance = 1e-9;
+
+bool ReadNumber(std::string_view text, double& value) {
+  // One sign at most: from_chars takes "-" but not "+".
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// The least exponent of MakeDigits (value 0.d0d1...d14 x 10^exponent) whose
+// digits a reader all takes: ParseValue's last digit at most at the 308th
+// place, TextToNumber's exponent at least -308.
+int LeastExponent(FieldReader reader) {
+  return reader == FieldReader::kPlain ? -293 : -307;
+}
+
+const char* LeastMagnitudeText(FieldReader reader) {
+  return reader == FieldReader::kPlain ? "1e-294" : "1e-308";
+}
+
+// The greatest 15 digits at exponent 309 that name a finite double.
+constexpr std::string_view kLargestDigits = "179769313486231";
+constexpr char kLargestText[] = "1.79769313486231e+308";
+
+// A value as the shortest text that names its double: "1e-301",
+// "-6.116236450222695e-297".
+std::string ValueName(double value) {
+  if (std::isinf(value)) return NumberToText(value);
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// The first row in [0, rows) at which pred holds, or rows; pred is false and
+// then true along the rows.
+template <typename Pred>
+std::int64_t FirstRow(std::int64_t rows, Pred pred) {
+  std::int64_t low = 0;  // pred false before low
+  std::int64_t high = rows;
+  while (low < high) {
+    const std::int64_t middle = low + (high - low) / 2;
+    if (pred(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+}  // namespace
+
+SweepParse ParseSweep(std::string_view text) {
+  SweepParse parse;
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos || equals == 0) {
+    parse.error = "--sweep needs NAME=FROM:TO:STEP";
+    return parse;
+  }
+  parse.range.name = std::string(text.substr(0, equals));
+  std::string_view numbers = text.substr(equals + 1);
+
+  double* const targets[] = {&parse.range.from, &parse.range.to,
+                             &parse.range.step};
+  const char* const names[] = {"FROM", "TO", "STEP"};
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t colon = i < 2 ? numbers.find(':') : numbers.size();
+    if (colon == std::string_view::npos) {
+      parse.error = "--sweep needs NAME=FROM:TO:STEP";
+      return parse;
+    }
+    if (!ReadNumber(numbers.substr(0, colon), *targets[i])) {
+      parse.error = std::string("--sweep ") + names[i] + " " +
+                    QuotedForMessage(numbers.substr(0, colon)) +
+                    " is not a finite decimal number";
+      return parse;
+    }
+    numbers.remove_prefix(i < 2 ? colon + 1 : colon);
+  }
+
+  const SweepRange& range = parse.range;
+  if (range.step == 0) {
+    parse.error = "--sweep STEP must not be 0";
+    return parse;
+  }
+  // The number of steps from FROM to TO; checked as a double before it
+  // becomes an integer.
+  const double steps = (range.to - range.from) / range.step;
+  if (!std::isfinite(steps)) {
+    parse.error = "--sweep range is too wide for its STEP";
+    return parse;
+  }
+  if (steps < -kGridTolerance) {
+    parse.error = "--sweep STEP goes away from TO";
+    return parse;
+  }
+  if (steps + kGridTolerance >= static_cast<double>(kMaxSweepRows)) {
+    parse.error = "--sweep would make more than " +
+                  std::to_string(kMaxSweepRows) + " rows";
+    return parse;
+  }
+  const double wholeSteps = std::floor(steps + kGridTolerance);
+  parse.range.rows = static_cast<std::int64_t>(wholeSteps) + 1;
+  return parse;
+}
+
+double SweepValue(const SweepRange& range, std::int64_t i) {
+  return range.from + static_cast<double>(i) * range.step;
+}
+
+FieldReader SweptFieldReader(const CommandEntry& command,
+                             const FieldEntry& field) {
+  for (std::size_t i = 0; i < command.reads.size(); ++i) {
+    if (command.reads[i] == field.controlId) return command.readers[i];
+  }
+  return FieldReader::kQuantity;
+}
+
+bool HasSweepValueText(FieldReader reader, double value) {
+  if (value == 0) return true;
+  if (!std::isfinite(value)) return false;
+  const DigitString digits = MakeDigits(value);
+  if (digits.exponent < LeastExponent(reader)) return false;
+  return digits.exponent < 309 ||
+         (digits.exponent == 309 &&
+          std::string_view(digits.digits, 15) <= kLargestDigits);
+}
+
+std::string SweepValueText(FieldReader reader, double value) {
+  if (reader == FieldReader::kQuantity || !HasSweepValueText(reader, value)) {
+    return NumberToText(value);
+  }
+  return PlainDigitsText(MakeDigits(value));
+}
+
+std::string SweepTextsError(std::string_view sweepText, const SweepRange& range,
+                            const CommandEntry& command,
+                            const FieldEntry& field) {
+  if (range.rows <= 0) return {};
+  const FieldReader reader = SweptFieldReader(command, field);
+  const auto value = [&range](std::int64_t i) { return SweepValue(range, i); };
+  const std::int64_t last = range.rows - 1;
+  // With a STEP below 0 the values fall; flipping the sign makes them rise.
+  const double sign = range.step < 0 ? -1 : 1;
+  const std::int64_t firstNotBelow = FirstRow(
+      range.rows, [&](std::int64_t i) { return sign * value(i) >= 0; });
+  const std::int64_t firstAbove =
+      FirstRow(range.rows, [&](std::int64_t i) { return sign * value(i) > 0; });
+  // The ends, the last row before 0 and the first one past it: on each side
+  // of 0 the least and greatest magnitudes.
+  std::vector<std::int64_t> rows = {0, last};
+  if (firstNotBelow > 0) rows.push_back(firstNotBelow - 1);
+  if (firstAbove <= last) rows.push_back(firstAbove);
+  std::sort(rows.begin(), rows.end());
+  for (const std::int64_t i : rows) {
+    if (HasSweepValueText(reader, value(i))) continue;
+    return "--sweep " + std::string(sweepText) + ": " + ValueName(value(i)) +
+           " has no " +
+           (reader == FieldReader::kPlain ? "plain decimal text" : "text") +
+           " that \"" + std::string(field.name) + "\" reads (it takes 0 and " +
+           "magnitudes " + LeastMagnitudeText(reader) + " to " + kLargestText +
+           ")";
+  }
+  return {};
+}
+
+}  // namespace zandrel

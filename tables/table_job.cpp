@@ -1,0 +1,91 @@
+#include "tables/table_job.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "tables/message_quote.h"
+#include "tables/table_pages.h"
+
+namespace zandrel {
+
+bool GivenAsOption(const TableJob& job, const FieldEntry* field) {
+  for (const GivenField& given : job.fields) {
+    if (given.field == field) return true;
+  }
+  return false;
+}
+
+int KeptIndex(const TableJob& job, std::string_view name) {
+  for (std::size_t k = 0; k < job.keep.size(); ++k) {
+    if (EqualsAnyCase(job.keep[k], name)) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+const FieldEntry* MissingRequiredField(
+    const TableJob& job, const std::vector<const FieldEntry*>& columns) {
+  const std::vector<const FieldEntry*> needed =
+      job.rules.strict ? ReadFields(*job.page, *job.command)
+                       : RequiredFields(*job.page);
+  for (const FieldEntry* field : needed) {
+    const bool given =
+        field == job.sweepField || GivenAsOption(job, field) ||
+        std::find(columns.begin(), columns.end(), field) != columns.end();
+    if (!given) return field;
+  }
+  return nullptr;
+}
+
+std::string CheckJob(const TableJob& job, bool csvRows) {
+  if (const FieldEntry* swept = job.sweepField) {
+    if (GivenAsOption(job, swept)) {
+      return "--" + std::string(swept->name) + " is given and also swept";
+    }
+    const std::vector<int>& reads = job.command->reads;
+    if (std::find(reads.begin(), reads.end(), swept->controlId) ==
+        reads.end()) {
+      return std::string(job.page->name) + " " +
+             std::string(job.command->name) + " does not read \"" +
+             std::string(swept->name) + "\"; sweeping it repeats one row";
+    }
+  }
+  if (csvRows) return {};
+  if (const FieldEntry* missing = MissingRequiredField(job, {})) {
+    return std::string(job.page->name) + " needs --" +
+           std::string(missing->name);
+  }
+  return {};
+}
+
+std::string HelpPointer(const TableJob& job) {
+  std::string pointer = "zandrel-cli";
+  if (job.page != nullptr) {
+    pointer += ' ';
+    pointer += job.page->name;
+    if (job.command != nullptr && !IsStaffing(*job.page)) {
+      pointer += ' ';
+      pointer += job.command->name;
+    }
+  }
+  return pointer + " --help";
+}
+
+std::string UnknownPageReason(std::string_view name) {
+  return "unknown page " + QuotedForMessage(name);
+}
+
+std::string UnknownCommandReason(const PageEntry& page, std::string_view name) {
+  return std::string(page.name) + " has no command " + QuotedForMessage(name);
+}
+
+std::string UnknownFieldReason(const PageEntry& page, std::string_view name) {
+  return std::string(page.name) + " has no field --" + std::string(name) +
+         UnknownFieldHint(page, name);
+}
+
+std::string UsageMessage(std::string_view reason, const TableJob& job) {
+  return "zandrel-cli: " + std::string(reason) + "\nTry '" + HelpPointer(job) +
+         "'.\n";
+}
+
+}  // namespace zandrel

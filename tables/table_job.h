@@ -1,0 +1,91 @@
+// A job for the table engine: which command runs on which field texts, how
+// they are read, and how the rows are written. Every front end (zandrel-cli's
+// arguments, the browser's table panel and table of intervals) describes its
+// table as a TableJob and hands it to tables/table_run.h.
+//
+//   page erlang-b, command lines, fields {desired "1"}, sweep traffic=1:3:1
+//     -> rows "1,0.307,5,", "2,0.344,7,", "3,0.813,8," (CSV, LF)
+//   the same with jsonLines     -> one JSON object per row, no header
+//   the same with delimiter ';' and decimalComma
+//                               -> "1;0,307;5;" ...
+//
+// CheckJob holds the rules between the parts of a job that no single part
+// can hold:
+//   sweep lines on erlang-b lines  -> "erlang-b lines does not read \"lines\";
+//                                      sweeping it repeats one row"
+//   --traffic given and swept      -> "--traffic is given and also swept"
+//   erlang-b blocking, no lines    -> "erlang-b needs --lines" (a CSV's
+//                                      header may still give it)
+#ifndef ZANDREL_TABLES_TABLE_JOB_H_
+#define ZANDREL_TABLES_TABLE_JOB_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/page_catalogue.h"
+#include "tables/strict_reading.h"
+#include "tables/sweep.h"
+
+namespace zandrel {
+
+struct GivenField {
+  const FieldEntry* field;
+  std::string text;  // unchanged, as typed
+};
+
+struct TableJob {
+  const PageEntry* page = nullptr;
+  const CommandEntry* command = nullptr;
+  std::vector<GivenField> fields;  // the same in every row, in the order given
+  ReadingRules rules;              // strict or as typed, decimal comma
+  // A sweep when sweepField is set; otherwise the rows are CSV records.
+  SweepRange sweep;
+  const FieldEntry* sweepField = nullptr;
+  std::vector<std::string> keep;  // CSV columns carried unchanged
+  char delimiter = ',';           // of CSV in and out
+  bool crlf = false;              // CSV lines end in CRLF, not LF
+  bool jsonLines = false;         // rows as JSON objects, no header
+  int threads = 1;                // rows computed side by side
+};
+
+// Whether the job's fields give the field.
+bool GivenAsOption(const TableJob& job, const FieldEntry* field);
+
+// The kept name a CSV column name stands for (in any case), or -1.
+//   keep {interval, Queue}: "Interval" -> 0, "queue" -> 1, "calls" -> -1
+int KeptIndex(const TableJob& job, std::string_view name);
+
+// The first field the command needs that neither a given field, the swept
+// field nor one of the CSV columns gives; nullptr when none is missing.
+// Read strictly, every field the command reads but staffing's optional
+// ones; read as typed, staffing's required inputs only.
+const FieldEntry* MissingRequiredField(
+    const TableJob& job, const std::vector<const FieldEntry*>& columns);
+
+// The rules above, for a job whose page and command are set; "" when the job
+// holds. With csvRows the header may still give a missing field.
+std::string CheckJob(const TableJob& job, bool csvRows);
+
+// "zandrel-cli erlang-b lines --help", as far as page and command are known.
+std::string HelpPointer(const TableJob& job);
+
+// The reasons for names that are not in the catalogue:
+//   UnknownPageReason("erlang")               -> unknown page "erlang"
+//   UnknownCommandReason(erlangB, "wait")     -> erlang-b has no command "wait"
+//   UnknownFieldReason(erlangB, "recall")     -> erlang-b has no field --recall
+//   UnknownFieldReason(staffing, "interval")
+//     -> staffing has no field --interval; keep it with --keep interval, or
+//        name its length interval-minutes
+std::string UnknownPageReason(std::string_view name);
+std::string UnknownCommandReason(const PageEntry& page, std::string_view name);
+std::string UnknownFieldReason(const PageEntry& page, std::string_view name);
+
+// What a usage error says, line break included:
+//   UsageMessage("unknown page \"erlang\"", {})
+//     -> "zandrel-cli: unknown page \"erlang\"\nTry 'zandrel-cli --help'.\n"
+std::string UsageMessage(std::string_view reason, const TableJob& job);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_TABLES_TABLE_JOB_H_

@@ -1,0 +1,86 @@
+#include "tables/table_pages.h"
+
+#include "numtext/ascii_case.h"
+#include "staffing/staffing.h"
+#include "staffing/staffing_page.h"
+
+namespace zandrel {
+
+namespace {
+
+const StaffingInputEntry* FindStaffingInput(std::string_view name) {
+  for (const StaffingInputEntry& entry : StaffingInputs()) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const PageEntry* FindTablePage(std::string_view name) {
+  if (const PageEntry* page = FindPage(name)) return page;
+  if (name == StaffingPage().name) return &StaffingPage();
+  return nullptr;
+}
+
+std::vector<const PageEntry*> TablePages() {
+  std::vector<const PageEntry*> pages;
+  for (const PageEntry& page : PageTables()) pages.push_back(&page);
+  pages.push_back(&StaffingPage());
+  return pages;
+}
+
+bool IsStaffing(const PageEntry& page) { return &page == &StaffingPage(); }
+
+bool FieldMayBeEmpty(const PageEntry& page, std::string_view field) {
+  if (!IsStaffing(page)) return false;
+  const StaffingInputEntry* entry = FindStaffingInput(field);
+  return entry != nullptr && !entry->required;
+}
+
+std::vector<const FieldEntry*> RequiredFields(const PageEntry& page) {
+  std::vector<const FieldEntry*> required;
+  if (!IsStaffing(page)) return required;
+  for (const FieldEntry& field : page.fields) {
+    const StaffingInputEntry* entry = FindStaffingInput(field.name);
+    if (entry != nullptr && entry->required) required.push_back(&field);
+  }
+  return required;
+}
+
+std::vector<const FieldEntry*> ReadFields(const PageEntry& page,
+                                          const CommandEntry& command) {
+  std::vector<const FieldEntry*> read;
+  for (int id : command.reads) {
+    for (const FieldEntry& field : page.fields) {
+      if (field.controlId == id && !FieldMayBeEmpty(page, field.name)) {
+        read.push_back(&field);
+      }
+    }
+  }
+  return read;
+}
+
+std::string UnknownFieldHint(const PageEntry& page, std::string_view name) {
+  if (!IsStaffing(page) || !EqualsAnyCase(name, "interval")) return {};
+  return "; keep it with --keep " + std::string(name) +
+         ", or name its length interval-minutes";
+}
+
+bool EqualsAnyCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLowerChar(a[i]) != AsciiLowerChar(b[i])) return false;
+  }
+  return true;
+}
+
+const FieldEntry* FindFieldAnyCase(const PageEntry& page,
+                                   std::string_view name) {
+  for (const FieldEntry& field : page.fields) {
+    if (EqualsAnyCase(field.name, name)) return &field;
+  }
+  return nullptr;
+}
+
+}  // namespace zandrel

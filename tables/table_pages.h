@@ -1,0 +1,54 @@
+// The pages zandrel-cli runs: the catalogue's three, then staffing, which
+// has one command and so no COMMAND word on the command line.
+//
+//   FindTablePage("erlang-c") -> the Erlang C page
+//   FindTablePage("staffing") -> StaffingPage()
+//   FindTablePage("erlang-d") -> nullptr
+//   FieldMayBeEmpty(staffing, "shrinkage") -> true (empty is none)
+//   FieldMayBeEmpty(staffing, "calls")     -> false
+//   FieldMayBeEmpty(erlangB, "traffic")    -> false
+#ifndef ZANDREL_TABLES_TABLE_PAGES_H_
+#define ZANDREL_TABLES_TABLE_PAGES_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/page_catalogue.h"
+
+namespace zandrel {
+
+const PageEntry* FindTablePage(std::string_view name);
+// Every page zandrel-cli runs, in the order its help lists them.
+std::vector<const PageEntry*> TablePages();
+bool IsStaffing(const PageEntry& page);
+
+// Whether an empty text of the field has a meaning of its own.
+bool FieldMayBeEmpty(const PageEntry& page, std::string_view field);
+
+// The fields that a run must be given (staffing's required inputs).
+std::vector<const FieldEntry*> RequiredFields(const PageEntry& page);
+
+// The fields the command reads whose empty text has no meaning of its own,
+// in the order it reads them.
+//   erlang-b blocking -> traffic, lines
+//   staffing          -> calls, aht, service-level, answer-within
+std::vector<const FieldEntry*> ReadFields(const PageEntry& page,
+                                          const CommandEntry& command);
+
+// What to add to the reason for a name that is no field of the page: the
+// time slot that planners call "interval" is a column to keep, its length
+// is interval-minutes.
+//   (staffing, "interval") -> "; keep it with --keep interval, or name its
+//                              length interval-minutes"
+//   (staffing, "date"), (erlangB, "interval") -> ""
+std::string UnknownFieldHint(const PageEntry& page, std::string_view name);
+
+// FindField with the name matched without regard to ASCII case.
+const FieldEntry* FindFieldAnyCase(const PageEntry& page,
+                                   std::string_view name);
+bool EqualsAnyCase(std::string_view a, std::string_view b);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_TABLES_TABLE_PAGES_H_

@@ -1,0 +1,383 @@
+#include "tables/table_run.h"
+
+#include <cstddef>
+#include <limits>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "tables/input_encoding.h"
+#include "tables/json.h"
+#include "tables/message_quote.h"
+#include "tables/run_command.h"
+#include "tables/strict_reading.h"
+#include "tables/table_pages.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+// Where each output column takes its text from.
+struct TableLayout {
+  // The input columns; nullptr for a column kept unchanged.
+  std::vector<const FieldEntry*> inputs;
+  std::vector<const OutputEntry*> outputs;
+  // For each input column, the output that takes it over, or -1.
+  std::vector<int> inputOutput;
+  // The outputs with a column of their own, by index into outputs.
+  std::vector<std::size_t> extraOutputs;
+  // The names of all columns: the input columns as given, then the extra
+  // outputs, then "error".
+  std::vector<std::string> columns;
+};
+
+TableLayout MakeLayout(const TableJob& job,
+                       std::vector<const FieldEntry*> inputs,
+                       const std::vector<std::string>& inputNames) {
+  TableLayout layout;
+  layout.inputs = std::move(inputs);
+  layout.outputs = CommandOutputs(*job.page, *job.command);
+  std::vector<bool> taken(layout.outputs.size(), false);
+  for (const FieldEntry* input : layout.inputs) {
+    int over = -1;
+    for (std::size_t i = 0; input != nullptr && i < layout.outputs.size();
+         ++i) {
+      if (layout.outputs[i]->name == input->name) {
+        over = static_cast<int>(i);
+        taken[i] = true;
+      }
+    }
+    layout.inputOutput.push_back(over);
+  }
+  for (std::size_t i = 0; i < layout.outputs.size(); ++i) {
+    if (!taken[i]) layout.extraOutputs.push_back(i);
+  }
+  layout.columns = inputNames;
+  for (std::size_t i : layout.extraOutputs) {
+    layout.columns.emplace_back(layout.outputs[i]->name);
+  }
+  layout.columns.emplace_back("error");
+  return layout;
+}
+
+// Collects output and hands it to the sink in chunks.
+class ChunkedWriter {
+ public:
+  explicit ChunkedWriter(const TextSink& sink) : sink_(sink) {}
+  std::string& Buffer() { return buffer_; }
+  void FlushIfFull() {
+    if (buffer_.size() >= kFlushBytes) Flush();
+  }
+  bool Flush() {
+    if (!buffer_.empty() && ok_) ok_ = sink_(buffer_);
+    buffer_.clear();
+    return ok_;
+  }
+  bool Ok() const { return ok_; }
+
+ private:
+  const TextSink& sink_;
+  std::string buffer_;
+  bool ok_ = true;
+};
+
+// A CSV header; JSON lines have none, each object names its columns.
+const char* LineEnd(const TableJob& job) { return job.crlf ? kCrLf : kLf; }
+
+void AppendHeader(std::string& out, const TableJob& job,
+                  const TableLayout& layout) {
+  if (!job.jsonLines) {
+    AppendCsvRecord(out, layout.columns, job.delimiter, LineEnd(job));
+  }
+}
+
+// One row as a CSV record, or as a JSON object on one line whose "error" is
+// null when the row showed no message:
+//   {"traffic": "10", "lines": "15", "blocking": "3.650", "error": null}
+void AppendRecord(std::string& out, const TableJob& job,
+                  const TableLayout& layout,
+                  const std::vector<std::string>& record, bool failed) {
+  if (!job.jsonLines) {
+    AppendCsvRecord(out, record, job.delimiter, LineEnd(job));
+    return;
+  }
+  out += '{';
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (i > 0) out += ", ";
+    AppendJsonString(out, layout.columns[i]);
+    out += ": ";
+    if (i + 1 == record.size() && !failed) {
+      out += "null";
+    } else {
+      AppendJsonString(out, record[i]);
+    }
+  }
+  out += "}\n";
+}
+
+// Appends a row that was not computed: its input texts as far as the
+// header has columns for them, empty outputs and the reason.
+void AppendFailedRow(std::string& out, const TableJob& job,
+                     const TableLayout& layout, std::vector<std::string>& texts,
+                     std::string reason, std::vector<std::string>& record) {
+  record.clear();
+  for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+    const bool own = layout.inputOutput[i] < 0 && i < texts.size();
+    record.push_back(own ? std::move(texts[i]) : std::string());
+  }
+  record.resize(record.size() + layout.extraOutputs.size());
+  record.push_back(std::move(reason));
+  AppendRecord(out, job, layout, record, true);
+}
+
+// Runs the command on the options plus one row of input texts and appends
+// the row of results; true when the row shows a message.
+bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
+               std::vector<std::string>& texts,
+               std::vector<std::string>& record) {
+  std::map<int, std::string> fields;
+  for (const GivenField& given : job.fields) {
+    fields[given.field->controlId] = given.text;
+  }
+  for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+    if (layout.inputs[i] != nullptr) {
+      fields[layout.inputs[i]->controlId] = texts[i];
+    }
+  }
+  const CommandRun run = RunUnderRules(*job.page, *job.command, layout.outputs,
+                                       job.rules, std::move(fields))
+                             .run;
+
+  record.clear();
+  for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+    const int over = layout.inputOutput[i];
+    record.push_back(over < 0 ? std::move(texts[i]) : run.outputs[over]);
+  }
+  for (std::size_t i : layout.extraOutputs) record.push_back(run.outputs[i]);
+  record.push_back(run.failed ? run.message : std::string());
+  AppendRecord(out, job, layout, record, run.failed);
+  return run.failed;
+}
+
+TableOutcome InputError(std::string message) {
+  TableOutcome outcome;
+  outcome.inputError = true;
+  outcome.message = std::move(message);
+  return outcome;
+}
+
+// Names are matched without regard to ASCII case; a kept name is never read
+// as a field, so "interval" can carry the time of day past staffing's
+// --interval.
+std::string ReadHeader(const TableJob& job,
+                       const std::vector<std::string>& names,
+                       std::vector<const FieldEntry*>& inputs) {
+  const PageEntry& page = *job.page;
+  std::vector<bool> keptFound(job.keep.size(), false);
+  for (const std::string& name : names) {
+    const int kept = KeptIndex(job, name);
+    if (kept >= 0) {
+      if (keptFound[kept]) {
+        return "CSV header: " + QuotedForMessage(name) + " appears twice";
+      }
+      keptFound[kept] = true;
+      inputs.push_back(nullptr);
+      continue;
+    }
+    const FieldEntry* field = FindFieldAnyCase(page, name);
+    if (field == nullptr) {
+      return "CSV header: " + std::string(page.name) + " has no field " +
+             QuotedForMessage(name) + UnknownFieldHint(page, name);
+    }
+    for (const FieldEntry* seen : inputs) {
+      if (seen == field) {
+        return "CSV header: " + QuotedForMessage(name) + " appears twice";
+      }
+    }
+    if (GivenAsOption(job, field)) {
+      return "CSV header: " + QuotedForMessage(name) + " is also given as --" +
+             std::string(field->name);
+    }
+    inputs.push_back(field);
+  }
+  for (std::size_t k = 0; k < job.keep.size(); ++k) {
+    const std::string& kept = job.keep[k];
+    if (!keptFound[k]) {
+      return "--keep " + kept + ": the CSV header has no such column";
+    }
+    bool clash = EqualsAnyCase(kept, "error");
+    for (const OutputEntry* output : CommandOutputs(page, *job.command)) {
+      clash = clash || EqualsAnyCase(kept, output->name);
+    }
+    if (clash) {
+      return "--keep " + kept + ": an output column has that name";
+    }
+  }
+  if (const FieldEntry* missing = MissingRequiredField(job, inputs)) {
+    return std::string(page.name) + " needs --" + std::string(missing->name) +
+           " or a \"" + std::string(missing->name) + "\" column";
+  }
+  return {};
+}
+
+// Two files joined with cat repeat the header; it is no row.
+bool IsRepeatedHeader(const std::vector<std::string>& record,
+                      const std::vector<std::string>& header) {
+  if (record.size() != header.size()) return false;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (!EqualsAnyCase(record[i], header[i])) return false;
+  }
+  return true;
+}
+
+bool IsBlankText(const std::string& text) {
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Why a record cannot be a row, or "": a field count other than the
+// header's, or nothing but delimiters and blanks.
+std::string RecordProblem(const std::vector<std::string>& record,
+                          std::size_t columns, long long line) {
+  const std::string where = "line " + std::to_string(line) + ": ";
+  if (record.size() != columns &&
+      !(record.size() == 1 && IsBlankText(record[0]))) {
+    return where + std::to_string(record.size()) +
+           (record.size() == 1 ? " field" : " fields") +
+           " where the header has " + std::to_string(columns);
+  }
+  for (const std::string& text : record) {
+    if (!IsBlankText(text)) return {};
+  }
+  return where + "the row is empty";
+}
+
+}  // namespace
+
+struct CsvTable::State {
+  State(const TableJob& given, CsvSource source, char inputDelimiter)
+      : job(given), reader(DecodedInput(std::move(source)), inputDelimiter) {}
+  TableJob job;
+  CsvReader reader;
+  TableLayout layout;
+  std::vector<std::string> record;
+  std::vector<std::string> results;
+  std::vector<std::string> header;  // to know the header when it repeats
+  bool done = false;
+};
+
+CsvTable::CsvTable(const TableJob& job, CsvSource source, char inputDelimiter)
+    : state_(std::make_unique<State>(job, std::move(source), inputDelimiter)) {}
+
+CsvTable::~CsvTable() = default;
+
+bool CsvTable::Done() const { return state_->done; }
+
+TableOutcome CsvTable::Start(const TextSink& sink) {
+  State& state = *state_;
+  state.done = true;
+  switch (state.reader.Next(state.record)) {
+    case CsvStatus::kEnd:
+      return InputError("CSV input is empty; its first row must name fields");
+    case CsvStatus::kError:
+      return InputError("CSV input, " + state.reader.Error());
+    case CsvStatus::kRecord:
+      break;
+  }
+  if (!state.reader.RecordError().empty()) {
+    return InputError("CSV header, " + state.reader.RecordError());
+  }
+  std::vector<const FieldEntry*> inputs;
+  const std::string headerError = ReadHeader(state.job, state.record, inputs);
+  if (!headerError.empty()) return InputError(headerError);
+  state.layout = MakeLayout(state.job, inputs, state.record);
+  state.header = state.record;
+
+  ChunkedWriter writer(sink);
+  AppendHeader(writer.Buffer(), state.job, state.layout);
+  TableOutcome outcome;
+  outcome.outputError = !writer.Flush();
+  state.done = outcome.outputError;
+  return outcome;
+}
+
+TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
+  State& state = *state_;
+  ChunkedWriter writer(sink);
+  TableOutcome outcome;
+  for (std::int64_t i = 0; i < count && !state.done; ++i) {
+    const CsvStatus status = state.reader.Next(state.record);
+    if (status == CsvStatus::kEnd) {
+      state.done = true;
+      break;
+    }
+    if (status == CsvStatus::kError) {
+      outcome.inputError = true;
+      outcome.message = "CSV input, " + state.reader.Error();
+      state.done = true;
+      break;
+    }
+    if (IsRepeatedHeader(state.record, state.header)) continue;
+    const std::string problem =
+        state.reader.RecordError().empty()
+            ? RecordProblem(state.record, state.layout.inputs.size(),
+                            state.reader.RecordLine())
+            : "line " + std::to_string(state.reader.RecordLine()) + ": " +
+                  state.reader.RecordError();
+    ++outcome.rows;
+    if (!problem.empty()) {
+      AppendFailedRow(writer.Buffer(), state.job, state.layout, state.record,
+                      problem, state.results);
+      ++outcome.failedRows;
+    } else if (AppendRow(writer.Buffer(), state.job, state.layout, state.record,
+                         state.results)) {
+      ++outcome.failedRows;
+    }
+    writer.FlushIfFull();
+    if (!writer.Ok()) state.done = true;
+  }
+  outcome.outputError = !writer.Flush();
+  if (outcome.outputError) state.done = true;
+  return outcome;
+}
+
+TableOutcome RunCsvTable(const TableJob& job, CsvSource source,
+                         const TextSink& sink) {
+  CsvTable table(job, std::move(source), job.delimiter);
+  const TableOutcome outcome = table.Start(sink);
+  if (table.Done()) return outcome;
+  return table.Rows(std::numeric_limits<std::int64_t>::max(), sink);
+}
+
+TableOutcome RunSweepTable(const TableJob& job, const TextSink& sink) {
+  return RunSweepRows(job, 0, job.sweep.rows, sink);
+}
+
+TableOutcome RunSweepRows(const TableJob& job, std::int64_t first,
+                          std::int64_t count, const TextSink& sink) {
+  const TableLayout layout =
+      MakeLayout(job, {job.sweepField}, {std::string(job.sweepField->name)});
+  ChunkedWriter writer(sink);
+  if (first == 0) AppendHeader(writer.Buffer(), job, layout);
+  std::vector<std::string> texts(1);
+  std::vector<std::string> results;
+  const FieldReader reader = SweptFieldReader(*job.command, *job.sweepField);
+  const std::int64_t end =
+      count < job.sweep.rows - first ? first + count : job.sweep.rows;
+  TableOutcome outcome;
+  for (std::int64_t i = first; i < end && writer.Ok(); ++i) {
+    texts[0] = SweepValueText(reader, SweepValue(job.sweep, i));
+    if (job.rules.decimalComma) UseDecimalComma(texts[0]);
+    ++outcome.rows;
+    if (AppendRow(writer.Buffer(), job, layout, texts, results)) {
+      ++outcome.failedRows;
+    }
+    writer.FlushIfFull();
+  }
+  outcome.outputError = !writer.Flush();
+  return outcome;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,98 @@
+// --csv and --sweep: one calculation per row, streamed row by row.
+//
+// The output columns are the input columns as given, then each output of the
+// command that is not already a column, then "error". An output named like an
+// input column takes that column, as the command overwrites that field.
+// A row whose command shows a message gets it in "error" and empty outputs.
+// The field options fill the fields that are not columns, the same in every
+// row; a column may not repeat an option.
+//
+//   erlang-b lines --desired 1 --csv, input "traffic\n10\n0.2\n"
+//     -> traffic,blocking,lines,error\n
+//        10,0.714,18,\n
+//        0.2,0.109,3,\n
+//   erlang-b lines --sweep traffic=1:3:1 --desired 1
+//     -> the same header, then 1,0.307,5,  2,0.344,7,  3,0.813,8,
+//   erlang-b blocking --csv, input "traffic,lines\n1e19,5\n"
+//     -> traffic,lines,blocking,error\n
+//        1e19,5,,Offerd Traffic Overflow.\n
+//
+// Header names match fields without regard to case. A --keep column is
+// carried through unchanged and never read as a field; a text refused by
+// the reading rules gives that row's "error", as does a record with another
+// field count than the header or with no values, and the table goes on; a
+// line equal to the header is skipped; --crlf ends lines in CRLF; --jsonl
+// writes each row as a JSON object with the same names and no header;
+// --delimiter replaces the comma in and out.
+//   erlang-b blocking --csv --keep site --lines 15 --jsonl,
+//   input "Traffic,site\n10,north\n"
+//     -> {"Traffic": "10", "site": "north", "blocking": "3.650",
+//         "error": null}                                      (on one line)
+//
+// Memory stays bounded: one input record and at most one output chunk are
+// held at a time.
+#ifndef ZANDREL_TABLES_TABLE_RUN_H_
+#define ZANDREL_TABLES_TABLE_RUN_H_
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tables/csv.h"
+#include "tables/table_job.h"
+
+namespace zandrel {
+
+// Writes text; false when writing failed.
+using TextSink = std::function<bool(std::string_view text)>;
+
+struct TableOutcome {
+  bool inputError = false;      // a bad header or unreadable input; status 2
+  bool outputError = false;     // the sink failed
+  std::string message;          // the reason of an input error
+  std::int64_t rows = 0;        // rows written after the header
+  std::int64_t failedRows = 0;  // of those, rows with a message
+};
+
+TableOutcome RunCsvTable(const TableJob& job, CsvSource source,
+                         const TextSink& sink);
+
+// RunCsvTable in pieces, for a caller that shows progress between them (the
+// browser's table of intervals). Start reads the header and writes the CSV
+// header; each Rows call runs up to count more records. The pieces joined in
+// order are RunCsvTable's output, with its outcomes: input that cannot be
+// read (an unclosed quote) ends the table. The input may have its own delimiter
+// (a spreadsheet's tabs) while the output takes job.delimiter.
+//   staffing --keep interval --aht 240 ..., input "interval\tcalls\n00:00\t12\n
+//   00:30\t8\n", input delimiter '\t'
+//     Start   -> "interval,calls,traffic,agents,...,error\n"
+//     Rows(1) -> "00:00,12,1.600,4,...,6,\n"        Done() false
+//     Rows(5) -> "00:30,8,1.067,3,...,5,\n"         Done() true
+class CsvTable {
+ public:
+  CsvTable(const TableJob& job, CsvSource source, char inputDelimiter);
+  ~CsvTable();
+  CsvTable(const CsvTable&) = delete;
+  CsvTable& operator=(const CsvTable&) = delete;
+
+  TableOutcome Start(const TextSink& sink);
+  TableOutcome Rows(std::int64_t count, const TextSink& sink);
+  // True once the input ended, failed or could not be written.
+  bool Done() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+TableOutcome RunSweepTable(const TableJob& job, const TextSink& sink);
+
+// Rows first .. first + count - 1 of the sweep (those that exist), the header
+// before row 0: pieces that joined in order make RunSweepTable's output.
+TableOutcome RunSweepRows(const TableJob& job, std::int64_t first,
+                          std::int64_t count, const TextSink& sink);
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_TABLES_TABLE_RUN_H_
