@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tables/message_quote.h"
+#include "tables/ordered_batches.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {
@@ -97,9 +98,33 @@ std::string SetDelimiter(Invocation& invocation, const std::string& text,
   return {};
 }
 
+// --jobs N: the threads that compute rows, a whole number from 1 to
+// kMaxJobs (more threads than that only wait on one another).
+constexpr int kMaxJobs = 1024;
+
+std::string SetJobs(Invocation& invocation, const std::string& text,
+                    bool& given) {
+  if (given) return "--jobs is given twice";
+  given = true;
+  int jobs = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || jobs > kMaxJobs) {
+      jobs = 0;
+      break;
+    }
+    jobs = jobs * 10 + (c - '0');
+  }
+  if (jobs < 1 || jobs > kMaxJobs) {
+    return "--jobs " + QuotedForMessage(text) +
+           " is not a whole number from 1 to " + std::to_string(kMaxJobs);
+  }
+  invocation.job.threads = jobs;
+  return {};
+}
+
 // The rules between options, once all are known.
-std::string CheckCombination(const Invocation& invocation,
-                             bool delimiterGiven) {
+std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
+                             bool jobsGiven) {
   const bool table = invocation.mode == OutputMode::kCsv ||
                      invocation.mode == OutputMode::kSweep;
   if (invocation.job.jsonLines && !table) {
@@ -109,6 +134,7 @@ std::string CheckCombination(const Invocation& invocation,
     return "--delimiter goes with --csv or --sweep";
   }
   if (invocation.job.crlf && !table) return "--crlf goes with --csv or --sweep";
+  if (jobsGiven && !table) return "--jobs goes with --csv or --sweep";
   if (!invocation.job.keep.empty() && invocation.mode != OutputMode::kCsv) {
     return "--keep goes with --csv";
   }
@@ -121,6 +147,7 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
   const PageEntry& page = *invocation.job.page;
   std::string& error = parse.error;
   bool delimiterGiven = false;
+  bool jobsGiven = false;
   bool strictGiven = false;  // --strict is what every run does
   bool asTyped = false;
   while (next < args.size() && error.empty()) {
@@ -155,14 +182,15 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       *flag = true;
       continue;
     }
-    if (name == "keep" || name == "delimiter") {
+    if (name == "keep" || name == "delimiter" || name == "jobs") {
       OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
       if (!value.found) {
         error = value.error;
         return;
       }
-      error = name == "keep"
-                  ? SetKeep(invocation, value.text)
+      error = name == "keep" ? SetKeep(invocation, value.text)
+              : name == "jobs"
+                  ? SetJobs(invocation, value.text, jobsGiven)
                   : SetDelimiter(invocation, value.text, delimiterGiven);
       if (!error.empty()) return;
       continue;
@@ -212,7 +240,8 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
   }
   if (!error.empty()) return;
   invocation.job.rules.strict = !asTyped;
-  error = CheckCombination(invocation, delimiterGiven);
+  if (!jobsGiven) invocation.job.threads = DefaultThreads();
+  error = CheckCombination(invocation, delimiterGiven, jobsGiven);
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ namespace zandrel {
 // The threads to use when none are asked for: one for each core.
 int DefaultThreads();
 
+// Starts count threads that run body, with every signal blocked in them, so
+// that Ctrl+C always reaches the thread that reads and writes and wakes it
+// where it waits.
+std::vector<std::thread> StartWorkers(int count,
+                                      const std::function<void()>& body);
+
 template <typename Batch>
 bool RunOrderedBatches(int threads, std::size_t window,
                        const std::function<bool(Batch&)>& fill,
@@ -57,27 +63,24 @@ bool RunOrderedBatches(int threads, std::size_t window,
   std::deque<Slot*> pending;  // filled, not yet taken by a worker
   bool closing = false;
 
-  std::vector<std::thread> workers;
-  for (int t = 0; t < threads; ++t) {
-    workers.emplace_back([&] {
-      for (;;) {
-        Slot* slot = nullptr;
-        {
-          std::unique_lock<std::mutex> lock(mutex);
-          workReady.wait(lock, [&] { return closing || !pending.empty(); });
-          if (pending.empty()) return;
-          slot = pending.front();
-          pending.pop_front();
-        }
-        compute(slot->batch);
-        {
-          std::lock_guard<std::mutex> lock(mutex);
-          slot->done = true;
-        }
-        slotDone.notify_all();
+  std::vector<std::thread> workers = StartWorkers(threads, [&] {
+    for (;;) {
+      Slot* slot = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        workReady.wait(lock, [&] { return closing || !pending.empty(); });
+        if (pending.empty()) return;
+        slot = pending.front();
+        pending.pop_front();
       }
-    });
-  }
+      compute(slot->batch);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        slot->done = true;
+      }
+      slotDone.notify_all();
+    }
+  });
 
   std::deque<std::unique_ptr<Slot>> inFlight;  // in fill order
   bool more = true;

@@ -1,5 +1,6 @@
 #include "tables/table_run.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -10,6 +11,7 @@
 #include "tables/input_encoding.h"
 #include "tables/json.h"
 #include "tables/message_quote.h"
+#include "tables/ordered_batches.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
 #include "tables/table_pages.h"
@@ -162,6 +164,20 @@ bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
   return run.failed;
 }
 
+// Sweep rows first .. end - 1, counting those with a message into failed.
+void AppendSweepRows(std::string& out, const TableJob& job,
+                     const TableLayout& layout, std::int64_t first,
+                     std::int64_t end, std::int64_t& failed) {
+  std::vector<std::string> texts(1);
+  std::vector<std::string> results;
+  const FieldReader reader = SweptFieldReader(*job.command, *job.sweepField);
+  for (std::int64_t i = first; i < end; ++i) {
+    texts[0] = SweepValueText(reader, SweepValue(job.sweep, i));
+    if (job.rules.decimalComma) UseDecimalComma(texts[0]);
+    if (AppendRow(out, job, layout, texts, results)) ++failed;
+  }
+}
+
 TableOutcome InputError(std::string message) {
   TableOutcome outcome;
   outcome.inputError = true;
@@ -254,6 +270,36 @@ std::string RecordProblem(const std::vector<std::string>& record,
   return where + "the row is empty";
 }
 
+// Rows go to the threads in batches of this many, and at most
+// kBatchesPerThread batches per thread are in flight at once.
+constexpr std::size_t kBatchRows = 1024;
+constexpr std::size_t kBatchesPerThread = 4;
+
+// A record read, and why it cannot be a row ("" when it can).
+struct ReadRow {
+  std::vector<std::string> texts;
+  std::string problem;
+};
+
+struct RowBatch {
+  std::vector<ReadRow> rows;  // CSV records
+  std::int64_t first = 0;     // sweep rows first .. end - 1
+  std::int64_t end = 0;
+  std::string out;
+  std::int64_t failed = 0;
+};
+
+// A batch's output, appended to the outcome once it is written.
+bool WriteBatch(const RowBatch& batch, const TextSink& sink,
+                TableOutcome& outcome) {
+  outcome.rows +=
+      static_cast<std::int64_t>(batch.rows.size()) + (batch.end - batch.first);
+  outcome.failedRows += batch.failed;
+  if (batch.out.empty() || sink(batch.out)) return true;
+  outcome.outputError = true;
+  return false;
+}
+
 }  // namespace
 
 struct CsvTable::State {
@@ -266,6 +312,49 @@ struct CsvTable::State {
   std::vector<std::string> results;
   std::vector<std::string> header;  // to know the header when it repeats
   bool done = false;
+
+  // Why the record last read cannot be a row, or "".
+  std::string Problem() const {
+    if (reader.RecordError().empty()) {
+      return RecordProblem(record, layout.inputs.size(), reader.RecordLine());
+    }
+    return "line " + std::to_string(reader.RecordLine()) + ": " +
+           reader.RecordError();
+  }
+
+  // The next rows, up to count of them, into batch; false once there are
+  // none. Input that cannot be read ends the table with its message.
+  bool Fill(RowBatch& batch, std::size_t count, TableOutcome& outcome) {
+    while (!done && batch.rows.size() < count) {
+      const CsvStatus status = reader.Next(record);
+      if (status != CsvStatus::kRecord) {
+        if (status == CsvStatus::kError) {
+          outcome.inputError = true;
+          outcome.message = "CSV input, " + reader.Error();
+        }
+        done = true;
+        break;
+      }
+      if (IsRepeatedHeader(record, header)) continue;
+      std::string problem = Problem();
+      batch.rows.push_back({std::move(record), std::move(problem)});
+    }
+    return !batch.rows.empty();
+  }
+
+  // Safe on any thread: it reads the job and the layout only.
+  void Compute(RowBatch& batch) const {
+    std::vector<std::string> results;
+    for (ReadRow& row : batch.rows) {
+      if (!row.problem.empty()) {
+        AppendFailedRow(batch.out, job, layout, row.texts,
+                        std::move(row.problem), results);
+        ++batch.failed;
+      } else if (AppendRow(batch.out, job, layout, row.texts, results)) {
+        ++batch.failed;
+      }
+    }
+  }
 };
 
 CsvTable::CsvTable(const TableJob& job, CsvSource source, char inputDelimiter)
@@ -320,12 +409,7 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
       break;
     }
     if (IsRepeatedHeader(state.record, state.header)) continue;
-    const std::string problem =
-        state.reader.RecordError().empty()
-            ? RecordProblem(state.record, state.layout.inputs.size(),
-                            state.reader.RecordLine())
-            : "line " + std::to_string(state.reader.RecordLine()) + ": " +
-                  state.reader.RecordError();
+    const std::string problem = state.Problem();
     ++outcome.rows;
     if (!problem.empty()) {
       AppendFailedRow(writer.Buffer(), state.job, state.layout, state.record,
@@ -343,16 +427,53 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
   return outcome;
 }
 
+TableOutcome CsvTable::RowsOnThreads(int threads, const TextSink& sink) {
+  State& state = *state_;
+  TableOutcome outcome;
+  RunOrderedBatches<RowBatch>(
+      threads, kBatchesPerThread * static_cast<std::size_t>(threads),
+      [&](RowBatch& batch) { return state.Fill(batch, kBatchRows, outcome); },
+      [&](RowBatch& batch) { state.Compute(batch); },
+      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); });
+  state.done = true;
+  return outcome;
+}
+
 TableOutcome RunCsvTable(const TableJob& job, CsvSource source,
                          const TextSink& sink) {
   CsvTable table(job, std::move(source), job.delimiter);
   const TableOutcome outcome = table.Start(sink);
   if (table.Done()) return outcome;
+  if (job.threads > 1) return table.RowsOnThreads(job.threads, sink);
   return table.Rows(std::numeric_limits<std::int64_t>::max(), sink);
 }
 
 TableOutcome RunSweepTable(const TableJob& job, const TextSink& sink) {
-  return RunSweepRows(job, 0, job.sweep.rows, sink);
+  if (job.threads <= 1) return RunSweepRows(job, 0, job.sweep.rows, sink);
+  TableOutcome outcome;
+  const TableLayout layout =
+      MakeLayout(job, {job.sweepField}, {std::string(job.sweepField->name)});
+  std::string header;
+  AppendHeader(header, job, layout);
+  if (!header.empty() && !sink(header)) {
+    outcome.outputError = true;
+    return outcome;
+  }
+  std::int64_t next = 0;
+  RunOrderedBatches<RowBatch>(
+      job.threads, kBatchesPerThread * static_cast<std::size_t>(job.threads),
+      [&](RowBatch& batch) {
+        batch.first = next;
+        batch.end = std::min<std::int64_t>(next + kBatchRows, job.sweep.rows);
+        next = batch.end;
+        return batch.first < batch.end;
+      },
+      [&](RowBatch& batch) {
+        AppendSweepRows(batch.out, job, layout, batch.first, batch.end,
+                        batch.failed);
+      },
+      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); });
+  return outcome;
 }
 
 TableOutcome RunSweepRows(const TableJob& job, std::int64_t first,
@@ -361,19 +482,15 @@ TableOutcome RunSweepRows(const TableJob& job, std::int64_t first,
       MakeLayout(job, {job.sweepField}, {std::string(job.sweepField->name)});
   ChunkedWriter writer(sink);
   if (first == 0) AppendHeader(writer.Buffer(), job, layout);
-  std::vector<std::string> texts(1);
-  std::vector<std::string> results;
-  const FieldReader reader = SweptFieldReader(*job.command, *job.sweepField);
   const std::int64_t end =
       count < job.sweep.rows - first ? first + count : job.sweep.rows;
   TableOutcome outcome;
-  for (std::int64_t i = first; i < end && writer.Ok(); ++i) {
-    texts[0] = SweepValueText(reader, SweepValue(job.sweep, i));
-    if (job.rules.decimalComma) UseDecimalComma(texts[0]);
-    ++outcome.rows;
-    if (AppendRow(writer.Buffer(), job, layout, texts, results)) {
-      ++outcome.failedRows;
-    }
+  for (std::int64_t i = first; i < end && writer.Ok();) {
+    const std::int64_t piece =
+        std::min<std::int64_t>(end, i + static_cast<std::int64_t>(kBatchRows));
+    AppendSweepRows(writer.Buffer(), job, layout, i, piece, outcome.failedRows);
+    outcome.rows += piece - i;
+    i = piece;
     writer.FlushIfFull();
   }
   outcome.outputError = !writer.Flush();

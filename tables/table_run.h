@@ -79,6 +79,9 @@ class CsvTable {
 
   TableOutcome Start(const TextSink& sink);
   TableOutcome Rows(std::int64_t count, const TextSink& sink);
+  // Every row left, computed on the threads and written in input order: the
+  // same text as Rows, with the reading and writing on the calling thread.
+  TableOutcome RowsOnThreads(int threads, const TextSink& sink);
   // True once the input ended, failed or could not be written.
   bool Done() const;
 

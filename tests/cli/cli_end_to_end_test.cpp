@@ -1005,7 +1005,8 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
       ":quarantine_size_mb=0";
 
   // utf16: the same rows as UTF-16 LE with its mark, decoded on the way.
-  const auto peak = [&](int rows, bool utf16, std::string& failure) -> long {
+  const auto peak = [&](int rows, bool utf16, int jobs,
+                        std::string& failure) -> long {
     const std::string outPath = TemporaryPath();
     int next = 0;
     bool headerSent = false;
@@ -1025,7 +1026,10 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
       return !chunk.empty();
     };
     const StreamedChild child =
-        RunProgramStreaming(kCli, {"erlang-b", "blocking", "--csv"}, outPath,
+        RunProgramStreaming(kCli,
+                            {"erlang-b", "blocking", "--csv", "--jobs",
+                             std::to_string(jobs)},
+                            outPath,
                             nextChunk, {asanOptions});
     if (child.exitCode != 0 || !child.err.empty()) {
       failure = "exit " + std::to_string(child.exitCode) + " " + child.err;
@@ -1057,17 +1061,26 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
     return child.peakKibBeforeEnd;
   };
 
-  for (bool utf16 : {false, true}) {
-    SCOPED_TRACE(utf16 ? "UTF-16" : "bytes");
-    std::string failure;
-    const long small = peak(2'000, utf16, failure);
-    ASSERT_EQ(failure, "");
-    // About 21 MiB in (twice that in UTF-16), 22 MiB out.
-    const long large = peak(200'000, utf16, failure);
-    ASSERT_EQ(failure, "");
-    EXPECT_GT(small, 0);
-    EXPECT_LT(large - small, 4 * 1024)
-        << "small " << small << " KiB, large " << large << " KiB";
+  // On one thread one record and one chunk are held; on 8, the batches in
+  // flight (4 per thread of 1,024 rows, some 500 bytes a row in and out).
+  const struct {
+    int jobs;
+    long growthKib;
+  } runs[] = {{1, 4 * 1024}, {8, 24 * 1024}};
+  for (const auto& run : runs) {
+    for (bool utf16 : {false, true}) {
+      SCOPED_TRACE(std::string(utf16 ? "UTF-16" : "bytes") + ", jobs " +
+                   std::to_string(run.jobs));
+      std::string failure;
+      const long small = peak(2'000, utf16, run.jobs, failure);
+      ASSERT_EQ(failure, "");
+      // About 21 MiB in (twice that in UTF-16), 22 MiB out.
+      const long large = peak(200'000, utf16, run.jobs, failure);
+      ASSERT_EQ(failure, "");
+      EXPECT_GT(small, 0);
+      EXPECT_LT(large - small, run.growthKib)
+          << "small " << small << " KiB, large " << large << " KiB";
+    }
   }
 }
 

@@ -86,13 +86,16 @@ void Pause() {
   nanosleep(&pause, nullptr);
 }
 
-// Returns once the pipe holds all but a page of what it can (the page this
-// process began to read), or the child closed its output.
+// Returns once the pipe holds at least half of what it can, or the child
+// closed its output. A pipe is full before it holds its capacity: a write
+// whose last part does not fit into the last page starts a page of its own,
+// so with the child's writes of a few kilobytes the pages of a full pipe may
+// be far from full.
 void AwaitFullPipe(const PipedChild& child) {
   const int capacity = fcntl(child.fromChild, F_GETPIPE_SZ);
   int held = 0;
   while (ioctl(child.fromChild, FIONREAD, &held) == 0 &&
-         held < capacity - 4096 && !HungUp(child.fromChild)) {
+         held < capacity / 2 && !HungUp(child.fromChild)) {
     Pause();
   }
 }
