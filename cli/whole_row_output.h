@@ -33,8 +33,8 @@ void CatchInterrupts();
 int CaughtSignal();
 
 // A CsvSource over standard input that ends, as at the end of the input,
-// once a signal arrived: 0 at the end, the byte count, or -1 when reading
-// failed.
+// once a signal arrived (a blocked read returns then): 0 at the end, the
+// byte count, or -1 when reading failed.
 long ReadStandardInputUntilInterrupted(char* buffer, std::size_t size);
 
 // Writes all of text to fd, over partial writes and EINTR; false when a write
