@@ -96,7 +96,8 @@ long ReadStandardInputUntilInterrupted(char* buffer, std::size_t size) {
     got = static_cast<long>(read(0, buffer, size));
   } while (got < 0 && errno == EINTR && CaughtSignal() == 0);
 #endif
-  return CaughtSignal() != 0 ? 0 : got;
+  // Bytes read still count; the input ends at the next call.
+  return got < 0 && CaughtSignal() != 0 ? 0 : got;
 }
 
 bool WriteWhole(int fd, std::string_view text) {

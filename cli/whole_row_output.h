@@ -6,14 +6,15 @@
 // pipe is a failed write (SIGPIPE is ignored) rather than a death mid-row.
 //
 //   zandrel-cli erlang-b blocking --lines 15 --sweep traffic=0.001:1000:0.001
-//   Ctrl+C after 1 MB         -> rows up to the end of a chunk, each ending
-//                                 in its line break; exit status 130
-//   kill -TERM                 -> the same, exit status 143
-//   ... | head -3              -> head's three lines; exit status 141
+//   Ctrl+C after 1 MB  -> rows up to the end of a chunk, each ending in its
+//                         line break; exit status 130
+//   kill -TERM          -> the same, exit status 143
+//   ... | head -3       -> head's three lines; exit status 141
 //
 // A signal that was ignored when the program started (nohup, a background
 // job of a script) stays ignored. A second Ctrl+C ends the program at once,
 // as it did before the first, for an output that no reader takes any more.
+// Windows sends Ctrl+C alone (as SIGINT); a closed pipe gives 141 there too.
 #ifndef ZANDREL_CLI_WHOLE_ROW_OUTPUT_H_
 #define ZANDREL_CLI_WHOLE_ROW_OUTPUT_H_
 
@@ -33,8 +34,8 @@ void CatchInterrupts();
 int CaughtSignal();
 
 // A CsvSource over standard input that ends, as at the end of the input,
-// once a signal arrived: 0 at the end, the byte count, or -1 when reading
-// failed.
+// once a signal arrived (a blocked read returns then): 0 at the end, the
+// byte count, or -1 when reading failed.
 long ReadStandardInputUntilInterrupted(char* buffer, std::size_t size);
 
 // Writes all of text to fd, over partial writes and EINTR; false when a write
