@@ -88,30 +88,26 @@ std::string FlagOptions() {
   return out;
 }
 
-// "    erlang-b)\n      commands=\"blocking lines traffic\"\n ..." (staffing
-// has no commands to offer).
+// "    erlang-b)\n      commands=\"blocking lines traffic\" ;;\n ..."
+// (staffing has no commands to offer).
 std::string PageCases() {
   std::string out;
   for (const PageEntry* page : TablePages()) {
     std::vector<std::string> commands;
-    std::vector<std::string> fields;
     if (!IsStaffing(*page)) {
       for (const CommandEntry& command : page->commands) {
         commands.emplace_back(command.name);
       }
     }
-    for (const FieldEntry& field : page->fields) {
-      fields.emplace_back(field.name);
-    }
     out += "    " + std::string(page->name) + ")\n      commands=\"" +
-           Join("", commands) + "\"\n      fields=\"" + Join("", fields) +
-           "\" ;;\n";
+           Join("", commands) + "\" ;;\n";
   }
   return out;
 }
 
-// The fields each command reads, in the order it reads them, and its
-// options; keyed "PAGE COMMAND", or "PAGE" for staffing.
+// The fields each command reads, in the order it reads them (the only ones
+// it can sweep), and its options; keyed "PAGE COMMAND", or "PAGE" for
+// staffing.
 std::string CommandCases() {
   std::string out;
   for (const PageEntry* page : TablePages()) {
@@ -153,7 +149,7 @@ std::string CliBashCompletion() {
          "\" -- \"$cur\"))\n"
          "    return\n"
          "  fi\n"
-         "  local commands fields reads options\n"
+         "  local commands reads options\n"
          "  case ${COMP_WORDS[1]} in\n" +
          PageCases() +
          "    *) return ;;\n"
@@ -170,9 +166,18 @@ std::string CliBashCompletion() {
          CommandCases() +
          "    *) return ;;\n"
          "  esac\n"
+         "  local option word offered=()\n"
          "  if [[ $prev == --sweep ]]; then\n"
+         "    # A field the command reads and no option gives already.\n"
+         "    for option in $reads; do\n"
+         "      for word in \"${COMP_WORDS[@]:first}\"; do\n"
+         "        [[ $word == \"$option\" || $word == \"$option=\"* ]] && "
+         "continue 2\n"
+         "      done\n"
+         "      offered+=(\"${option#--}\")\n"
+         "    done\n"
          "    compopt -o nospace 2>/dev/null\n"
-         "    COMPREPLY=($(compgen -S = -W \"$fields\" -- \"$cur\"))\n"
+         "    COMPREPLY=($(compgen -S = -W \"${offered[*]}\" -- \"$cur\"))\n"
          "    return\n"
          "  fi\n"
          "  if [[ $cur != -* ]]; then\n"
@@ -186,7 +191,6 @@ std::string CliBashCompletion() {
          "      --* | =) return ;;\n"
          "    esac\n"
          "  fi\n"
-         "  local option word offered=()\n"
          "  for option in $reads $options --help; do\n"
          "    for word in \"${COMP_WORDS[@]:first}\"; do\n"
          "      [[ $word == \"$option\" ]] && continue 2\n"

@@ -7,7 +7,9 @@
 //   zandrel-cli erlang-b lines --<TAB>
 //       -> the fields "lines" reads (--desired --traffic) and --json, --csv,
 //          --sweep, --help; options already given are left out
-//   zandrel-cli erlang-b lines --sweep t<TAB>   -> traffic=
+//   zandrel-cli erlang-b lines --sweep <TAB>    -> desired= traffic=
+//       (the fields "lines" reads and no option gives; --lines is the
+//       page's, not read)
 #ifndef ZANDREL_PACKAGING_BASH_COMPLETION_H_
 #define ZANDREL_PACKAGING_BASH_COMPLETION_H_
 

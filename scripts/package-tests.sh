@@ -2,9 +2,11 @@
 # Tests what scripts/packages.sh builds into build/packages/:
 #   - the zip holds zandrel.exe, zandrel-cli.exe and README.txt, and its
 #     zandrel-cli.exe prints under Wine exactly what the native one prints;
-#   - each .deb unpacks to its files and carries the version of CMake;
-#     zandrel-cli runs from the unpacked tree, its manual page renders and
-#     holds every line of --help, its completion completes;
+#     README.txt's examples print what it shows;
+#   - each .deb unpacks to its files and carries the version of CMake; the
+#     zandrel package's zandrel.exe is stripped as the zip's;
+#     zandrel-cli runs from the unpacked tree, its manual page renders within
+#     80 columns and holds all of --help, its completion completes;
 #   - lintian finds no errors or warnings;
 #   - the zandrel launcher opens the window under Xvfb and leaves a Wine
 #     prefix only in the data folder of a fresh HOME.
@@ -115,8 +117,10 @@ top="zandrel-$version-windows-x86_64"
 same "files of the zip" "$(printf '%s\n' "$top/README.txt" "$top/zandrel-cli.exe" \
   "$top/zandrel.exe")" "$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)"
 unzip -q "$zip" -d "$work/zip"
-grep -q "zandrel-cli.exe PAGE COMMAND" "$work/zip/$top/README.txt" ||
-  fail "README.txt does not show the CLI usage"
+for usage in "zandrel-cli.exe PAGE COMMAND" "zandrel-cli.exe staffing --calls"; do
+  grep -q "$usage" "$work/zip/$top/README.txt" ||
+    fail "README.txt does not show the usage $usage"
+done
 # The icon resource holds the image of shell/zandrel.ico byte for byte.
 python3 -c 'import sys; exe, ico = (open(p, "rb").read() for p in sys.argv[1:])
 sys.exit(ico[22:] not in exe)' "$work/zip/$top/zandrel.exe" shell/zandrel.ico ||
@@ -142,6 +146,18 @@ usr/share/icons/hicolor/48x48/apps/zandrel.png
 usr/share/icons/hicolor/64x64/apps/zandrel.png
 usr/share/man/man1/zandrel.1.gz" "$(files_of "$work/window")"
 
+# The window's zandrel.exe is the zip's, stripped as it is there.
+exe_sections() {  # the section table of a PE file
+  x86_64-w64-mingw32-objdump -h "$1" | sed -n '/^Sections:/,$p'
+}
+deb_exe="$work/window/usr/lib/zandrel/zandrel.exe"
+same "sections of the zandrel package's zandrel.exe" \
+  "$(exe_sections "$work/zip/$top/zandrel.exe")" "$(exe_sections "$deb_exe")"
+same "debug sections of the zip's zandrel.exe" "" \
+  "$(exe_sections "$work/zip/$top/zandrel.exe" | grep -o '\.debug[_a-z]*' || true)"
+same "size of the zandrel package's zandrel.exe" \
+  "$(stat -c %s "$work/zip/$top/zandrel.exe")" "$(stat -c %s "$deb_exe")"
+
 for deb in "$cli_deb" "$window_deb"; do
   same "version of $(basename "$deb")" "$version" "$(dpkg-deb -f "$deb" Version)"
   same "architecture of $(basename "$deb")" amd64 "$(dpkg-deb -f "$deb" Architecture)"
@@ -154,6 +170,9 @@ for needed in wine wine64 fonts-wine; do
   [[ ", $(dpkg-deb -f "$window_deb" Depends)," == *", $needed,"* ]] ||
     fail "zandrel: does not depend on $needed"
 done
+same "Recommends of zandrel-cli" bash-completion "$(dpkg-deb -f "$cli_deb" Recommends)"
+dpkg-deb -f "$cli_deb" Description | grep -q staffing ||
+  fail "the description of zandrel-cli does not mention staffing"
 grep -qx "Icon=zandrel" "$work/window/usr/share/applications/zandrel.desktop" ||
   fail "zandrel.desktop has no Icon=zandrel"
 
@@ -169,36 +188,89 @@ same "zandrel-cli --version" "zandrel-cli $version" "$("$cli" --version)"
 same "a calculation" "Blocking:B(%)  0.714
 Lines:n           18" "$("$cli" erlang-b lines --traffic 10 --desired 1)"
 
+# README.txt's examples, one command line and the lines it prints; those
+# that read or write a file are left out.
+python3 - "$cli" "$work/zip/$top/README.txt" <<'PYTHON' || fail "README.txt examples"
+import shlex, subprocess, sys
+cli, lines = sys.argv[1], open(sys.argv[2]).read().split("\n") + [""]
+failed = 0
+for i, line in enumerate(lines):
+    if not line.startswith("    > zandrel-cli.exe "):
+        continue
+    words, i = line[22:], i + 1
+    while lines[i].startswith("        "):
+        words, i = words + " " + lines[i].strip(), i + 1
+    shown = []
+    while lines[i].startswith("    ") and not lines[i].startswith("    >"):
+        shown, i = shown + [lines[i][4:]], i + 1
+    if "<" in words or ">" in words:
+        continue
+    run = subprocess.run([cli] + shlex.split(words), capture_output=True,
+                         text=True)
+    if run.stdout.splitlines() != shown:
+        print(f"README.txt: zandrel-cli {words} prints {run.stdout!r}")
+        failed += 1
+sys.exit(failed)
+PYTHON
+
 man_page="$work/cli/usr/share/man/man1/zandrel-cli.1.gz"
-MANWIDTH=200 man -l "$man_page" 2>"$work/man.err" | col -bx >"$work/man.txt" ||
+MANWIDTH=80 man -l "$man_page" 2>"$work/man.err" | col -bx >"$work/man.txt" ||
   fail "man -l zandrel-cli.1.gz failed"
 warnings=$(man --warnings -l "$man_page" 2>&1 >/dev/null || true)
 same "warnings of man -l zandrel-cli.1.gz" "" "$warnings$(cat "$work/man.err")"
-# In step with the program: every line of the program's and each page's
-# --help stands as a line of the rendered page.
+same "lines of the manual page wider than 80 columns" "" \
+  "$(awk 'length > 80' "$work/man.txt")"
+same "Usage: in the manual page (its SYNOPSIS is the usage)" "" \
+  "$(grep -n "Usage:" "$work/man.txt" || true)"
+words() { tr -s '[:space:]' ' ' | sed 's/^ //; s/ $//'; }
+without_usage() { awk '/^Usage:/ { skip = 1 } skip && /^$/ { skip = 0; next } !skip'; }
+same "SYNOPSIS of the manual page" \
+  "$("$cli" --help | awk '/^Usage:$/ { on = 1; next } on && /^$/ { exit } on' | words)" \
+  "$(awk '/^SYNOPSIS/ { on = 1; next } /^[A-Z]/ { on = 0 } on' "$work/man.txt" | words)"
+# In step with the program: the program's and each page's --help, but for
+# its usage, stand in the page word for word and in order; the prose is
+# filled, and the table and example lines that fit stand as lines (the rest
+# of a wider one may join the next). 73: the columns of a help line in the
+# page, 80 less the indent of 7 (kManRoom of packaging/man_page.h).
 pages=$("$cli" --help | awk '/^Pages and commands/ { on = 1; next }
   on && /^$/ { exit } on && /^  [^ ]/ { print $1 }')
 [[ -n "$pages" ]] || fail "no pages found in zandrel-cli --help"
+man_words=$(words <"$work/man.txt")
 for page in "" $pages; do
-  missing=$(awk '{ gsub(/^[ \t]+|[ \t]+$/, "") }
-    NR == FNR { shown[$0]; next } $0 != "" && !($0 in shown)' \
-    "$work/man.txt" <("$cli" $page --help))
-  same "lines of 'zandrel-cli $page --help' missing from the manual page" "" "$missing"
+  # shellcheck disable=SC2086  # no page: the program's help
+  help=$("$cli" $page --help | without_usage)
+  [[ "$man_words" == *"$(words <<<"$help")"* ]] ||
+    fail "the words of 'zandrel-cli $page --help' do not stand in the manual page"
+  missing=$(awk 'NR == FNR { gsub(/^[ \t]+|[ \t]+$/, ""); shown[$0]; next }
+    /^ / && length($0) <= 73 && !after_wide {
+      line = $0; gsub(/^[ \t]+|[ \t]+$/, "", line)
+      if (!(line in shown)) print line
+    }
+    { after_wide = length($0) > 73 }' "$work/man.txt" <(echo "$help"))
+  same "table lines of 'zandrel-cli $page --help' missing from the manual page" "" "$missing"
 done
 
 completion="$work/cli/usr/share/bash-completion/completions/zandrel-cli"
+# WORDS|OFFERED; WORDS ending in a blank complete an empty word.
 while IFS='|' read -r words expected; do
+  read -ra argv <<<"$words"
+  [[ "$words" != *" " ]] || argv+=("")
   got=$(bash --norc --noprofile -c '
     source "$1"; shift
     function=$(complete -p zandrel-cli | sed -n "s/.*-F \([^ ]*\).*/\1/p")
     COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMPREPLY=()
-    "$function"; echo "${COMPREPLY[*]}"' completion "$completion" $words)
+    "$function"; echo "${COMPREPLY[*]}"' completion "$completion" "${argv[@]}")
   same "completion of '$words'" "$expected" "$got"
 done <<'CASES'
 zandrel-cli erlang-b l|lines
 zandrel-cli erl|erlang-b erlang-c
 zandrel-cli erlang-c wait-time --h|--hold-time --help
 zandrel-cli erlang-b lines --sweep t|traffic=
+zandrel-cli erlang-b lines --sweep |desired= traffic=
+zandrel-cli erlang-b lines --sweep l|
+zandrel-cli erlang-c wait-beyond --sweep |traffic= lines= hold-time= threshold=
+zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage=
+zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage=
 zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl
 zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --delimiter
 zandrel-cli st|staffing

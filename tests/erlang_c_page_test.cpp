@@ -337,8 +337,10 @@ TEST(ErlangCPage, LinesForWaitBeyondCommand) {
 
 TEST(ErlangCPage, ClearCommandEmptiesEveryField) {
   Fields start;
-  for (int id : kInputs) start[id] = "7";
-  for (int id : kOutputs) start[id] = "8";
+  // try_emplace: GCC 12 takes "=" on a fresh map entry for an overlapping
+  // copy (a false -Wrestrict); the ids are distinct, as the size below holds.
+  for (int id : kInputs) start.try_emplace(id, "7");
+  for (int id : kOutputs) start.try_emplace(id, "8");
   MemoryPageForm form(start);
   form.FocusField(1021);
   ErlangCClearCommand(form);
