@@ -8,6 +8,8 @@
 #     zandrel-cli runs from the unpacked tree, its manual page renders within
 #     80 columns and holds all of --help, its completion completes;
 #   - lintian finds no errors or warnings;
+#   - the zandrel launcher answers --help and --version, refuses other
+#     arguments and says that it has no display, at once and without Wine;
 #   - the zandrel launcher opens the window under Xvfb and leaves a Wine
 #     prefix only in the data folder of a fresh HOME.
 #
@@ -276,6 +278,36 @@ zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --delimiter
 zandrel-cli st|staffing
 zandrel-cli staffing --ca|--calls
 zandrel-cli staffing --calls 10 --sh|--shrinkage
+CASES
+
+echo "== package tests: the zandrel launcher's answers"
+# Each comes at once from the launcher itself, without a display: no Wine
+# starts and no data folder is made. Columns: arguments, exit status, first
+# line of standard output, first line of standard error.
+launcher="$work/window/usr/bin/zandrel"
+while IFS='#' read -r args status out err; do
+  home="$work/answers-home"
+  rm -rf "$home" && mkdir -p "$home"
+  # shellcheck disable=SC2086  # the arguments are words
+  got_out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$home" \
+    timeout 20 "$launcher" $args 2>"$work/answer.err") && got=0 || got=$?
+  same "zandrel $args: exit status" "$status" "$got"
+  same "zandrel $args: standard output" "${out//@VERSION@/$version}" \
+    "$(head -n 1 <<<"$got_out")"
+  same "zandrel $args: standard error" "$err" "$(head -n 1 "$work/answer.err")"
+  same "zandrel $args: files made" "" "$(cd "$home" && find . -mindepth 1)"
+  # A launcher that started Wine all the same leaves no Wine server behind.
+  if [[ -d "$home/.local/share/zandrel/wineprefix" ]]; then
+    WINEPREFIX="$home/.local/share/zandrel/wineprefix" WINEDEBUG=-all \
+      wineserver -k 2>/dev/null || true
+  fi
+done <<'CASES'
+--version#0#zandrel @VERSION@#
+--help#0#Usage: zandrel [--help | --version]#
+#1##zandrel: no display; set DISPLAY to an X server
+--frob#2##zandrel: unknown option "--frob"
+--version --frob#0#zandrel @VERSION@#
+notes.txt#2##zandrel: takes no arguments, got "notes.txt"
 CASES
 
 echo "== package tests: under Wine and Xvfb"

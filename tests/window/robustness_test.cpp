@@ -124,14 +124,28 @@ class ObjectCountTest : public WindowTest {
     return CountGuiObjects(app().Process(), app().ProcessId());
   }
 
-  // The counts once the short-lived objects of the last changes are gone: on
-  // a busy machine a few paint DCs and carets are still alive for a moment.
-  // A leaked object never goes, so waiting up to ten seconds for the GDI
-  // count to come back within the slack hides none.
-  GuiObjectCounts SettledCounts(const GuiObjectCounts& before, int slack) {
+  // The counts once the window has gone idle: while it paints, a DC and its
+  // regions are out of Wine's cache for a moment. The same count five times
+  // in a row, 100 ms apart, is taken as the idle one.
+  GuiObjectCounts IdleCounts() {
+    GuiObjectCounts counts = Counts();
+    for (int same = 1, wait = 0; same < 5 && wait < 200; ++wait) {
+      Sleep(100);
+      GuiObjectCounts next = Counts();
+      same = next.gdiHeld == counts.gdiHeld ? same + 1 : 1;
+      counts = next;
+    }
+    return counts;
+  }
+
+  // The counts once the objects of the last changes' paints are gone. A
+  // leaked object never goes, so waiting up to twenty seconds for the count
+  // to come back down to the one before hides none.
+  GuiObjectCounts SettledCounts(const GuiObjectCounts& before) {
     GuiObjectCounts counts = Counts();
     for (int wait = 0;
-         wait < 50 && counts.gdiObjects > before.gdiObjects + slack; ++wait) {
+         wait < 100 && (counts.gdiHeld < 0 || counts.gdiHeld > before.gdiHeld);
+         ++wait) {
       Sleep(200);
       counts = Counts();
     }
@@ -140,22 +154,23 @@ class ObjectCountTest : public WindowTest {
 
   static void Print(const char* when, const GuiObjectCounts& counts) {
     std::printf(
-        "[ counts   ] %s: windows %d, GDI objects %d (GetGuiResources: GDI "
-        "%lu, USER %lu)\n",
-        when, counts.windows, counts.gdiObjects,
-        static_cast<unsigned long>(counts.gdiReported),
+        "[ counts   ] %s: windows %d, GDI objects %d of the program (%d in "
+        "the handle table, %d in Wine's window DC cache; GetGuiResources: "
+        "GDI %lu, USER %lu)\n",
+        when, counts.windows, counts.gdiHeld, counts.gdiObjects,
+        counts.cachedDcObjects, static_cast<unsigned long>(counts.gdiReported),
         static_cast<unsigned long>(counts.userReported));
   }
 };
 
 TEST_F(ObjectCountTest, TwoThousandTabChangesLeaveTheCountsFlat) {
   constexpr int kChanges = 2000;
-  constexpr int kSlack = 4;
   // One round first, so that lazily made objects (tab tooltips, caret
   // bitmaps and the like) exist before the first count.
   for (int tab : {1, 2, 0}) app().SelectTab(tab);
-  GuiObjectCounts before = Counts();
+  GuiObjectCounts before = IdleCounts();
   Print("before", before);
+  ASSERT_GE(before.gdiHeld, 0) << "the GDI handle table cannot be read";
   DWORD start = GetTickCount();
   for (int change = 1; change <= kChanges; ++change) {
     app().SelectTab(change % 3);
@@ -163,17 +178,17 @@ TEST_F(ObjectCountTest, TwoThousandTabChangesLeaveTheCountsFlat) {
   DWORD elapsed = GetTickCount() - start;
   for (int tab : {1, 2, 0}) app().SelectTab(tab);
   ASSERT_EQ(app().SelectedTab(), 0);
-  GuiObjectCounts after = SettledCounts(before, kSlack);
+  GuiObjectCounts after = SettledCounts(before);
   Print("after 2000 changes", after);
   std::printf("[ timing   ] %d tab changes took %lu ms\n", kChanges,
               static_cast<unsigned long>(elapsed));
 
   EXPECT_EQ(after.windows, before.windows);
-  // A few short-lived objects (a caret, a paint DC) come and go; a leak of
-  // even one object per hundred changes would show as twenty.
-  EXPECT_LE(after.gdiObjects, before.gdiObjects + kSlack);
-  EXPECT_LE(after.gdiReported, before.gdiReported + kSlack);
-  EXPECT_LE(after.userReported, before.userReported + kSlack);
+  // Exact: a leak of even one object per hundred changes shows as twenty.
+  EXPECT_GE(after.gdiHeld, 0) << "the GDI handle table cannot be read";
+  EXPECT_LE(after.gdiHeld, before.gdiHeld);
+  EXPECT_LE(after.gdiReported, before.gdiReported);
+  EXPECT_LE(after.userReported, before.userReported);
   EXPECT_GT(before.windows, 13);  // main window, tab control, page, controls
 }
 
