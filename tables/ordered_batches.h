@@ -3,12 +3,13 @@
 //
 // RunOrderedBatches fills batches on the calling thread until fill returns
 // false, computes each on one of `threads` worker threads, and hands each
-// computed batch to write, on the calling thread, in the order the batches
-// were filled. At most `window` batches are in flight at once, so memory
-// stays bounded however long the input is, and the first batches are
-// written while later ones are still being read. write returning false
-// (a closed pipe, an interrupt) stops the filling; the batches in flight
-// are finished but not written.
+// computed batch to write, on a writer thread of its own, in the order the
+// batches were filled. A batch is written as soon as it and those before it
+// are done, even while the calling thread waits in fill for more input, so
+// rows stream through a pipe. At most `window` batches are in flight at
+// once, so memory stays bounded however long the input is. write returning
+// false (a closed pipe, an interrupt) stops the filling after the batch
+// being filled; the batches in flight are finished but not written.
 //
 //   threads 1            -> fill, compute, write, fill, ... on the calling
 //                           thread alone, with no other thread started
@@ -16,7 +17,9 @@
 //                           them; batch 0 is written as soon as it is done,
 //                           then batch 8 is filled, and so on
 //
-// compute must touch nothing but its batch and what no thread changes.
+// compute must touch nothing but its batch and what no thread changes; fill
+// and write may each keep state of their own, as each runs on one thread.
+// Signals reach the calling thread only, so a signal wakes it in fill.
 #ifndef ZANDREL_TABLES_ORDERED_BATCHES_H_
 #define ZANDREL_TABLES_ORDERED_BATCHES_H_
 
@@ -58,10 +61,15 @@ bool RunOrderedBatches(int threads, std::size_t window,
     bool done = false;
   };
   std::mutex mutex;
-  std::condition_variable workReady;
-  std::condition_variable slotDone;
+  std::condition_variable workReady;  // to the workers: a batch to compute
+  std::condition_variable slotDone;   // to the writer: a batch computed
+  std::condition_variable roomFreed;  // to the filler: a batch written
+  std::deque<std::unique_ptr<Slot>> inFlight;  // in fill order
   std::deque<Slot*> pending;  // filled, not yet taken by a worker
-  bool closing = false;
+  bool filled = false;        // fill has returned false
+  bool stopped = false;       // write has returned false
+  bool closing = false;       // the workers may end
+  const std::size_t limit = window < 1 ? 1 : window;
 
   std::vector<std::thread> workers = StartWorkers(threads, [&] {
     for (;;) {
@@ -81,42 +89,57 @@ bool RunOrderedBatches(int threads, std::size_t window,
       slotDone.notify_all();
     }
   });
-
-  std::deque<std::unique_ptr<Slot>> inFlight;  // in fill order
-  bool more = true;
-  bool written = true;
-  const std::size_t limit = window < 1 ? 1 : window;
-  for (;;) {
-    while (more && inFlight.size() < limit) {
-      auto slot = std::make_unique<Slot>();
-      if (!fill(slot->batch)) {
-        more = false;
-        break;
+  std::vector<std::thread> writer = StartWorkers(1, [&] {
+    for (;;) {
+      Slot* front = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        slotDone.wait(lock, [&] {
+          return (!inFlight.empty() && inFlight.front()->done) ||
+                 (filled && inFlight.empty());
+        });
+        if (inFlight.empty()) return;
+        front = inFlight.front().get();
       }
+      // Only this thread sets stopped, so it may read it unlocked.
+      const bool failed = !stopped && !write(front->batch);
       {
         std::lock_guard<std::mutex> lock(mutex);
-        pending.push_back(slot.get());
+        stopped = stopped || failed;
+        inFlight.pop_front();
       }
-      workReady.notify_one();
-      inFlight.push_back(std::move(slot));
+      roomFreed.notify_all();
     }
-    if (inFlight.empty()) break;
-    Slot& front = *inFlight.front();
+  });
+
+  for (;;) {
     {
       std::unique_lock<std::mutex> lock(mutex);
-      slotDone.wait(lock, [&] { return front.done; });
+      roomFreed.wait(lock, [&] { return stopped || inFlight.size() < limit; });
+      if (stopped) break;
     }
-    if (written) written = write(front.batch);
-    if (!written) more = false;
-    inFlight.pop_front();
+    auto slot = std::make_unique<Slot>();
+    if (!fill(slot->batch)) break;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      pending.push_back(slot.get());
+      inFlight.push_back(std::move(slot));
+    }
+    workReady.notify_one();
   }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    filled = true;
+  }
+  slotDone.notify_all();
+  writer.front().join();
   {
     std::lock_guard<std::mutex> lock(mutex);
     closing = true;
   }
   workReady.notify_all();
   for (std::thread& worker : workers) worker.join();
-  return written;
+  return !stopped;
 }
 
 }  // namespace zandrel

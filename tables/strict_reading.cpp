@@ -136,7 +136,8 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
       return Refused(std::string(name) + " is missing", id);
     }
     std::string& text = found->second;
-    text = std::string(TrimBlanks(text));
+    const std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.size() != text.size()) text = std::string(trimmed);
     if (text.empty() && mayBeEmpty) continue;
     if (rules.decimalComma && !text.empty()) {
       if (HasGroupingMark(text)) {

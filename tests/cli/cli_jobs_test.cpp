@@ -1,7 +1,11 @@
 // --jobs: rows computed on several threads come out in input order, byte
 // for byte what one thread writes, and still stream.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,47 @@ TEST(CliJobsTest, EveryThreadCountWritesWhatOneThreadWrites) {
       EXPECT_EQ(parallel.err, serial.err) << jobs;
       EXPECT_TRUE(parallel.out == serial.out) << jobs << " threads differ";
     }
+  }
+}
+
+// The first rows come out while the input is still open: the child is fed
+// a few batches' worth and must answer before it sees the end.
+TEST(CliJobsTest, RowsStreamOutBeforeTheInputEnds) {
+  for (const char* jobs : {"1", "4"}) {
+    SCOPED_TRACE(std::string("jobs ") + jobs);
+    PipedChild child = StartProgramPiped(
+        kCli,
+        {"erlang-b", "blocking", "--lines", "15", "--csv", "--jobs", jobs});
+    ASSERT_GE(child.pid, 0);
+    // Output of more than a chunk, input under a pipe's worth.
+    std::string input = "traffic\n";
+    for (int i = 0; i < 12'000; ++i) input += std::to_string(i % 90) + "\n";
+    ASSERT_LT(input.size(), 60'000u);
+    ASSERT_EQ(write(child.toChild, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    std::string out;
+    char buffer[1 << 16];
+    // A minute: far beyond a loaded machine's delay, and no hang if it fails.
+    while (out.find("\n1,") == std::string::npos) {
+      pollfd readable = {child.fromChild, POLLIN, 0};
+      const int ready = poll(&readable, 1, 60'000);
+      if (ready < 0 && errno == EINTR) continue;
+      ASSERT_EQ(ready, 1) << "no rows while the input is open";
+      const ssize_t got = read(child.fromChild, buffer, sizeof buffer);
+      ASSERT_GT(got, 0);
+      out.append(buffer, static_cast<std::size_t>(got));
+    }
+    EXPECT_EQ(out.rfind("traffic,blocking,error\n0,0.0,\n1,", 0), 0u) << out;
+    close(child.toChild);
+    child.toChild = -1;
+    for (;;) {
+      const ssize_t got = read(child.fromChild, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(got));
+    }
+    EXPECT_EQ(WaitProgramPiped(child).exitCode, 0);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 12'001);
   }
 }
 
