@@ -257,17 +257,17 @@ bool IsBlankText(const std::string& text) {
 // header's, or nothing but delimiters and blanks.
 std::string RecordProblem(const std::vector<std::string>& record,
                           std::size_t columns, long long line) {
-  const std::string where = "line " + std::to_string(line) + ": ";
+  const auto where = [line] { return "line " + std::to_string(line) + ": "; };
   if (record.size() != columns &&
       !(record.size() == 1 && IsBlankText(record[0]))) {
-    return where + std::to_string(record.size()) +
+    return where() + std::to_string(record.size()) +
            (record.size() == 1 ? " field" : " fields") +
            " where the header has " + std::to_string(columns);
   }
   for (const std::string& text : record) {
     if (!IsBlankText(text)) return {};
   }
-  return where + "the row is empty";
+  return where() + "the row is empty";
 }
 
 // Rows go to the threads in batches of this many, and at most
