@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kTableOptionsUsage =
     "[--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
     "      [--as-typed] [--decimal-comma] [--jsonl] [--keep NAME[,NAME...]]\n"
-    "      [--delimiter CHAR] [--crlf]";
+    "      [--delimiter CHAR] [--crlf] [--jobs N]";
 
 // What follows "zandrel-cli PAGE COMMAND " in a usage line.
 void AppendOptionsUsage(std::string& out) {
@@ -150,6 +150,9 @@ std::string ProgramHelp() {
       "read and\n"
       "             written\n"
       "  --crlf     CSV lines end in CRLF (RFC 4180) instead of LF\n"
+      "  --jobs N   rows computed on N threads (default: one per core), "
+      "written\n"
+      "             in input order, the same as with --jobs 1\n"
       "CSV header names match field names in any case. A row that cannot be\n"
       "computed (a wrong field count, no values, a refused text) is written "
       "with\nits message in \"error\", and the run goes on; a repeated "
@@ -233,8 +236,9 @@ std::string StaffingHelp() {
       "The\nagents are the Erlang C page's \"P(>T),a,h,T -> n\" with P(>T) = "
       "100 -\nservice level, h = AHT and T = answer-within; the figures at a "
       "count raised\nfor the occupancy cap come from \"a,n,h,T -> P(>T)\". "
-      "Texts are read as the\nwindow reads a quantity (\"1e3\" is 1000, "
-      "\"10abc\" is 10).\n\nUsage: ";
+      "Texts are read as\nquantities (\"1e3\" is 1000), strictly: "
+      "\"10abc\" is refused; with --as-typed\nas the window reads them "
+      "(\"10abc\" is 10).\n\nUsage: ";
   AppendStaffingUsage(out);
   out += "\n\nFields, checked in this order:\n";
   const PageEntry& page = StaffingPage();

@@ -36,7 +36,7 @@ const std::vector<StaffingInputEntry> kInputs = {
     {"answer-within", "Answer within (sec)", &StaffingInput::answerWithin, true,
      "the time of the service level"},
     {"max-occupancy", "Max occupancy (%)", &StaffingInput::maxOccupancy, false,
-     "least agents with occupancy at most this; empty: no cap"},
+     "least agents busy at most this much; empty: no cap"},
     {"shrinkage", "Shrinkage (%)", &StaffingInput::shrinkage, false,
      "share of staff away from the phones; empty: none"},
 };
