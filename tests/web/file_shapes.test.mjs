@@ -11,7 +11,7 @@ import { join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { cliPath, runCli } from './native_cli.mjs';
+import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const site = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel, numberText } = await import(pathToFileURL(join(site, 'zandrel.mjs')));
@@ -30,31 +30,6 @@ function csvTable(args, fields, delimiter, bytes, options) {
     parts.push(Buffer.from(piece.bytes));
   }
   return Buffer.concat(parts);
-}
-
-// Records of zandrel-cli's CSV (LF line ends), split at delimiter.
-function records(buffer, delimiter) {
-  const rows = [];
-  let row = [];
-  let cell = '';
-  let quoted = false;
-  const text = buffer.toString('latin1');
-  for (let i = 0; i < text.length; ++i) {
-    const c = text[i];
-    if (quoted && c === '"' && text[i + 1] === '"') {
-      cell += '"';
-      ++i;
-    } else if (c === '"') quoted = !quoted;
-    else if (!quoted && c === delimiter) {
-      row.push(cell);
-      cell = '';
-    } else if (!quoted && c === '\n') {
-      rows.push([...row, cell]);
-      row = [];
-      cell = '';
-    } else cell += c;
-  }
-  return rows;
 }
 
 const kStaffingForm = { 'service-level': '80', 'answer-within': '20' };
@@ -123,7 +98,7 @@ test('real-file shapes: each row gives its error or its result, the table goes o
     const bytes = Buffer.from(shape.file, 'latin1');
     const table = csvTable(shape.args, shape.fields, shape.delimiter, bytes, shape.options);
     const written = shape.args.includes('--delimiter=;') ? ';' : ',';
-    const [header, ...rows] = records(table, written);
+    const [header, ...rows] = parseCsv(table, written);
     // A row gives its error, or (where a result is expected) that output.
     const gives = (row) => {
       const expected = shape.rows.find(([first]) => first === row[0])?.[1];
@@ -151,7 +126,7 @@ test('as typed, every row of the same shapes reads as the window reads it', () =
   const texts = ['#N/A', '#DIV/0!', 'TBD', '$1200', '1,234', '3:00', '3m', '-10', ' 10 ', '10abc', '1e1'];
   const file = `traffic\n${texts.map((t) => (t.includes(',') ? `"${t}"` : t)).join('\n')}\n`;
   const table = csvTable(['erlang-b', 'blocking', '--csv'], { lines: '5' }, ',', Buffer.from(file), { asTyped: true });
-  const [header, ...rows] = records(table, ',');
+  const [header, ...rows] = parseCsv(table);
   const column = header.indexOf('blocking');
   texts.forEach((text, i) => {
     const calls = zandrel.pressButton(erlangB, blocking.button, { [id('traffic')]: text, [id('lines')]: '5' });

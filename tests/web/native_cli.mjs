@@ -35,9 +35,9 @@ export function csvTable(zandrel, header, rows, encoding = 'ansi') {
   return Buffer.from(`${lines.join('\r\n')}\r\n`, 'latin1');
 }
 
-// Records of RFC 4180 CSV as zandrel-cli writes it (lines ending in LF),
-// each cell a latin1 string of its bytes.
-export function parseCsv(buffer) {
+// Records of RFC 4180 CSV as zandrel-cli writes it (lines ending in LF,
+// cells split at delimiter), each cell a latin1 string of its bytes.
+export function parseCsv(buffer, delimiter = ',') {
   const text = buffer.toString('latin1');
   const records = [];
   let record = [];
@@ -52,7 +52,7 @@ export function parseCsv(buffer) {
       } else if (c === '"') quoted = false;
       else cell += c;
     } else if (c === '"') quoted = true;
-    else if (c === ',') {
+    else if (c === delimiter) {
       record.push(cell);
       cell = '';
     } else if (c === '\n') {
