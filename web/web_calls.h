@@ -51,7 +51,8 @@ struct NamedCall {
   std::string text;  // the JSON object, or the usage message
 };
 
-// fields: (name, text) pairs in the order given; a field not given is empty.
+// fields: (name, text) pairs in the order given; a field not given is empty
+// as typed, and strictly a usage error when the command reads it.
 NamedCall RunNamedCommand(
     std::string_view page, std::string_view command,
     const std::vector<std::pair<std::string, std::string>>& fields,
