@@ -179,6 +179,29 @@ test('a number on a field without exponent reads as that number: threshold 1e-7 
   assert.ok(Buffer.from(zandrel.tableRows(0, rows)).equals(native.stdout));
 });
 
+// A sweep writes each value as a text its field reads back, as zandrel-cli
+// does (plain decimals where the reader takes no exponent), and refuses a
+// range with a value beyond the reader's limits with zandrel-cli's message.
+test('a sweep\'s value texts and its refused ranges are zandrel-cli\'s', () => {
+  const fields = { traffic: '10', 'hold-time': '1', 'desired-beyond': '20' };
+  const options = Object.entries(fields).map(([name, text]) => `--${name}=${text}`);
+  for (const sweep of ['threshold=0:0.000001:0.0000002', 'threshold=1e15:4e15:1e15', 'traffic=1e-7:5e-7:1e-7',
+    'threshold=0:1e-300:1e-301', 'threshold=-1e-300:1e-300:3e-301']) {
+    const [name] = sweep.split('=');
+    const given = Object.fromEntries(Object.entries(fields).filter(([field]) => field !== name));
+    const native = runCli(cli, ['erlang-c', 'lines-for-wait-beyond', `--sweep=${sweep}`,
+      ...options.filter((option) => !option.startsWith(`--${name}=`)), ...(name === 'traffic' ? ['--threshold=20'] : [])]);
+    if (native.status === 2) {
+      assert.throws(() => zandrel.planTable('erlang-c', 'lines-for-wait-beyond', sweep, given),
+        (error) => `${error.message}\n` === native.stderr.toString(), sweep);
+      continue;
+    }
+    const rows = zandrel.planTable('erlang-c', 'lines-for-wait-beyond', sweep,
+      name === 'traffic' ? { ...given, threshold: '20' } : given);
+    assert.ok(Buffer.from(zandrel.tableRows(0, rows)).equals(native.stdout), sweep);
+  }
+});
+
 test('reading options: only asTyped and decimalComma, true or false', () => {
   assert.throws(() => zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { astyped: true }),
     { name: 'TypeError', message: 'unknown option "astyped"; the options are asTyped, decimalComma' });
