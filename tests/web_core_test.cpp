@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "numtext/text_to_number.h"
 #include "tables/json.h"
+#include "tables/strict_reading.h"
 #include "tables/table_run.h"
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
@@ -70,13 +72,99 @@ TEST(WebCallsTest, NamedCommandGivesTheCliJson) {
             "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"}, "
             "\"error\": null, \"focus\": \"traffic\"}\n");
   // Staffing, as zandrel-cli staffing --json prints it.
-  const NamedCall refused = RunNamedCommand(
-      "staffing", "staffing",
-      {{"calls", "100"}, {"aht", "180"}, {"service-level", "100"}});
+  const NamedCall refused = RunNamedCommand("staffing", "staffing",
+                                            {{"calls", "100"},
+                                             {"aht", "180"},
+                                             {"service-level", "100"},
+                                             {"answer-within", "20"}});
   EXPECT_FALSE(refused.usageError);
   EXPECT_EQ(refused.text,
             "{\"outputs\": {}, \"error\": \"Service level (%) is out of range "
             "(0 to below 100). > 100\", \"focus\": \"service-level\"}\n");
+}
+
+// The rules of zandrel-cli: strict by default (and a refusal quotes the text
+// as given, in UTF-8), as typed as the window reads, a decimal comma in and
+// out; strictly, a field not given is a usage error.
+TEST(WebCallsTest, NamedCommandReadsUnderTheCliRules) {
+  ReadingRules asTyped;
+  asTyped.strict = false;
+  ReadingRules comma;
+  comma.decimalComma = true;
+  const struct {
+    std::vector<std::pair<std::string, std::string>> fields;
+    ReadingRules rules;
+    bool usageError;
+    std::string text;
+  } cases[] = {
+      {{{"traffic", "#N/A"}, {"lines", "5"}},
+       {},
+       false,
+       "{\"outputs\": {}, \"error\": \"traffic \\\"#N/A\\\" is not a number\", "
+       "\"focus\": \"traffic\"}\n"},
+      {{{"traffic", "#N/A"}, {"lines", "5"}},
+       asTyped,
+       false,
+       "{\"outputs\": {\"blocking\": \"0.0\"}, \"error\": null, \"focus\": "
+       "\"traffic\"}\n"},
+      {{{"traffic", " 10 "}, {"lines", "15"}},
+       {},
+       false,
+       "{\"outputs\": {\"blocking\": \"3.650\"}, \"error\": null, \"focus\": "
+       "\"traffic\"}\n"},
+      {{{"traffic", "-10"}, {"lines", "5"}},
+       {},
+       false,
+       "{\"outputs\": {}, \"error\": \"traffic -10 is below 0\", \"focus\": "
+       "\"traffic\"}\n"},
+      {{{"traffic", "\xC3\xA9"}, {"lines", "5"}},
+       {},
+       false,
+       "{\"outputs\": {}, \"error\": \"traffic \\\"\xC3\xA9\\\" is not a "
+       "number\", \"focus\": \"traffic\"}\n"},
+      {{{"traffic", "10,5"}, {"lines", "15"}},
+       comma,
+       false,
+       "{\"outputs\": {\"blocking\": \"4,699\"}, \"error\": null, \"focus\": "
+       "\"traffic\"}\n"},
+      {{{"traffic", "10"}},
+       {},
+       true,
+       "zandrel-cli: erlang-b needs --lines\n"
+       "Try 'zandrel-cli erlang-b blocking --help'.\n"},
+      {{{"traffic", "10"}},
+       asTyped,
+       false,
+       "{\"outputs\": {\"blocking\": \"100.000\"}, \"error\": null, "
+       "\"focus\": \"traffic\"}\n"},
+  };
+  for (const auto& c : cases) {
+    const NamedCall call =
+        RunNamedCommand("erlang-b", "blocking", c.fields, c.rules);
+    EXPECT_EQ(call.usageError, c.usageError) << c.fields[0].second;
+    EXPECT_EQ(call.text, c.text) << c.fields[0].second;
+  }
+}
+
+// zandrel.mjs writes a JS number as the plain decimal of its shortest digits
+// (numberText); both readers take those texts back to the number.
+TEST(WebCallsTest, PlainTextsOfNumbersReadBack) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0.0000001", 1e-7},          {"0.0000002", 2e-7},
+      {"3100000000000000", 3.1e15}, {"0.1", 0.1},
+      {"-0.000000025", -2.5e-8},    {"1000000000000000000000", 1e21},
+      {"123.456", 123.456},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseValue(c.text), c.value) << c.text;
+    EXPECT_EQ(TextToNumber(c.text), c.value) << c.text;
+  }
+  // Not every text: the readers sum digit by digit, as the window does.
+  EXPECT_NEAR(ParseValue("99.99"), 99.99, 99.99 * 1e-15);
+  EXPECT_NE(ParseValue("99.99"), 99.99);
 }
 
 // The message for names the catalogue lacks is the CLI's for the same words.
@@ -173,6 +261,32 @@ TEST(TableCallsTest, PiecesJoinToTheWholeSweep) {
             "traffic,blocking,lines,error\n1,0.307,5,\n2,0.344,7,\n"
             "3,0.813,8,\n");
   EXPECT_EQ(TableRows(3, 1), "");
+}
+
+// The rules become zandrel-cli's options: a decimal comma in and out, as
+// typed the window's reading; strictly a negative row carries its refusal.
+TEST(TableCallsTest, RowsReadUnderTheRules) {
+  ReadingRules comma;
+  comma.decimalComma = true;
+  ASSERT_TRUE(PlanTable("erlang-b", "lines", "traffic=1:2:1",
+                        {{"desired", "1,5"}}, comma)
+                  .ok);
+  EXPECT_EQ(TableRows(0, 3),
+            "traffic,blocking,lines,error\n1,\"0,307\",5,\n2,\"1,208\",6,\n");
+  ASSERT_TRUE(
+      PlanTable("erlang-b", "lines", "traffic=-1:0:1", {{"desired", "1"}}).ok);
+  EXPECT_EQ(TableRows(0, 3),
+            "traffic,blocking,lines,error\n-1,,,traffic -1 is below 0\n"
+            "0,100.000,0,\n");
+  ReadingRules asTyped;
+  asTyped.strict = false;
+  ASSERT_TRUE(PlanTable("erlang-b", "lines", "traffic=1:1:1",
+                        {{"desired", "1abc"}}, asTyped)
+                  .ok);
+  EXPECT_EQ(TableRows(0, 2), "traffic,blocking,lines,error\n1,0.307,5,\n");
+  EXPECT_EQ(PlanTable("erlang-b", "lines", "traffic=1:1:1", {}).message,
+            "zandrel-cli: erlang-b needs --desired\n"
+            "Try 'zandrel-cli erlang-b lines --help'.\n");
 }
 
 TEST(TableCallsTest, RefusedRangesGiveTheirMessage) {

@@ -4,15 +4,17 @@
 // result from the result buffer:
 //
 //   zw_input(n)            -> where to write n bytes of arguments
-//   zw_run_command()       [page, command, name, text, name, text, ...]
+//   zw_run_command(rules)  [page, command, name, text, name, text, ...]
 //                          -> 0, result the --json object; 1, result the
 //                             usage message
+//                          rules: 0 strict, kAsTyped and kDecimalComma added
+//                          for --as-typed and --decimal-comma
 //   zw_press(page, button) [id, text, id, text, ...] (ids in decimal)
 //                          -> 0, result the page's calls (web/web_calls.h)
 //   zw_tables()            -> 0, result the page tables (web/site_tables.h)
 //   zw_to_ansi()           [text] -> 0, result the Windows-1252 bytes
 //   zw_from_ansi()         [bytes] -> 0, result their UTF-8
-//   zw_plan_table()        [page, command, NAME=FROM:TO:STEP, name, text, ...]
+//   zw_plan_table(rules)   [page, command, NAME=FROM:TO:STEP, name, text, ...]
 //                          -> the number of rows, or -1 and result the
 //                             message (web/table_calls.h)
 //   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
@@ -44,6 +46,16 @@
 
 namespace zandrel {
 namespace {
+
+constexpr int kAsTyped = 1;
+constexpr int kDecimalComma = 2;
+
+ReadingRules RulesOf(int rules) {
+  ReadingRules read;
+  read.strict = (rules & kAsTyped) == 0;
+  read.decimalComma = (rules & kDecimalComma) != 0;
+  return read;
+}
 
 std::string input;
 std::string result;
@@ -82,6 +94,7 @@ using zandrel::input;
 using zandrel::InputStrings;
 using zandrel::NamePairs;
 using zandrel::result;
+using zandrel::RulesOf;
 
 extern "C" {
 
@@ -96,12 +109,12 @@ EMSCRIPTEN_KEEPALIVE int zw_result_size() {
   return static_cast<int>(result.size());
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_run_command() {
+EMSCRIPTEN_KEEPALIVE int zw_run_command(int rules) {
   std::vector<std::string> strings = InputStrings();
   strings.resize(std::max<std::size_t>(strings.size(), 2));
   const auto fields = NamePairs(strings, 2);
   zandrel::NamedCall call =
-      zandrel::RunNamedCommand(strings[0], strings[1], fields);
+      zandrel::RunNamedCommand(strings[0], strings[1], fields, RulesOf(rules));
   result = std::move(call.text);
   return call.usageError ? 1 : 0;
 }
@@ -136,12 +149,12 @@ EMSCRIPTEN_KEEPALIVE int zw_from_ansi() {
   return 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_plan_table() {
+EMSCRIPTEN_KEEPALIVE int zw_plan_table(int rules) {
   std::vector<std::string> strings = InputStrings();
   strings.resize(std::max<std::size_t>(strings.size(), 3));
   const auto fields = NamePairs(strings, 3);
-  const zandrel::TablePlan plan =
-      zandrel::PlanTable(strings[0], strings[1], strings[2], fields);
+  const zandrel::TablePlan plan = zandrel::PlanTable(
+      strings[0], strings[1], strings[2], fields, RulesOf(rules));
   result = plan.message;
   return plan.ok ? static_cast<int>(plan.rows) : -1;
 }

@@ -16,16 +16,23 @@
 //     -> {true, 2 rows, ""}, the table zandrel-cli staffing --csv
 //        --keep=interval --aht=240 --service-level=80 --answer-within=20
 //        makes of the same rows
-//   CsvTableRows(1) -> {"interval,calls,traffic,...,error\r\n"
-//                       "00:00,12,1.600,4,...,\r\n", false, ""}
-//   CsvTableRows(9) -> {"00:30,8,1.067,3,...,\r\n", true, ""}
+//   CsvTableRows(1) -> {"interval,calls,traffic,...,error\n"
+//                       "00:00,12,1.600,4,...,\n", false, ""}
+//   CsvTableRows(9) -> {"00:30,8,1.067,3,...,\n", true, ""}
 //   PlanCsvTable({"staffing", "--csv"}, {{"aht", "240"}}, ',', "date,calls\n")
 //     -> {false, 0, "zandrel-cli: CSV header: staffing has no field \"date\"\n
 //                    Try 'zandrel-cli staffing --help'.\n"}
-// A bad record part way ends the table with zandrel-cli's message for it
-// (the rows before it stay, as zandrel-cli prints them):
-//   "calls\n5\n6,7\n" -> rows of 5, then done, "zandrel-cli: CSV input,
-//                        line 3: 2 fields where the header has 1\n..."
+// A row that cannot be computed is written with its error and the table goes
+// on, as in zandrel-cli; only a record that cannot be read at all ends the
+// table, with zandrel-cli's message for it (the rows before it stay):
+//   "calls\n5\n6,7\n#N/A\n8\n" -> rows of 5; 6 with "line 3: 2 fields where
+//                                the header has 1"; #N/A with "calls
+//                                \"#N/A\" is not a number"; and 8
+//   "calls\n5\n\"6\n"          -> rows of 5, then done, "zandrel-cli: CSV
+//                                input, line 3: unclosed quote\n..."
+// The args may read as typed or with a decimal comma (zandrel-cli's
+// "--as-typed", "--decimal-comma") and write another delimiter
+// ("--delimiter=;").
 #ifndef ZANDREL_WEB_CSV_TABLE_CALLS_H_
 #define ZANDREL_WEB_CSV_TABLE_CALLS_H_
 

@@ -25,7 +25,7 @@
 //                    "about": "calls offered in the interval",
 //                    "required": true}, ...],
 //        "outputs": [{"name": "traffic", "id": 11, "label": "Traffic (erl)",
-//                     "about": "calls x AHT / (interval x 60)"}, ...]}}
+//                     "about": "calls x AHT / (interval-minutes x 60)"}, ...]}}
 #ifndef ZANDREL_WEB_SITE_TABLES_H_
 #define ZANDREL_WEB_SITE_TABLES_H_
 

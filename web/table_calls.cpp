@@ -15,9 +15,17 @@ std::optional<Invocation> plannedTable;
 
 }  // namespace
 
+std::vector<std::string> RuleOptions(const ReadingRules& rules) {
+  std::vector<std::string> options;
+  if (!rules.strict) options.emplace_back("--as-typed");
+  if (rules.decimalComma) options.emplace_back("--decimal-comma");
+  return options;
+}
+
 TablePlan PlanTable(
     std::string_view page, std::string_view command, std::string_view sweep,
-    const std::vector<std::pair<std::string, std::string>>& fields) {
+    const std::vector<std::pair<std::string, std::string>>& fields,
+    const ReadingRules& rules) {
   plannedTable.reset();
   // The command line zandrel-cli would get, so its checks and messages apply.
   std::vector<std::string> args = {std::string(page), std::string(command),
@@ -25,6 +33,8 @@ TablePlan PlanTable(
   for (const auto& [name, text] : fields) {
     args.push_back("--" + name + "=" + Utf8ToAnsi(text));
   }
+  for (std::string& option : RuleOptions(rules))
+    args.push_back(std::move(option));
   const std::vector<std::string_view> views(args.begin(), args.end());
   ArgumentParse parse = ParseArguments(views);
   TablePlan plan;

@@ -1,13 +1,21 @@
 // The table panel: zandrel-cli's --sweep, planned once and run in pieces, so
 // a long table can show its progress. Field texts in UTF-8; the CSV comes out
-// as zandrel-cli writes it (bytes in Windows-1252).
+// as zandrel-cli writes it (bytes in Windows-1252), read under rules as
+// zandrel-cli reads them: strictly, or with --as-typed and --decimal-comma.
 //
 //   PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"desired", "1"}})
 //     -> {true, 3 rows, ""}
-//   TableRows(0, 2) -> "traffic,blocking,lines,error\r\n1,0.307,5,\r\n"
-//                      "2,0.344,7,\r\n"
-//   TableRows(2, 50) -> "3,0.813,8,\r\n"
-//   PlanTable("erlang-b", "lines", "traffic=1:20000:1", {})
+//   TableRows(0, 2) -> "traffic,blocking,lines,error\n1,0.307,5,\n"
+//                      "2,0.344,7,\n"
+//   TableRows(2, 50) -> "3,0.813,8,\n"
+//   PlanTable("erlang-b", "lines", "traffic=-1:1:1", {{"desired", "1"}})
+//     -> 3 rows; row 0 "-1,,,traffic -1 is below 0\n"
+//   PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"desired", "1,5"}},
+//             {.decimalComma = true})
+//     -> rows read at 1.5 %, written with commas: "1,\"0,307\",5,\n"...
+//   PlanTable("erlang-b", "lines", "traffic=1:3:1", {})
+//     -> {false, 0, "zandrel-cli: erlang-b needs --desired\nTry ..."}
+//   PlanTable("erlang-b", "lines", "traffic=1:20000:1", {{"desired", "1"}})
 //     -> {false, 0, "A table has at most 10000 rows."}
 //   PlanTable(..., "traffic=1:3:0", ...)
 //     -> {false, 0, "zandrel-cli: --sweep STEP must not be 0\nTry ..."}
@@ -19,6 +27,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tables/strict_reading.h"
 
 namespace zandrel {
 
@@ -33,7 +43,12 @@ struct TablePlan {
 // Keeps the plan for TableRows.
 TablePlan PlanTable(
     std::string_view page, std::string_view command, std::string_view sweep,
-    const std::vector<std::pair<std::string, std::string>>& fields);
+    const std::vector<std::pair<std::string, std::string>>& fields,
+    const ReadingRules& rules = {});
+
+// The zandrel-cli options that stand for rules: "--as-typed" when not
+// strict, "--decimal-comma".
+std::vector<std::string> RuleOptions(const ReadingRules& rules);
 
 // Rows first .. first + count - 1 of the planned table, the header before
 // row 0; "" without a plan.

@@ -1,53 +1,67 @@
 #include "web/web_calls.h"
 
 #include "cli/arguments.h"
-#include "tables/table_pages.h"
-#include "tables/json.h"
-#include "tables/result_output.h"
-#include "tables/run_command.h"
 #include "pages/button_routes.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
+#include "tables/json.h"
+#include "tables/result_output.h"
+#include "tables/run_command.h"
+#include "tables/strict_reading.h"
+#include "tables/table_pages.h"
 #include "web/ansi_text.h"
 
 namespace zandrel {
 
 namespace {
 
-NamedCall UsageCall(std::string_view reason, const Invocation& invocation) {
-  return {true, UsageMessage(reason, invocation.job)};
+NamedCall UsageCall(std::string_view reason, const TableJob& job) {
+  return {true, UsageMessage(reason, job)};
 }
 
 }  // namespace
 
 NamedCall RunNamedCommand(
     std::string_view page, std::string_view command,
-    const std::vector<std::pair<std::string, std::string>>& fields) {
-  Invocation invocation;
-  invocation.job.page = FindTablePage(page);
-  if (invocation.job.page == nullptr) {
-    return UsageCall(UnknownPageReason(page), invocation);
+    const std::vector<std::pair<std::string, std::string>>& fields,
+    const ReadingRules& rules) {
+  TableJob job;
+  job.rules = rules;
+  job.page = FindTablePage(page);
+  if (job.page == nullptr) return UsageCall(UnknownPageReason(page), job);
+  job.command = FindCommand(*job.page, command);
+  if (job.command == nullptr) {
+    return UsageCall(UnknownCommandReason(*job.page, command), job);
   }
-  invocation.job.command = FindCommand(*invocation.job.page, command);
-  if (invocation.job.command == nullptr) {
-    return UsageCall(UnknownCommandReason(*invocation.job.page, command),
-                     invocation);
-  }
-  std::map<int, std::string> texts;
   for (const auto& [name, text] : fields) {
-    const FieldEntry* field = FindField(*invocation.job.page, name);
+    const FieldEntry* field = FindField(*job.page, name);
     if (field == nullptr) {
-      return UsageCall(UnknownFieldReason(*invocation.job.page, name), invocation);
+      return UsageCall(UnknownFieldReason(*job.page, name), job);
     }
-    texts[field->controlId] = Utf8ToAnsi(text);
+    job.fields.push_back({field, text});
+  }
+  if (const FieldEntry* missing = MissingRequiredField(job, {})) {
+    return UsageCall(
+        std::string(job.page->name) + " needs --" + std::string(missing->name),
+        job);
+  }
+  // A text that passes strict reading is ASCII, the same in both encodings,
+  // so strictly the texts stay UTF-8 and a refusal quotes them as given, as
+  // zandrel-cli --json does; as typed they are what the window gets.
+  std::map<int, std::string> texts;
+  for (const GivenField& given : job.fields) {
+    texts[given.field->controlId] =
+        rules.strict ? given.text : Utf8ToAnsi(given.text);
   }
   const std::vector<const OutputEntry*> outputs =
-      CommandOutputs(*invocation.job.page, *invocation.job.command);
-  CommandRun run = RunCommand(*invocation.job.command, outputs, std::move(texts));
+      CommandOutputs(*job.page, *job.command);
+  RuledRun ruled =
+      RunUnderRules(*job.page, *job.command, outputs, rules, std::move(texts));
+  CommandRun& run = ruled.run;
   // Valid UTF-8 passes through the JSON writer unchanged.
   for (std::string& output : run.outputs) output = AnsiToUtf8(output);
-  run.message = AnsiToUtf8(run.message);
-  return {false, ResultJson(*invocation.job.page, outputs, run)};
+  if (!ruled.refused) run.message = AnsiToUtf8(run.message);
+  return {false, ResultJson(*job.page, outputs, run)};
 }
 
 std::string PressButton(int page, int buttonId,

@@ -1,10 +1,21 @@
 // The two calls the browser makes, with every text in UTF-8 on both sides
 // and in Windows-1252 inside (web/ansi_text.h).
 //
-// RunNamedCommand: the CLI's names in, the CLI's --json object out.
+// RunNamedCommand: the CLI's names in, the CLI's --json object out, read
+// under the CLI's rules (tables/strict_reading.h): strictly by default, as the
+// window reads with rules.strict false (--as-typed).
 //   erlang-b lines, {traffic "10", desired "1"}
 //     -> {false, "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"},
 //                  \"error\": null, \"focus\": \"traffic\"}\n"}
+//   erlang-b lines, {traffic "#N/A", desired "1"}
+//     -> {false, "{\"outputs\": {}, \"error\": \"traffic \\\"#N/A\\\" is not a
+//                  number\", \"focus\": \"traffic\"}\n"}
+//      as typed: "#N/A" reads as 0, as in the window: blocking "100.000",
+//      lines "0"
+//   erlang-b blocking, {traffic "10"}
+//     -> {true, "zandrel-cli: erlang-b needs --lines\n
+//               Try 'zandrel-cli erlang-b blocking --help'.\n"}
+//      as typed: lines "" as the window reads it
 //   staffing staffing, {calls "100", aht "180", service-level "80",
 //                       answer-within "20"}
 //     -> {false, "{\"outputs\": {\"traffic\": \"10.000\", \"agents\": \"14\",
@@ -31,6 +42,8 @@
 #include <utility>
 #include <vector>
 
+#include "tables/strict_reading.h"
+
 namespace zandrel {
 
 struct NamedCall {
@@ -38,10 +51,12 @@ struct NamedCall {
   std::string text;  // the JSON object, or the usage message
 };
 
-// fields: (name, text) pairs in the order given; a field not given is empty.
+// fields: (name, text) pairs in the order given; a field not given is empty
+// as typed, and strictly a usage error when the command reads it.
 NamedCall RunNamedCommand(
     std::string_view page, std::string_view command,
-    const std::vector<std::pair<std::string, std::string>>& fields);
+    const std::vector<std::pair<std::string, std::string>>& fields,
+    const ReadingRules& rules = {});
 
 std::string PressButton(int page, int buttonId,
                         const std::map<int, std::string>& fields);

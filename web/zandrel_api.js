@@ -6,7 +6,7 @@
 //   await runCommand('erlang-b', 'lines', {traffic: '10', desired: '1'})
 //     -> {outputs: {blocking: '0.714', lines: '18'}, error: null,
 //         focus: 'traffic'}
-//   await runCommand('erlang-b', 'blocking', {traffic: '1e19'})
+//   await runCommand('erlang-b', 'blocking', {traffic: '1e19', lines: '5'})
 //     -> {outputs: {}, error: 'Offerd Traffic Overflow.', focus: 'traffic'}
 //   await runCommand('staffing', 'staffing', {calls: '100', aht: '180',
 //                    'service-level': '80', 'answer-within': '20'})
@@ -16,9 +16,52 @@
 //     -> throws Error("zandrel-cli: unknown page \"erlang-x\"\n" +
 //                     "Try 'zandrel-cli --help'.")
 //
-// The names and the object are zandrel-cli's (--json). Field texts reach the
-// commands in Windows-1252, as the ANSI window gets them: a character outside
-// it becomes "?"; output texts come back decoded from Windows-1252.
+// The names and the object are zandrel-cli's (--json), and so is the
+// reading: strict by default, a text the field's reader does not take whole,
+// a field missing or empty, or a negative value is refused by name, with the
+// blanks around a text taken off first. {asTyped: true} reads every text as
+// the window does (--as-typed); {decimalComma: true} reads "1,5" as 1.5 and
+// writes the outputs with a comma (--decimal-comma).
+//   runCommand('erlang-b', 'lines', {traffic: '#N/A', desired: '1'})
+//     -> {outputs: {}, error: 'traffic "#N/A" is not a number',
+//         focus: 'traffic'}
+//   runCommand('erlang-b', 'lines', {traffic: '#N/A', desired: '1'},
+//              {asTyped: true})
+//     -> {outputs: {blocking: '100.000', lines: '0'}, ...}  ("#N/A" is 0)
+//   runCommand('erlang-b', 'lines', {traffic: ' 10 ', desired: '1'})
+//     -> the object of traffic '10'
+//   runCommand('erlang-b', 'blocking', {traffic: '10'})
+//     -> throws Error("zandrel-cli: erlang-b needs --lines\n...")
+//        (as typed: lines is '', as in the window)
+//   runCommand('erlang-b', 'blocking', {traffic: '10,5', lines: '15'},
+//              {decimalComma: true})
+//     -> {outputs: {blocking: '4,699'}, ...}
+//
+// Field texts reach the commands in Windows-1252, as the ANSI window gets
+// them: a character outside it becomes "?"; output texts come back decoded
+// from Windows-1252. (A text strict reading takes is ASCII, and a refusal
+// quotes the text as given.)
+//
+// A field given as a JS number gets its plain decimal text (numberText): the
+// shortest digits that stand for the number, never an exponent, which the
+// readers without one would stop at ("1e-7" reads as 1 there). The field
+// reads it as the number, or as near as its digit-by-digit sum comes (a
+// relative 1e-15 at most: "99.99" reads as 99.99000000000001, as typed in
+// the window). NaN, the infinities and magnitudes with digits past the 308th
+// decimal place (which the readers take as 0) throw a RangeError naming the
+// field.
+//   numberText(1e-7)    -> '0.0000001'
+//   numberText(3.1e15)  -> '3100000000000000'
+//   numberText(0.1)     -> '0.1'
+//   numberText(-2.5e-8) -> '-0.000000025'
+//   numberText(1e21)    -> '1000000000000000000000'
+//   runCommand('erlang-c', 'lines-for-wait-beyond', {traffic: 10,
+//              'hold-time': 1, threshold: 1e-7, 'desired-beyond': 20})
+//     -> {outputs: {lines: '14', ..., beyond: '17.413'}, ...}, the object of
+//        threshold '0.0000001' (where '1e-7' is refused, and read as 1
+//        as typed: lines '12')
+//   runCommand('erlang-c', 'waiting', {traffic: NaN, lines: 13})
+//     -> throws RangeError('traffic: NaN has no decimal text')
 
 const utf8Encoder = new TextEncoder();
 const utf8Decoder = new TextDecoder('utf-8');
@@ -61,12 +104,67 @@ function callWasm(wasm, run, strings) {
   return { code, bytes };
 }
 
+// Decimal places past this read as 0: the readers' place value 10^309 is
+// infinite.
+const kReadFractionDigits = 308;
+
+function plainText(value) {
+  if (!Number.isFinite(value)) throw new RangeError(`${value} has no decimal text`);
+  // String() gives the shortest digits that read back as the number.
+  const [, sign, whole, fraction = '', exponent = '0'] =
+    /^(-?)(\d+)(?:\.(\d+))?(?:e([+-]\d+))?$/.exec(String(value));
+  const digits = whole + fraction;
+  const point = whole.length + Number(exponent);
+  if (digits.length - point > kReadFractionDigits) {
+    throw new RangeError(`${value} has digits past the ${kReadFractionDigits}th decimal place, ` +
+      'which a field reads as 0');
+  }
+  if (point <= 0) return `${sign}0.${'0'.repeat(-point)}${digits}`;
+  if (point >= digits.length) return sign + digits + '0'.repeat(point - digits.length);
+  return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
+}
+
+// A field's text: a number as its plain decimal text, anything else as
+// String() writes it.
+function fieldText(name, value) {
+  if (typeof value !== 'number') return String(value);
+  try {
+    return plainText(value);
+  } catch (error) {
+    throw new RangeError(`${name}: ${error.message}`);
+  }
+}
+
 function fieldPairs(fields) {
   const strings = [];
-  for (const [name, text] of Object.entries(fields ?? {})) {
-    strings.push(String(name), String(text));
+  for (const [name, value] of Object.entries(fields ?? {})) {
+    strings.push(String(name), fieldText(name, value));
   }
   return strings;
+}
+
+// The reading options as the rules argument of the WebAssembly calls.
+const kRuleBits = { asTyped: 1, decimalComma: 2 };
+
+function readingRules(options) {
+  let rules = 0;
+  for (const [name, on] of Object.entries(options ?? {})) {
+    if (!(name in kRuleBits)) {
+      throw new TypeError(`unknown option "${name}"; the options are ${Object.keys(kRuleBits).join(', ')}`);
+    }
+    if (on !== undefined && typeof on !== 'boolean') {
+      throw new TypeError(`option ${name} is true or false, not ${String(on)}`);
+    }
+    if (on) rules |= kRuleBits[name];
+  }
+  return rules;
+}
+
+// The same rules as zandrel-cli's words, for planCsvTable's args.
+function ruleWords(options) {
+  const rules = readingRules(options);
+  return [...(rules & kRuleBits.asTyped ? ['--as-typed'] : []),
+    ...(rules & kRuleBits.decimalComma ? ['--decimal-comma'] : [])];
 }
 
 function makeZandrel(wasm) {
@@ -74,8 +172,9 @@ function makeZandrel(wasm) {
     utf8Decoder.decode(callWasm(wasm, run, strings).bytes);
   return {
     // runCommand without the await, for loops once loaded.
-    runCommand(page, command, fields = {}) {
-      const { code, bytes } = callWasm(wasm, () => wasm._zw_run_command(),
+    runCommand(page, command, fields = {}, options = {}) {
+      const rules = readingRules(options);
+      const { code, bytes } = callWasm(wasm, () => wasm._zw_run_command(rules),
         [String(page), String(command), ...fieldPairs(fields)]);
       const text = utf8Decoder.decode(bytes);
       if (code !== 0) throw new Error(text.replace(/\n$/, ''));
@@ -93,11 +192,19 @@ function makeZandrel(wasm) {
       return JSON.parse(callText(() => wasm._zw_tables(), []));
     },
     // zandrel-cli's --sweep for the table panel: plans the table (the
-    // other fields as options) and gives its number of rows, or throws the
-    // message; tableRows(first, count) then gives those rows of the CSV as
-    // zandrel-cli writes it (Windows-1252 bytes), the header before row 0.
-    planTable(page, command, sweep, fields = {}) {
-      const result = callWasm(wasm, () => wasm._zw_plan_table(),
+    // other fields as options, read under the options as runCommand reads
+    // them) and gives its number of rows, or throws the message;
+    // tableRows(first, count) then gives those rows of the CSV as
+    // zandrel-cli writes it (Windows-1252 bytes, lines ending in LF), the
+    // header before row 0. A row that fails carries its message in "error".
+    //   planTable('erlang-b', 'lines', 'traffic=1:3:1', {desired: 1}) -> 3
+    //   tableRows(0, 2) -> 'traffic,blocking,lines,error\n1,0.307,5,\n' +
+    //                      '2,0.344,7,\n'   (as bytes)
+    //   planTable('erlang-b', 'lines', 'traffic=1:3:1', {})
+    //     -> throws Error("zandrel-cli: erlang-b needs --desired\n...")
+    planTable(page, command, sweep, fields = {}, options = {}) {
+      const rules = readingRules(options);
+      const result = callWasm(wasm, () => wasm._zw_plan_table(rules),
         [String(page), String(command), String(sweep), ...fieldPairs(fields)]);
       if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
       return result.code;
@@ -109,13 +216,23 @@ function makeZandrel(wasm) {
     // of intervals: args are zandrel-cli's words (['staffing', '--csv',
     // '--keep=interval']), fields the form's texts (they fill the fields the
     // table has no column for), table the bytes zandrel-cli would read, its
-    // columns split at delimiter. Gives the number of rows or throws the
-    // message; csvTableRows(count) then gives {bytes, done, message}: the
-    // next rows as zandrel-cli writes them (the header first), whether the
-    // table is done, and why it ended early ('' when it did not).
-    planCsvTable(args, fields, delimiter, table) {
+    // columns split at delimiter; options as planTable's, added to args as
+    // '--as-typed' and '--decimal-comma'. Gives the number of rows or throws
+    // the message; csvTableRows(count) then gives {bytes, done, message}:
+    // the next rows as zandrel-cli writes them (the header first), whether
+    // the table is done, and why it ended early ('' when it did not: only a
+    // record that cannot be read ends it; a ragged, empty or refused row is
+    // written with its error, and a repeated header line is skipped).
+    //   planCsvTable(['staffing', '--csv', '--delimiter=;'], {aht: '180',
+    //     'service-level': '80', 'answer-within': '20'}, ';',
+    //     toAnsi('calls\n1,5\n1.234\n'), {decimalComma: true}) -> 2
+    //   csvTableRows(10).bytes -> 'calls;traffic;...;error\n1,5;0,150;...;\n' +
+    //     '1.234;;...;"calls ""1.234"" is not a number with a decimal comma ' +
+    //     '(no points, blanks or apostrophes)"\n'
+    planCsvTable(args, fields, delimiter, table, options = {}) {
+      const words = [...args.map(String), ...ruleWords(options)];
       const result = callWasm(wasm, () => wasm._zw_plan_csv_table(),
-        [String(delimiter), table, String(args.length), ...args.map(String), ...fieldPairs(fields)]);
+        [String(delimiter), table, String(words.length), ...words, ...fieldPairs(fields)]);
       if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
       return result.code;
     },
@@ -147,6 +264,12 @@ export function loadZandrel() {
   return loading;
 }
 
-export async function runCommand(page, command, fields = {}) {
-  return (await loadZandrel()).runCommand(page, command, fields);
+export async function runCommand(page, command, fields = {}, options = {}) {
+  return (await loadZandrel()).runCommand(page, command, fields, options);
+}
+
+// The text a field is given for a JS number (see above).
+export function numberText(value) {
+  if (typeof value !== 'number') throw new TypeError(`numberText takes a number, not ${typeof value}`);
+  return plainText(value);
 }

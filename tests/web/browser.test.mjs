@@ -1,8 +1,8 @@
 // The browser page in real headless Chromium: tabs, layout, keyboard typing,
 // the Tab and Enter cycle, every button, the error box and the focus after it,
 // phone width, big pastes, and the site opened from file://. Results are
-// checked against zandrel.mjs in node, which the exactness test ties to the
-// native build.
+// checked against zandrel.mjs in node read as typed, as the window reads,
+// which the exactness test ties to the native build.
 //
 //   ZANDREL_SITE=build/web/site node --test tests/web/browser.test.mjs
 import assert from 'node:assert/strict';
@@ -185,7 +185,7 @@ test('every button runs its command: the texts of runCommand, focus where it say
       await typeFields(page, Object.fromEntries(read.map((f) => [f.id, kTypical[table.name][f.name]])));
       await page.click(fieldSelector(command.button));
       const expected = zandrel.runCommand(table.name, command.name,
-        Object.fromEntries(read.map((f) => [f.name, kTypical[table.name][f.name]])));
+        Object.fromEntries(read.map((f) => [f.name, kTypical[table.name][f.name]])), { asTyped: true });
       assert.equal(expected.error, null);
       const values = await fieldValues(page);
       for (const output of table.outputs.filter((o) => command.writes.includes(o.id))) {
@@ -224,7 +224,7 @@ test('a failed check opens the modal "Calculation Error" box; the focus follows 
   for (const [name, commandName, fields] of cases) {
     const table = pages.find((p) => p.name === name);
     const command = table.commands.find((c) => c.name === commandName);
-    const expected = zandrel.runCommand(name, commandName, fields);
+    const expected = zandrel.runCommand(name, commandName, fields, { asTyped: true });
     assert.ok(expected.error, `${name} ${commandName} fails`);
     await showTab(page, name);
     const typed = {};
@@ -298,7 +298,7 @@ test('a 1 MB paste and random Unicode typing give the texts of runCommand', asyn
   assert.equal((await fieldValues(page))['1011'].length, big.length);
   await page.click(fieldSelector(1008));
   await page.waitForSelector('.error-box[open]');
-  const expected = zandrel.runCommand('erlang-b', 'blocking', { traffic: big });
+  const expected = zandrel.runCommand('erlang-b', 'blocking', { traffic: big }, { asTyped: true });
   assert.equal(await page.$eval('#error-message', (p) => p.textContent), expected.error);
   await page.keyboard.press('Enter');
 
@@ -314,7 +314,8 @@ test('a 1 MB paste and random Unicode typing give the texts of runCommand', asyn
     await page.click(fieldSelector(1008));
     const open = await page.$eval('.error-box', (d) => d.open);
     const values = await fieldValues(page);
-    const result = zandrel.runCommand('erlang-c', 'waiting', { traffic: values[1011], lines: values[1009] });
+    const result = zandrel.runCommand('erlang-c', 'waiting', { traffic: values[1011], lines: values[1009] },
+      { asTyped: true });
     if (open) {
       assert.equal(await page.$eval('#error-message', (p) => p.textContent), result.error);
       await page.keyboard.press('Enter');

@@ -1,7 +1,9 @@
 // zandrel.mjs against the native zandrel-cli of the same sources: seeded
 // random field texts on every command of every page, each row once through
 // runCommand and once through `zandrel-cli PAGE COMMAND --csv`, compared cell
-// for cell as bytes. Any difference fails with the texts that made it.
+// for cell as bytes. Any difference fails with the texts that made it. As
+// typed ({asTyped: true}, --as-typed) the rows are the window's readings;
+// strictly, the refusals of both.
 //
 //   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
 //     node --test tests/web/exactness.test.mjs
@@ -25,24 +27,37 @@ function outputNames(page, command) {
   return page.outputs.filter((o) => command.writes.includes(o.id)).map((o) => o.name);
 }
 
-// Runs rows of texts (one per page field) both ways; returns the differences.
-function compareRows(page, command, rows) {
+// zandrel-cli's exit status for a table it wrote: 1 when any row carries an
+// error.
+const exitStatusOf = (records) => (records.slice(1).some((record) => record.at(-1) !== '') ? 1 : 0);
+
+// Runs rows of texts (one per page field) both ways, as typed unless options
+// say otherwise; returns the differences. As typed the CSV holds the
+// Windows-1252 bytes the window would get; strictly, UTF-8, as a command
+// line gives zandrel-cli --json the texts that runCommand quotes.
+function compareRows(page, command, allRows, options = { asTyped: true }) {
+  // A record of nothing but blanks is no row to zandrel-cli ("the row is
+  // empty"), a table's own refusal that runCommand, without rows, has not.
+  const rows = allRows.filter((texts) => texts.some((text) => !/^[ \t]*$/.test(text)));
   const header = page.fields.map((f) => f.name);
-  const run = runCli(cli, [page.name, command.name, '--csv'], csvTable(zandrel, header, rows));
-  assert.equal(run.status, 0, run.stderr.toString());
+  const encoding = options.asTyped ? 'ansi' : 'utf8';
+  const words = [...(options.asTyped ? ['--as-typed'] : []), ...(options.decimalComma ? ['--decimal-comma'] : [])];
+  const run = runCli(cli, [page.name, command.name, '--csv', ...words], csvTable(zandrel, header, rows, encoding));
   const records = parseCsv(run.stdout);
+  assert.equal(run.status, exitStatusOf(records), run.stderr.toString());
   const names = outputNames(page, command);
   assert.equal(records.length, rows.length + 1);
   assert.deepEqual(records[0], [...header, ...names.filter((n) => !header.includes(n)), 'error']);
   const differences = [];
   rows.forEach((texts, i) => {
-    // A field left out is empty, as an empty column is.
+    // As typed, a field left out is empty, as an empty column is; strictly,
+    // one left out is a usage error, so every column is given.
     const fields = {};
     texts.forEach((text, k) => {
-      if (text !== '' || i % 2) fields[header[k]] = text;
+      if (text !== '' || i % 2 || !options.asTyped) fields[header[k]] = text;
     });
-    const result = zandrel.runCommand(page.name, command.name, fields);
-    const expected = expectedRecord(zandrel, header, names, texts, result);
+    const result = zandrel.runCommand(page.name, command.name, fields, options);
+    const expected = expectedRecord(zandrel, header, names, texts, result, encoding);
     if (JSON.stringify(expected) !== JSON.stringify(records[i + 1])) {
       differences.push({ fields, wasm: expected, native: records[i + 1] });
     }
@@ -64,6 +79,22 @@ for (const [pageIndex, page] of pages.entries()) {
     }
   });
 }
+
+test('strictly, with and without a decimal comma: the same refusals and texts as zandrel-cli', () => {
+  const random = seededRandom(0x57c7);
+  for (const page of pages) {
+    for (const command of page.commands) {
+      for (const decimalComma of [false, true]) {
+        const rows = [];
+        for (let i = 0; i < 1500; ++i) {
+          rows.push(page.fields.map(() => (random() < 0.05 ? '' : fieldText(random))));
+        }
+        const differences = compareRows(page, command, rows, { decimalComma });
+        assert.deepEqual(differences.slice(0, 3), [], `${page.name} ${command.name}: ${differences.length} rows differ`);
+      }
+    }
+  }
+});
 
 test('any Unicode, controls and lone surrogates: native texts, no exception', () => {
   const random = seededRandom(0xa11);
@@ -106,7 +137,7 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
   const whole = (limit) => String(Math.floor(random() * limit));
   const planner = {
     calls: () => pick(whole(400), whole(5000), '0', '1e6', String(random() * 100)),
-    interval: () => pick('', '15', '30', '60'),
+    'interval-minutes': () => pick('', '15', '30', '60'),
     aht: () => pick(whole(600), '180', String(30 + random() * 500)),
     'service-level': () => pick('80', '90', whole(100), '99.9', String(random() * 100)),
     'answer-within': () => pick('20', '0', whole(120)),
@@ -119,14 +150,14 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
   for (let i = 0; i < 3000; ++i) {
     rows.push(header.map((name) => (random() < 0.05 ? fieldText(random) : planner[name]())));
   }
-  const run = runCli(cli, ['staffing', '--csv'], csvTable(zandrel, header, rows));
-  assert.equal(run.status, 0, run.stderr.toString());
+  const run = runCli(cli, ['staffing', '--csv', '--as-typed'], csvTable(zandrel, header, rows));
   const records = parseCsv(run.stdout);
+  assert.equal(run.status, exitStatusOf(records), run.stderr.toString());
   assert.deepEqual(records[0], [...header, ...names, 'error']);
   const differences = [];
   rows.forEach((texts, i) => {
     const fields = Object.fromEntries(header.map((name, k) => [name, texts[k]]));
-    const result = zandrel.runCommand('staffing', 'staffing', fields);
+    const result = zandrel.runCommand('staffing', 'staffing', fields, { asTyped: true });
     const expected = expectedRecord(zandrel, header, names, texts, result);
     if (JSON.stringify(expected) !== JSON.stringify(records[i + 1])) {
       differences.push({ fields, wasm: expected, native: records[i + 1] });
@@ -135,7 +166,9 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
   assert.deepEqual(differences.slice(0, 3), [], `${differences.length} rows differ`);
 });
 
-// The object of --json itself, at the README's inputs and at messages.
+// The object of --json itself, at the README's inputs, at messages and at
+// refusals, strictly (the default), as typed and with a decimal comma; where
+// zandrel-cli stops with a usage error, runCommand throws its message.
 const kJsonCases = [
   ['erlang-b', 'lines', { traffic: '10', desired: '1' }],
   ['erlang-b', 'blocking', { traffic: '10', lines: '15' }],
@@ -146,13 +179,36 @@ const kJsonCases = [
   ['erlang-c', 'wait-time', { traffic: '10', lines: '13', 'hold-time': '180' }],
   ['erlang-c', 'lines-for-wait-beyond', { traffic: '10', 'hold-time': '180', threshold: '20', 'desired-beyond': '20' }],
   ['erlang-c', 'waiting', {}],
+  ['erlang-b', 'blocking', { traffic: '10' }],
+  ['erlang-b', 'lines', { traffic: '#N/A', desired: '1' }],
+  ['erlang-b', 'lines', { traffic: ' 10 ', desired: '\t1' }],
+  ['erlang-b', 'blocking', { traffic: '-10', lines: '5' }],
+  ['erlang-b', 'blocking', { traffic: '10,5', lines: '15' }],
+  ['erlang-b', 'blocking', { traffic: '1.234', lines: '15' }],
+  ['erlang-c', 'lines-for-wait-beyond', { traffic: '10', 'hold-time': '1', threshold: '1e-7', 'desired-beyond': '20' }],
+  ['erlang-c', 'waiting', { traffic: 'é5', lines: '' }],
+  ['staffing', 'staffing', { calls: '100', aht: '3m', 'service-level': '80', 'answer-within': '20' }],
+  ['staffing', 'staffing', { calls: '', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '' }],
+  ['staffing', 'staffing', { calls: '100', 'interval-minutes': '15', aht: '180', 'service-level': '80', 'answer-within': '20' }],
 ];
 
-test('runCommand gives the object zandrel-cli --json prints', async () => {
+test('runCommand gives the object zandrel-cli --json prints, under each reading', async () => {
+  const readings = [[{}, []], [{ asTyped: true }, ['--as-typed']], [{ decimalComma: true }, ['--decimal-comma']]];
   for (const [page, command, fields] of kJsonCases) {
-    const args = [page, command, ...Object.entries(fields).map(([n, t]) => `--${n}=${t}`), '--json'];
-    const native = JSON.parse(runCli(cli, args).stdout.toString('utf8'));
-    assert.deepEqual(await runCommand(page, command, fields), native, args.join(' '));
+    for (const [options, words] of readings) {
+      const args = [page, ...(page === 'staffing' ? [] : [command]),
+        ...Object.entries(fields).map(([n, t]) => `--${n}=${t}`), '--json', ...words];
+      const native = runCli(cli, args);
+      if (native.status === 2) {
+        await assert.rejects(runCommand(page, command, fields, options), (error) => {
+          assert.equal(`${error.message}\n`, native.stderr.toString('utf8'), args.join(' '));
+          return true;
+        });
+        continue;
+      }
+      assert.deepEqual(await runCommand(page, command, fields, options),
+        JSON.parse(native.stdout.toString('utf8')), args.join(' '));
+    }
   }
   assert.deepEqual(await runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }),
     { outputs: { blocking: '0.714', lines: '18' }, error: null, focus: 'traffic' });

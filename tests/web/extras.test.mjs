@@ -1,7 +1,8 @@
 // The browser page beyond the window, in real headless Chromium: curves whose
 // points are the texts typing each n gives, tables byte for byte zandrel-cli's
-// --sweep, addresses that fill the fields and run nothing, the traffic
-// helper, and a heavy table that shows progress while the fields take typing.
+// --sweep (read strictly, rows with errors counted beside the table),
+// addresses that fill the fields and run nothing, the traffic helper, and a
+// heavy table that shows progress while the fields take typing.
 //
 //   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
 //     node --test tests/web/extras.test.mjs
@@ -11,7 +12,7 @@ import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { fieldValues, launchChromium, openSite, serveSite, setText } from './browser.mjs';
-import { cliPath, runCli } from './native_cli.mjs';
+import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
@@ -45,7 +46,10 @@ async function curvePoints(page) {
 }
 
 // Curves after a command: the inputs, the command, and what each point is.
+// The window reads "10abc" as 10, and so does its curve.
 const kCurves = [
+  { page: 'erlang-b', typed: { traffic: '10abc', desired: '1' }, command: 'lines', answer: 18,
+    point: (n) => ['blocking', { traffic: '10abc', lines: String(n) }, 'blocking'] },
   { page: 'erlang-b', typed: { traffic: '10', desired: '1' }, command: 'lines', answer: 18,
     point: (n) => ['blocking', { traffic: '10', lines: String(n) }, 'blocking'] },
   { page: 'extended-erlang-b', typed: { traffic: '10', lines: '15', recall: '50' }, command: 'blocking', answer: 15,
@@ -74,7 +78,7 @@ test('a curve\'s points are the texts typing each n gives', async () => {
     for (let n = first; n < first + 31; ++n) {
       for (const series of seriesNames) {
         const [name, fields, output] = curve.point(n, series);
-        const result = zandrel.runCommand(curve.page, name, fields);
+        const result = zandrel.runCommand(curve.page, name, fields, { asTyped: true });
         if (result.error === null) expected.push(`${series} ${n} ${result.outputs[output]}`);
       }
     }
@@ -113,6 +117,14 @@ async function makeTable(page, { command, vary, from, to, step, presses = 1 }) {
   }, presses);
 }
 
+// What the panel says beside a table: zandrel-cli's count of rows with
+// errors (exit status 1), or the number of rows.
+function panelNote(native, rows) {
+  if (native.status === 0) return `${rows} rows`;
+  assert.equal(native.status, 1, native.stderr.toString());
+  return native.stderr.toString().replace(/^zandrel-cli: (.*)\n$/, '$1');
+}
+
 async function downloadedCsv(page) {
   await page.waitForSelector('.table-panel[data-ready="true"]', { timeout: 120000 });
   const bytes = await page.evaluate(async () => {
@@ -139,10 +151,10 @@ test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () 
     const csv = await downloadedCsv(page);
     const options = Object.entries(c.typed).filter(([name]) => name !== c.vary).map(([n, t]) => `--${n}=${t}`);
     const native = runCli(cli, [c.page, c.command, `--sweep=${c.vary}=${c.from}:${c.to}:${c.step}`, ...options]);
-    assert.equal(native.status, 0, native.stderr.toString());
     assert.ok(csv.equals(native.stdout), `${c.page} ${c.command} ${c.vary}`);
     const rows = await page.$$eval('table.sweep tbody tr', (trs) => trs.length);
-    assert.equal(rows, native.stdout.toString('latin1').split('\r\n').length - 2);
+    assert.equal(rows, native.stdout.toString('latin1').split('\n').length - 2);
+    assert.equal(await page.$eval('.table-message', (m) => m.textContent), panelNote(native, rows));
   }
   // A range zandrel-cli refuses gives its message; past 10,000 rows, none.
   await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '5', step: '0' });
@@ -152,6 +164,41 @@ test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () 
   await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '10001', step: '1' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
   assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'A table has at most 10000 rows.');
+  await page.close();
+});
+
+test('a table reads strictly: a row that fails shows its error, the panel counts them, empty fields are not given', async () => {
+  const page = await openSite(browser, site.url);
+  const cases = [
+    // Negative traffic has no meaning: those rows fail, the rest compute.
+    { typed: { desired: '1' }, vary: 'traffic', from: '-2', to: '2', step: '1', failed: 2 },
+    // A text the field's reader does not take whole fails every row.
+    { typed: { desired: '1%' }, vary: 'traffic', from: '1', to: '3', step: '1', failed: 3 },
+    // Blanks around a text are taken off.
+    { typed: { desired: ' 1 ' }, vary: 'traffic', from: '1', to: '3', step: '1', failed: 0 },
+  ];
+  for (const c of cases) {
+    await setField(page, idOf('erlang-b', 'desired'), c.typed.desired);
+    await makeTable(page, { command: 'lines', ...c });
+    const csv = await downloadedCsv(page);
+    const native = runCli(cli, ['erlang-b', 'lines', `--sweep=${c.vary}=${c.from}:${c.to}:${c.step}`, `--desired=${c.typed.desired}`]);
+    assert.ok(csv.equals(native.stdout), JSON.stringify(c));
+    const shown = await page.$$eval('table.sweep tbody tr', (trs) =>
+      trs.map((tr) => [tr.classList.contains('error'), tr.querySelector('td.message')?.textContent ?? '']));
+    const [, ...rows] = parseCsv(native.stdout);
+    assert.deepEqual(shown, rows.map((row) => [row.at(-1) !== '', row.at(-1)]));
+    assert.equal(shown.filter(([failed]) => failed).length, c.failed);
+    assert.equal(await page.$eval('.table-message', (m) => m.textContent), panelNote(native, rows.length));
+  }
+  // Without the desired blocking the command needs there is no table, but
+  // zandrel-cli's message.
+  await setField(page, idOf('erlang-b', 'desired'), '');
+  await makeTable(page, { command: 'lines', vary: 'traffic', from: '1', to: '3', step: '1' });
+  await page.waitForSelector('.table-panel[data-ready="error"]');
+  const refused = runCli(cli, ['erlang-b', 'lines', '--sweep=traffic=1:3:1']);
+  assert.equal(`${await page.$eval('.table-message', (m) => m.textContent)}\n`, refused.stderr.toString());
+  assert.equal(await page.$$eval('table.sweep', (tables) => tables.length), 0);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
@@ -224,7 +271,7 @@ test('a heavy table shows its progress while the fields still take typing', asyn
   assert.ok(typedMs < 2000, `typing took ${typedMs} ms`);
   const csv = await downloadedCsv(page);
   const native = runCli(cli, ['extended-erlang-b', 'lines', '--sweep=traffic=2.89438e12:2.89439e12:2.5e5',
-    '--desired=0.010566', '--recall=84.201776', '--lines=']);
+    '--desired=0.010566', '--recall=84.201776']);
   assert.ok(csv.equals(native.stdout));
   assert.equal(await page.$eval('.table-progress', (p) => p.hidden), true);
   await page.close();

@@ -4,7 +4,7 @@
 //   const table = csvTable(zandrel, ['traffic', 'desired'],
 //                          [['10', '1'], ['0.2', '1']]);
 //   runCli(cli, ['erlang-b', 'lines', '--csv'], table)
-//     -> {status: 0, stdout: <Buffer "traffic,blocking,lines,error\r\n...">}
+//     -> {status: 0, stdout: <Buffer "traffic,blocking,lines,error\n...">}
 import { spawnSync } from 'node:child_process';
 
 export function cliPath() {
@@ -26,16 +26,18 @@ function csvCell(bytes) {
 }
 
 // CSV bytes of a header and rows of JavaScript texts, each text as the
-// Windows-1252 bytes the page commands get.
-export function csvTable(zandrel, header, rows) {
+// Windows-1252 bytes the page commands get, or as UTF-8 with encoding
+// 'utf8' (as zandrel-cli gets a text on its command line).
+export function csvTable(zandrel, header, rows, encoding = 'ansi') {
+  const bytes = (text) => (encoding === 'utf8' ? Buffer.from(text, 'utf8') : zandrel.toAnsi(text));
   const lines = [header.join(',')];
-  for (const row of rows) lines.push(row.map((text) => csvCell(zandrel.toAnsi(text))).join(','));
+  for (const row of rows) lines.push(row.map((text) => csvCell(bytes(text))).join(','));
   return Buffer.from(`${lines.join('\r\n')}\r\n`, 'latin1');
 }
 
-// Records of RFC 4180 CSV (as zandrel-cli writes it), each cell a latin1
-// string of its bytes.
-export function parseCsv(buffer) {
+// Records of RFC 4180 CSV as zandrel-cli writes it (lines ending in LF,
+// cells split at delimiter), each cell a latin1 string of its bytes.
+export function parseCsv(buffer, delimiter = ',') {
   const text = buffer.toString('latin1');
   const records = [];
   let record = [];
@@ -50,25 +52,26 @@ export function parseCsv(buffer) {
       } else if (c === '"') quoted = false;
       else cell += c;
     } else if (c === '"') quoted = true;
-    else if (c === ',') {
+    else if (c === delimiter) {
       record.push(cell);
       cell = '';
-    } else if (c === '\r' && text[i + 1] === '\n') {
+    } else if (c === '\n') {
       record.push(cell);
       records.push(record);
       record = [];
       cell = '';
-      ++i;
     } else cell += c;
   }
-  if (cell !== '' || record.length) throw new Error('CSV does not end in CRLF');
+  if (cell !== '' || record.length) throw new Error('CSV does not end in LF');
   return records;
 }
 
 // The row zandrel-cli --csv writes, from runCommand's object: input columns
-// (an output of the same name takes its column), the other outputs, error.
-export function expectedRecord(zandrel, header, outputNames, texts, result) {
-  const bytes = (text) => Buffer.from(zandrel.toAnsi(text)).toString('latin1');
+// (an output of the same name takes its column), the other outputs, error;
+// each cell in the encoding csvTable wrote.
+export function expectedRecord(zandrel, header, outputNames, texts, result, encoding = 'ansi') {
+  const bytes = (text) => (encoding === 'utf8' ? Buffer.from(text, 'utf8') : Buffer.from(zandrel.toAnsi(text)))
+    .toString('latin1');
   const record = header.map((name, i) =>
     bytes(outputNames.includes(name) ? (result.outputs[name] ?? '') : texts[i]));
   for (const name of outputNames) {

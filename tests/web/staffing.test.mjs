@@ -1,9 +1,11 @@
 // The Staffing tab in real headless Chromium, against the native zandrel-cli
-// staffing: the form's texts are --json's, its messages open the error box
-// at the field they name; a table of intervals typed in as a spreadsheet's
-// tabs or loaded from a CSV file downloads byte for byte what --csv prints
-// for the same rows and options, and its bar chart has one bar per row
-// whose text is that row's agents.
+// staffing: the form's texts are --json's (read strictly), its messages open
+// the error box at the field they name; a table of intervals typed in as a
+// spreadsheet's tabs or loaded from a CSV file downloads byte for byte what
+// --csv prints for the same rows and options (a decimal comma and semicolons
+// too), goes on past the rows that fail, showing each one's error and how
+// many failed, and its bar chart has one bar per row whose text is that
+// row's agents.
 //
 //   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
 //     node --test tests/web/staffing.test.mjs
@@ -87,8 +89,12 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
   const cases = [
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '30' },
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '70' },
-    { calls: '0', interval: '15', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '30' },
+    { calls: '0', 'interval-minutes': '15', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '30' },
     { calls: '100', aht: '180', 'service-level': '100', 'answer-within': '20' },
+    // Strictly, as zandrel-cli: "3m" is no number of seconds, and calls
+    // cannot be left empty.
+    { calls: '100', aht: '3m', 'service-level': '80', 'answer-within': '20' },
+    { calls: '', aht: '180', 'service-level': '80', 'answer-within': '20' },
     { calls: '1e12', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85' },
   ];
   let messages = 0;
@@ -110,7 +116,7 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
     const expected = staffing.outputs.map((o) => [o.name, native.outputs[o.name] ?? '']);
     assert.deepEqual(await formOutputs(page), expected, JSON.stringify(fields));
   }
-  assert.ok(messages >= 2, 'the cases include messages');
+  assert.ok(messages >= 4, 'the cases include messages');
   // The address holds the form's texts, and brings them back.
   const address = await page.evaluate(() => location.hash);
   assert.match(address, /^#staffing&calls=1e12&aht=180/);
@@ -174,12 +180,13 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
   assert.equal(await page.$eval('.intervals-delimiter', (s) => s.value), ',');
   const shown = await makeTable(page);
   const native = runCli(cli, ['staffing', '--csv', '--keep=Queue', '--service-level=80', '--answer-within=20'], readFileSync(file));
-  assert.equal(native.status, 0, native.stderr.toString());
+  assert.equal(native.status, 1, native.stderr.toString());
   assert.ok(Buffer.from(shown.bytes).equals(native.stdout), 'download differs from zandrel-cli');
   const [, ...rows] = parseCsv(native.stdout);
   const messages = rows.map((r) => r[r.length - 1]).filter((m) => m !== '');
   assert.ok(messages.length >= 2);
   assert.deepEqual(shown.inline, messages);
+  assert.equal(`zandrel-cli: ${shown.message}\n`, native.stderr.toString());
   assert.deepEqual(shown.bars.map((b) => b.error), rows.map((r) => r[r.length - 1] !== ''));
   assert.equal(shown.bars[1].text, '0');
   // A header zandrel-cli refuses gives its message and no table.
@@ -191,6 +198,52 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
   assert.equal(refused.ready, 'error');
   assert.equal(`${refused.message}\n`, cliRefusal.stderr.toString());
   assert.deepEqual(refused.bars, []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Pastes as planners make them: cells a spreadsheet writes for missing
+// data, minutes as "3:00", rows of only delimiters, two files joined (the
+// header again), blank, whitespace-only and ragged lines; and a semicolon
+// file from a decimal-comma locale, "Decimal comma" ticked.
+const kPastes = [
+  { what: 'real-file shapes', decimalComma: false, delimiter: '\t',
+    text: 'interval\tcalls\taht\r\n08:00\t#N/A\t180\r\n08:30\t$1200\t180\r\n09:00\t100\t3:00\r\n\t\t\r\n' +
+      'interval\tcalls\taht\r\n\r\n   \r\n09:30\t100\r\n10:00\t100\t180\r\n',
+    words: [], failed: 6, rows: 7 },
+  { what: 'a semicolon file with a decimal comma', decimalComma: true, delimiter: ';',
+    text: 'interval;calls;aht\n08:00;1,5;180\n08:30;1.234;180\n09:00;100;180,5\n',
+    words: ['--delimiter=;', '--decimal-comma'], failed: 1, rows: 3 },
+];
+
+test('a paste of real-file shapes goes on past the rows that fail, each with its error, and counts them', async () => {
+  const page = await openStaffing();
+  await fillForm(page, { 'service-level': '80', 'answer-within': '20' });
+  for (const paste of kPastes) {
+    await page.$eval('.intervals-text', (t) => t.select());
+    await page.keyboard.sendCharacter(paste.text);
+    assert.equal(await page.$eval('.intervals-delimiter', (s) => s.value), paste.delimiter);
+    assert.equal(await page.$eval('.intervals-keep', (k) => k.value), 'interval');
+    const box = await page.$('.intervals-decimal-comma');
+    if (await box.evaluate((b) => b.checked) !== paste.decimalComma) await box.click();
+    const shown = await makeTable(page);
+    // zandrel-cli reads the paste's tabs as the commas of a file.
+    const input = paste.delimiter === '\t' ? paste.text.replaceAll('\t', ',') : paste.text;
+    const native = runCli(cli, ['staffing', '--csv', '--keep=interval', '--service-level=80', '--answer-within=20',
+      ...paste.words], Buffer.from(input));
+    assert.equal(native.status, 1, paste.what);
+    assert.ok(Buffer.from(shown.bytes).equals(native.stdout), `${paste.what}: download differs from zandrel-cli`);
+    assert.equal(shown.ready, 'true');
+    assert.equal(shown.message, `${paste.failed} of ${paste.rows} rows have errors`);
+    assert.equal(`zandrel-cli: ${shown.message}\n`, native.stderr.toString());
+    const written = paste.words.includes('--delimiter=;') ? ';' : ',';
+    assert.equal(parseCsv(native.stdout, written).length, paste.rows + 1);
+    assert.equal(shown.bars.length, paste.rows);
+    // The inline errors are zandrel-cli's, in its order.
+    const errors = parseCsv(native.stdout, written).slice(1).map((r) => r.at(-1)).filter((m) => m !== '');
+    assert.equal(errors.length, paste.failed);
+    assert.deepEqual(shown.inline, errors);
+  }
   assert.deepEqual(page.problems, []);
   await page.close();
 });

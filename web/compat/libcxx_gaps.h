@@ -1,8 +1,8 @@
 // Forced into every translation unit of the WebAssembly build only. The C++
 // library of Debian's emscripten (3.1.6) lacks three things the sources use:
 // std::bit_cast (its compiler has the builtin it is made of), and
-// std::from_chars and std::to_chars for double (its synopsis lists them, its
-// code does not).
+// std::from_chars and std::to_chars for double, with a format or without
+// (its synopsis lists them, its code does not).
 //
 //   std::bit_cast<std::uint32_t>(0.01f)          -> 0x3C23D70A
 //   std::from_chars("2.5e3", ..., value)         -> value 2500, all read
@@ -12,6 +12,9 @@
 //   std::to_chars(..., 0.1, fixed)               -> "0.1" (the shortest
 //                                                   digits that read back)
 //   std::to_chars(..., 1e23, fixed)              -> "99999999999999991611392"
+//   std::to_chars(..., 1e-301), (..., 0.1), (..., 1e20)
+//                                                -> "1e-301", "0.1", "1e+20"
+//                                                   (the shorter notation)
 #ifndef ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
 #define ZANDREL_WEB_COMPAT_LIBCXX_GAPS_H_
 
@@ -156,6 +159,29 @@ inline to_chars_result to_chars(char* first, char* last, double value,
     }
   }
   const size_t length = strlen(text);
+  if (static_cast<size_t>(last - first) < length) {
+    return {last, errc::value_too_large};
+  }
+  memcpy(first, text, length);
+  return {first + length, errc()};
+}
+
+// The shortest round trip in whichever of fixed and scientific notation is
+// shorter, fixed when they tie, as libstdc++ writes it.
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  char fixed[400];
+  const to_chars_result plain =
+      to_chars(fixed, fixed + sizeof fixed, value, chars_format::fixed);
+  const size_t fixedLength = static_cast<size_t>(plain.ptr - fixed);
+  char scientific[40];
+  for (int precision = 0; precision <= 16; ++precision) {
+    snprintf(scientific, sizeof scientific, "%.*e", precision, value);
+    if (strtod(scientific, nullptr) == value) break;
+  }
+  const bool useFixed = !isfinite(value) || value == 0 ||
+                        fixedLength <= strlen(scientific);
+  const char* text = useFixed ? fixed : scientific;
+  const size_t length = useFixed ? fixedLength : strlen(scientific);
   if (static_cast<size_t>(last - first) < length) {
     return {last, errc::value_too_large};
   }

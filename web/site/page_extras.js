@@ -2,7 +2,11 @@
 // holds the tab and the field texts, a traffic helper, a curve after each
 // command and a table panel. Every number shown comes from the page commands
 // (curves and tables through work_jobs.js); the helper only writes a text
-// into the traffic field.
+// into the traffic field. A curve mirrors the window, so it reads the
+// fields as typed; the table panel is zandrel-cli's --sweep and reads them
+// strictly, a field left empty being one not given. A table whose rows
+// carry errors says how many beside it ("3 of 48 rows have errors"), as
+// zandrel-cli does, and each such row shows its error.
 //
 //   #erlang-b&traffic=10&desired=1   opens Erlang B with those two fields
 //                                    filled, and runs nothing
@@ -119,9 +123,10 @@ const pageExtras = (() => {
   // A job whose answer is a CSV (the table panel's, the table of intervals):
   // the panel starts afresh and shows the progress; at the end, unless
   // isCurrent() says the panel has gone, it shows the job's message, or offers
-  // the CSV for download and hands its records to onTable(records, done),
-  // which sets panel.dataset.ready last.
-  function runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, onError }, onTable) {
+  // the CSV for download and hands its records, split at delimiter, to
+  // onTable(records, done), which sets panel.dataset.ready last.
+  function runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, onError, delimiter = ',' },
+    onTable) {
     delete panel.dataset.ready;
     message.textContent = '';
     download.hidden = true;
@@ -139,8 +144,30 @@ const pageExtras = (() => {
       if (download.href.startsWith('blob:')) URL.revokeObjectURL(download.href);
       download.href = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
       download.hidden = false;
-      onTable(parseCsv(current.zandrel.fromAnsi(done.csv)), done);
+      onTable(parseCsv(current.zandrel.fromAnsi(done.csv), delimiter), done);
     });
+  }
+
+  // The rows of a CSV job as a table; a row whose "error" (the last column)
+  // holds a message is marked and shows it. headerCell(name) makes a th.
+  function rowsTable(className, [header, ...rows], headerCell) {
+    const error = header.length - 1;
+    const body = element('tbody');
+    const fragment = document.createDocumentFragment();
+    for (const row of rows) {
+      fragment.append(element('tr', row[error] ? { class: 'error' } : {},
+        ...row.map((cell, i) => element('td', i === error && cell ? { class: 'message', text: cell } : { text: cell }))));
+    }
+    body.append(fragment);
+    return element('table', { class: className },
+      element('thead', {}, element('tr', {}, ...header.map(headerCell))), body);
+  }
+
+  // What a panel says beside its table: "48 rows", or "3 of 48 rows have
+  // errors" as zandrel-cli counts them.
+  function rowsNote([header, ...rows]) {
+    const failed = rows.filter((row) => row[header.length - 1]).length;
+    return failed ? `${failed} of ${rows.length} rows have errors` : `${rows.length} rows`;
   }
 
   // A progress bar that shows only once work takes longer than a moment.
@@ -323,7 +350,9 @@ const pageExtras = (() => {
 
   // ---- The table panel ---------------------------------------------------
 
-  function parseCsv(text) {
+  // RFC 4180 records as zandrel-cli writes them: lines end in LF (CRLF with
+  // --crlf), a field in quotes may hold the delimiter, quotes and breaks.
+  function parseCsv(text, delimiter = ',') {
     const records = [];
     let record = [];
     let cell = '';
@@ -337,15 +366,15 @@ const pageExtras = (() => {
         } else if (c === '"') quoted = false;
         else cell += c;
       } else if (c === '"') quoted = true;
-      else if (c === ',') {
+      else if (c === delimiter) {
         record.push(cell);
         cell = '';
-      } else if (c === '\r' && text[i + 1] === '\n') {
+      } else if (c === '\n' || (c === '\r' && text[i + 1] === '\n')) {
         record.push(cell);
         records.push(record);
         record = [];
         cell = '';
-        ++i;
+        if (c === '\r') ++i;
       } else cell += c;
     }
     return records;
@@ -372,23 +401,21 @@ const pageExtras = (() => {
     command.addEventListener('change', fillVary);
     fillVary();
     make.addEventListener('click', () => {
+      // An empty field is one not given: strictly, zandrel-cli then names
+      // the field the command needs, where "" would fail every row.
       const fields = {};
       for (const field of table.fields) {
-        if (field.name !== vary.value) fields[field.name] = current.field(field.id).value;
+        const text = current.field(field.id).value;
+        if (field.name !== vary.value && text !== '') fields[field.name] = text;
       }
       const job = { kind: 'table', page: table.name, command: command.value,
         sweep: `${vary.value}=${from.value}:${to.value}:${step.value}`, fields };
       const panel = current.parts.tablePanel;
       const isCurrent = () => current?.parts.tablePanel === panel;
-      runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll }, ([header, ...rows]) => {
-        const body = element('tbody');
-        const fragment = document.createDocumentFragment();
-        for (const row of rows) fragment.append(element('tr', {}, ...row.map((cell) => element('td', { text: cell }))));
-        body.append(fragment);
-        scroll.replaceChildren(element('table', { class: 'sweep' },
-          element('thead', {}, element('tr', {}, ...header.map((name) => element('th', { text: name })))), body));
+      runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll }, (records) => {
+        scroll.replaceChildren(rowsTable('sweep', records, (name) => element('th', { text: name })));
         download.download = `${table.name}-${job.command}-${vary.value}.csv`;
-        message.textContent = `${rows.length} rows`;
+        message.textContent = rowsNote(records);
         panel.dataset.ready = 'true';
       });
     });
@@ -410,7 +437,7 @@ const pageExtras = (() => {
     readAddress,
     writeAddress,
     // For the Staffing tab (staffing_ui.js), which has no window behind it.
-    tools: { element, svg, runCsvJob, labelOf },
+    tools: { element, svg, runCsvJob, rowsTable, rowsNote, labelOf },
     // The Staffing tab was built: the address follows its fields, and its
     // sections stand below it.
     formBuilt(page, sections) {

@@ -6,13 +6,17 @@
 //
 //   - one interval: the inputs, the command's button, the outputs; a row's
 //     message opens the "Calculation Error" box and the focus goes to the
-//     input it names, as on the pages;
+//     input it names, as on the pages. The inputs are read strictly, as
+//     zandrel-cli reads them: "3m", "#N/A" or an empty calls is refused by
+//     name;
 //   - a table of intervals, pasted from a spreadsheet (tabs) or loaded from
 //     a CSV file, run in the worker with a progress bar; the form's fields
 //     fill what the table has no column for. It shows the rows (a row's
-//     message inline, in its "error" cell) and downloads them as CSV, byte
-//     for byte what zandrel-cli staffing --csv writes for the same rows and
-//     options;
+//     message inline, in its "error" cell, and how many rows have errors)
+//     and downloads them as CSV, byte for byte what zandrel-cli staffing
+//     --csv writes for the same rows and options: "Columns by" Semicolon is
+//     --delimiter ';' (read and written; Tab and Comma write commas),
+//     "Decimal comma" is --decimal-comma, "Keep" is --keep;
 //   - the agents per interval as a bar chart, each bar's title the row's
 //     agents text.
 //
@@ -20,7 +24,7 @@
 //     -> Traffic (erl) 10.000, Agents 14, Service level (%) 88.835, ...
 const staffingUi = (() => {
   if (typeof document === 'undefined') return null;
-  const { element, svg, runCsvJob, labelOf } = pageExtras.tools;
+  const { element, svg, runCsvJob, rowsTable, rowsNote, labelOf } = pageExtras.tools;
   const kDelimiters = [['\t', 'Tab'], [',', 'Comma'], [';', 'Semicolon']];
 
   // The delimiter a table's first line uses: a tab from a spreadsheet, else
@@ -33,16 +37,13 @@ const staffingUi = (() => {
   }
 
   // The columns "Keep" starts with, until it is typed into: those that name
-  // no input, and an interval that holds a time of day ("08:30"), not the
-  // minutes zandrel-cli would read there.
+  // no input, so a time slot "interval" ("08:30") is carried through, as
+  // planners name it (its length is the input interval-minutes).
   function keptColumns(table, text, delimiter) {
-    const [first = '', second = ''] = text.split(/\r\n|\r|\n/, 2);
-    const cells = (line) => line.split(delimiter).map((cell) => cell.trim().replace(/^"(.*)"$/, '$1'));
-    const header = cells(first);
-    const row = cells(second);
-    return header.filter((name, i) => name !== '' && (
-      !table.fields.some((entry) => entry.name === name.toLowerCase()) ||
-      (name.toLowerCase() === 'interval' && (row[i] ?? '').includes(':'))));
+    const [first = ''] = text.split(/\r\n|\r|\n/, 1);
+    const header = first.split(delimiter).map((cell) => cell.trim().replace(/^"(.*)"$/, '$1'));
+    return header.filter((name) => name !== '' &&
+      !table.fields.some((entry) => entry.name === name.toLowerCase()));
   }
 
   function labelledRow(entry, control) {
@@ -158,6 +159,8 @@ const staffingUi = (() => {
     const file = element('input', { type: 'file', class: 'intervals-file', accept: '.csv,.tsv,.txt,text/csv,text/plain' });
     const delimiter = element('select', { class: 'intervals-delimiter' },
       ...kDelimiters.map(([value, name]) => element('option', { value, text: name })));
+    const decimalComma = element('input', { type: 'checkbox', class: 'intervals-decimal-comma',
+      title: '"1,5" is 1.5; points are refused, and the outputs are written with a comma (zandrel-cli --decimal-comma)' });
     const keep = element('input', { type: 'text', class: 'intervals-keep', size: '12', spellcheck: 'false',
       title: 'columns carried through unchanged, never read as fields (zandrel-cli --keep)' });
     const make = element('button', { type: 'button', class: 'intervals-make', text: 'Make table' });
@@ -202,11 +205,14 @@ const staffingUi = (() => {
       const fields = Object.fromEntries(table.fields.map((entry, i) => [entry.name, inputs[i].value]));
       const args = [table.name, '--csv'];
       if (keep.value.trim() !== '') args.push(`--keep=${keep.value.trim()}`);
+      const written = delimiter.value === ';' ? ';' : ',';
+      if (written !== ',') args.push(`--delimiter=${written}`);
       const job = { kind: 'intervals', args, fields, delimiter: delimiter.value,
-        table: fileBytes ?? zandrel.toAnsi(text.value) };
+        table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked } };
       const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
-        onError: () => bars.replaceChildren() };
-      runCsvJob(job, parts, ([header, ...rows], done) => {
+        onError: () => bars.replaceChildren(), delimiter: written };
+      runCsvJob(job, parts, (records, done) => {
+        const [header, ...rows] = records;
         const agents = header.indexOf('agents');
         const error = header.length - 1;
         // Column names match in any case; a kept column is no field.
@@ -216,23 +222,14 @@ const staffingUi = (() => {
             table.fields.find((entry) => entry.name === name.toLowerCase()));
         // A row is named by its first kept column, else by its number.
         const keptColumn = header.findIndex((name) => kept.includes(name.toLowerCase()));
-        const body = element('tbody');
-        const fragment = document.createDocumentFragment();
-        for (const row of rows) {
-          const tr = element('tr', row[error] ? { class: 'error' } : {},
-            ...row.map((cell, i) => element('td', i === error && cell ? { class: 'message', text: cell } : { text: cell })));
-          fragment.append(tr);
-        }
-        body.append(fragment);
-        scroll.replaceChildren(element('table', { class: 'sweep intervals' },
-          element('thead', {}, element('tr', {}, ...header.map((name) =>
-            element('th', { title: name, text: entryOf(name)?.label ?? name })))),
-          body));
+        scroll.replaceChildren(rowsTable('sweep intervals', records, (name) =>
+          element('th', { title: name, text: entryOf(name)?.label ?? name })));
         drawBars(bars, rows.map((row, i) => ({
           label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
           agents: row[agents] ?? '', message: row[error] ?? '',
         })), agentsLabel);
-        message.textContent = done.message || `${rows.length} rows`;
+        // A record that cannot be read ends the table; its message follows.
+        message.textContent = [rowsNote(records), done.message].filter(Boolean).join('. ');
         section.dataset.ready = done.message ? 'error' : 'true';
       });
     });
@@ -245,6 +242,7 @@ const staffingUi = (() => {
       element('div', { class: 'table-controls' },
         element('label', {}, element('span', { text: 'Load ' }), file),
         element('label', {}, element('span', { text: 'Columns by ' }), delimiter),
+        element('label', {}, decimalComma, element('span', { text: ' Decimal comma' })),
         element('label', {}, element('span', { text: 'Keep ' }), keep),
         make, download),
       progressBar, message, scroll);

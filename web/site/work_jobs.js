@@ -8,14 +8,17 @@
 //              series: [{command: 'blocking', output: 'blocking'}]}
 //     -> progress {id, done, total}, then
 //        {id, kind, points: [{n: 3, texts: ['52.632']}, ...]}
-//        (a text is null where the command showed a message)
+//        (a text is null where the command showed a message; the fields are
+//        the window's texts, read as typed, as typing each n would read them)
 //   table job {kind: 'table', id, page, command, sweep: 'traffic=1:200:1',
-//              fields: {desired: '1'}}
+//              fields: {desired: '1'}, options: {}}
 //     -> progress ..., then {id, kind, csv: Uint8Array} (zandrel-cli's
-//        --sweep, byte for byte), or {id, kind, error: message}
+//        --sweep, byte for byte, read strictly unless options say
+//        otherwise), or {id, kind, error: message}
 //   intervals job {kind: 'intervals', id, args: ['staffing', '--csv',
 //                  '--keep=interval'], fields: {aht: '240', ...},
-//                  delimiter: '\t', table: Uint8Array}
+//                  delimiter: '\t', table: Uint8Array,
+//                  options: {decimalComma: true}}
 //     -> progress ..., then {id, kind, csv, message} (zandrel-cli's --csv,
 //        and why the table ended early, or ''), or {id, kind, error}
 const kSliceMs = 12;  // work between two looks at the messages
@@ -38,7 +41,8 @@ async function runJob(zandrel, job, post, isCurrent) {
     const points = [];
     for (const [i, n] of job.ns.entries()) {
       const texts = job.series.map((series) => {
-        const result = zandrel.runCommand(job.page, series.command, { ...job.fields, lines: String(n) });
+        const result = zandrel.runCommand(job.page, series.command, { ...job.fields, lines: String(n) },
+          { asTyped: true });
         return result.error === null ? (result.outputs[series.output] ?? '') : null;
       });
       points.push({ n, texts });
@@ -54,7 +58,7 @@ async function runJob(zandrel, job, post, isCurrent) {
   }
   let rows;
   try {
-    rows = zandrel.planTable(job.page, job.command, job.sweep, job.fields);
+    rows = zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options);
   } catch (error) {
     post({ id: job.id, kind: job.kind, error: error.message });
     return;
@@ -99,7 +103,7 @@ function nextPerCall(perCall, callMs) {
 async function runIntervals(zandrel, job, post, pause) {
   let rows;
   try {
-    rows = zandrel.planCsvTable(job.args, job.fields, job.delimiter, job.table);
+    rows = zandrel.planCsvTable(job.args, job.fields, job.delimiter, job.table, job.options);
   } catch (error) {
     post({ id: job.id, kind: job.kind, error: error.message });
     return;

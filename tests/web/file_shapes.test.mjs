@@ -1,0 +1,212 @@
+// Files as spreadsheets write them, through zandrel.mjs's table calls: each
+// shape with the error (or the result) its row must give, and the download
+// byte for byte what zandrel-cli writes for the same bytes and options, with
+// its exit status and count of rows with errors. As typed, a row reads as the
+// window reads it; a JS number becomes a text its field reads as that number.
+//
+//   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
+//     node --test tests/web/file_shapes.test.mjs
+import assert from 'node:assert/strict';
+import { join, resolve } from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { cliPath, parseCsv, runCli } from './native_cli.mjs';
+
+const site = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
+const { loadZandrel, numberText } = await import(pathToFileURL(join(site, 'zandrel.mjs')));
+const zandrel = await loadZandrel();
+const { pages } = zandrel.pageTables();
+const cli = cliPath();
+
+// Runs a whole table of intervals through planCsvTable in small pieces, as
+// the page does; gives the bytes.
+function csvTable(args, fields, delimiter, bytes, options) {
+  zandrel.planCsvTable(args, fields, delimiter, bytes, options);
+  const parts = [];
+  for (let piece = { done: false }; !piece.done;) {
+    piece = zandrel.csvTableRows(2);
+    assert.equal(piece.message, '');
+    parts.push(Buffer.from(piece.bytes));
+  }
+  return Buffer.concat(parts);
+}
+
+const kStaffingForm = { 'service-level': '80', 'answer-within': '20' };
+
+// Each file: its bytes, zandrel-cli's words and the form's fields, and per
+// row the first cell and what the row gives: its error, or [output, text].
+const kFiles = [
+  {
+    what: 'staffing: the cells a spreadsheet writes for missing data, times, rows of only delimiters, a repeated header, blank and ragged lines',
+    args: ['staffing', '--csv', '--keep=interval'], fields: kStaffingForm, delimiter: ',',
+    file: 'interval,calls,aht\n08:00,#N/A,180\n08:30,#DIV/0!,180\n09:00,TBD,180\n09:30,$1200,180\n' +
+      '10:00,"1,234",180\n10:30,100,3:00\n11:00,100,3m\n,,\ninterval,calls,aht\n\n   \n11:30,100\n12:00,100,180\n',
+    rows: [
+      ['08:00', 'calls "#N/A" is not a number'],
+      ['08:30', 'calls "#DIV/0!" is not a number'],
+      ['09:00', 'calls "TBD" is not a number'],
+      ['09:30', 'calls "$1200" is not a number'],
+      ['10:00', 'calls "1,234" is not a number'],
+      ['10:30', 'aht "3:00" is not a number'],
+      ['11:00', 'aht "3m" is not a number'],
+      ['', 'line 9: the row is empty'],
+      // the header again (line 10) is no row, nor is the empty line 11
+      ['   ', 'line 12: the row is empty'],
+      ['11:30', 'line 13: 2 fields where the header has 3'],
+      ['12:00', ['agents', '14']],
+    ],
+  },
+  {
+    what: 'erlang-b: a negative traffic from a spreadsheet formula',
+    args: ['erlang-b', 'blocking', '--csv'], fields: { lines: '5' }, delimiter: ',',
+    file: 'traffic\n-10\n10\n',
+    rows: [['-10', 'traffic -10 is below 0'], ['10', ['blocking', '56.395']]],
+  },
+  {
+    what: 'erlang-b: a semicolon file with a decimal comma, "1.234" ambiguous there',
+    args: ['erlang-b', 'blocking', '--csv', '--delimiter=;'], fields: {}, delimiter: ';', options: { decimalComma: true },
+    file: 'Traffic;lines\n1,5;5\n1.234;5\n',
+    rows: [
+      ['1,5', ['blocking', '1,418']],
+      ['1.234', 'traffic "1.234" is not a number with a decimal comma (no points, blanks or apostrophes)'],
+    ],
+  },
+  {
+    what: 'staffing: the same shapes from tabs, with the form filling aht',
+    args: ['staffing', '--csv', '--keep=interval'], fields: { ...kStaffingForm, aht: '180' }, delimiter: '\t',
+    file: 'interval\tcalls\r\n08:00\t#N/A\r\n08:30\t\t\r\n09:00\t100\r\n',
+    rows: [
+      ['08:00', 'calls "#N/A" is not a number'],
+      ['08:30', 'line 3: 3 fields where the header has 2'],
+      ['09:00', ['agents', '14']],
+    ],
+  },
+];
+
+// The words zandrel-cli needs for what the table call took apart: the form's
+// fields as options, the reading options, the input's delimiter.
+function cliWords({ args, fields, delimiter, options = {} }) {
+  const words = [...args, ...Object.entries(fields).map(([name, text]) => `--${name}=${text}`)];
+  if (options.decimalComma) words.push('--decimal-comma');
+  if (delimiter !== ',' && !args.includes(`--delimiter=${delimiter}`)) words.push(`--delimiter=${delimiter}`);
+  return words;
+}
+
+test('real-file shapes: each row gives its error or its result, the table goes on, bytes as zandrel-cli', () => {
+  for (const shape of kFiles) {
+    const bytes = Buffer.from(shape.file, 'latin1');
+    const table = csvTable(shape.args, shape.fields, shape.delimiter, bytes, shape.options);
+    const written = shape.args.includes('--delimiter=;') ? ';' : ',';
+    const [header, ...rows] = parseCsv(table, written);
+    // A row gives its error, or (where a result is expected) that output.
+    const gives = (row) => {
+      const expected = shape.rows.find(([first]) => first === row[0])?.[1];
+      const output = Array.isArray(expected) ? expected[0] : null;
+      return [row[0], output && row.at(-1) === '' ? [output, row[header.indexOf(output)]] : row.at(-1)];
+    };
+    assert.deepEqual(rows.map(gives), shape.rows, shape.what);
+    // zandrel-cli reads the tabs of a paste with --delimiter and writes
+    // them too; the page writes commas, so its bytes are zandrel-cli's from
+    // the same rows with commas.
+    const cliBytes = shape.delimiter === '\t' ? Buffer.from(shape.file.replaceAll('\t', ','), 'latin1') : bytes;
+    const native = runCli(cli, cliWords({ ...shape, delimiter: shape.delimiter === '\t' ? ',' : shape.delimiter }), cliBytes);
+    assert.ok(table.equals(native.stdout), `${shape.what}: differs from zandrel-cli\n${table}\n${native.stdout}`);
+    const failed = shape.rows.filter(([, gives]) => typeof gives === 'string').length;
+    assert.equal(native.status, 1);
+    assert.equal(native.stderr.toString(), `zandrel-cli: ${failed} of ${shape.rows.length} rows have errors\n`);
+  }
+});
+
+test('as typed, every row of the same shapes reads as the window reads it', () => {
+  const erlangB = pages.findIndex((p) => p.name === 'erlang-b');
+  const page = pages[erlangB];
+  const id = (name) => page.fields.find((f) => f.name === name).id;
+  const blocking = page.commands.find((c) => c.name === 'blocking');
+  const texts = ['#N/A', '#DIV/0!', 'TBD', '$1200', '1,234', '3:00', '3m', '-10', ' 10 ', '10abc', '1e1'];
+  const file = `traffic\n${texts.map((t) => (t.includes(',') ? `"${t}"` : t)).join('\n')}\n`;
+  const table = csvTable(['erlang-b', 'blocking', '--csv'], { lines: '5' }, ',', Buffer.from(file), { asTyped: true });
+  const [header, ...rows] = parseCsv(table);
+  const column = header.indexOf('blocking');
+  texts.forEach((text, i) => {
+    const calls = zandrel.pressButton(erlangB, blocking.button, { [id('traffic')]: text, [id('lines')]: '5' });
+    // The text the window's field holds at the end: the last one set.
+    const output = page.outputs.find((o) => o.name === 'blocking').id;
+    const window = calls.filter((call) => call.set === output).at(-1)?.text ?? '';
+    const message = calls.find((call) => 'error' in call)?.error ?? '';
+    assert.deepEqual([rows[i][column], rows[i].at(-1)], [window, message], text);
+  });
+  const native = runCli(cli, ['erlang-b', 'blocking', '--csv', '--lines=5', '--as-typed'], Buffer.from(file));
+  assert.ok(table.equals(native.stdout));
+  // And one calculation as typed is the window's too; strictly it is refused.
+  const typed = zandrel.runCommand('erlang-b', 'blocking', { traffic: '3m', lines: '5' }, { asTyped: true });
+  assert.equal(typed.outputs.blocking, rows[texts.indexOf('3m')][column]);
+  assert.equal(zandrel.runCommand('erlang-b', 'blocking', { traffic: '3m', lines: '5' }).error,
+    'traffic "3m" is not a number');
+});
+
+test('a JS number is the plain decimal text of its shortest digits', () => {
+  const cases = [
+    [1e-7, '0.0000001'], [3.1e15, '3100000000000000'], [0.1, '0.1'], [-2.5e-8, '-0.000000025'],
+    [1e21, '1000000000000000000000'], [123.456, '123.456'], [-0, '0'], [0.30000000000000004, '0.30000000000000004'],
+    [1.5e300, `15${'0'.repeat(299)}`], [1e-308, `0.${'0'.repeat(307)}1`],
+  ];
+  for (const [value, text] of cases) assert.equal(numberText(value), text, String(value));
+  for (const value of [NaN, Infinity, -Infinity, 5e-324, 1.2345e-305]) {
+    assert.throws(() => numberText(value), RangeError, String(value));
+  }
+  assert.throws(() => zandrel.runCommand('erlang-c', 'waiting', { traffic: NaN, lines: 13 }),
+    { name: 'RangeError', message: 'traffic: NaN has no decimal text' });
+  assert.throws(() => zandrel.planTable('erlang-b', 'lines', 'traffic=1:2:1', { desired: Infinity }),
+    { name: 'RangeError', message: 'desired: Infinity has no decimal text' });
+});
+
+test('a number on a field without exponent reads as that number: threshold 1e-7 is not 1', () => {
+  const fields = { traffic: 10, 'hold-time': 1, 'desired-beyond': 20 };
+  const run = (threshold, options) =>
+    zandrel.runCommand('erlang-c', 'lines-for-wait-beyond', { ...fields, threshold }, options);
+  assert.deepEqual(run(1e-7), run('0.0000001'));
+  assert.deepEqual(run(1e-7, { asTyped: true }), run('0.0000001', { asTyped: true }));
+  // The text "1e-7" is refused strictly, and read as 1 as typed.
+  assert.equal(run('1e-7').error, 'threshold "1e-7" is not a number without exponent');
+  assert.deepEqual(run('1e-7', { asTyped: true }), run(1));
+  assert.notDeepEqual(run(1e-7).outputs, run(1).outputs);
+  // In a table the numbers are the same texts as zandrel-cli's options.
+  const rows = zandrel.planTable('erlang-c', 'lines-for-wait-beyond', 'traffic=10:12:1',
+    { 'hold-time': 1, threshold: 1e-7, 'desired-beyond': 20 });
+  const native = runCli(cli, ['erlang-c', 'lines-for-wait-beyond', '--sweep=traffic=10:12:1', '--hold-time=1',
+    '--threshold=0.0000001', '--desired-beyond=20']);
+  assert.ok(Buffer.from(zandrel.tableRows(0, rows)).equals(native.stdout));
+});
+
+// A sweep writes each value as a text its field reads back, as zandrel-cli
+// does (plain decimals where the reader takes no exponent), and refuses a
+// range with a value beyond the reader's limits with zandrel-cli's message.
+test('a sweep\'s value texts and its refused ranges are zandrel-cli\'s', () => {
+  const fields = { traffic: '10', 'hold-time': '1', 'desired-beyond': '20' };
+  const options = Object.entries(fields).map(([name, text]) => `--${name}=${text}`);
+  for (const sweep of ['threshold=0:0.000001:0.0000002', 'threshold=1e15:4e15:1e15', 'traffic=1e-7:5e-7:1e-7',
+    'threshold=0:1e-300:1e-301', 'threshold=-1e-300:1e-300:3e-301']) {
+    const [name] = sweep.split('=');
+    const given = Object.fromEntries(Object.entries(fields).filter(([field]) => field !== name));
+    const native = runCli(cli, ['erlang-c', 'lines-for-wait-beyond', `--sweep=${sweep}`,
+      ...options.filter((option) => !option.startsWith(`--${name}=`)), ...(name === 'traffic' ? ['--threshold=20'] : [])]);
+    if (native.status === 2) {
+      assert.throws(() => zandrel.planTable('erlang-c', 'lines-for-wait-beyond', sweep, given),
+        (error) => `${error.message}\n` === native.stderr.toString(), sweep);
+      continue;
+    }
+    const rows = zandrel.planTable('erlang-c', 'lines-for-wait-beyond', sweep,
+      name === 'traffic' ? { ...given, threshold: '20' } : given);
+    assert.ok(Buffer.from(zandrel.tableRows(0, rows)).equals(native.stdout), sweep);
+  }
+});
+
+test('reading options: only asTyped and decimalComma, true or false', () => {
+  assert.throws(() => zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { astyped: true }),
+    { name: 'TypeError', message: 'unknown option "astyped"; the options are asTyped, decimalComma' });
+  assert.throws(() => zandrel.planCsvTable(['erlang-b', 'lines', '--csv'], {}, ',', 'traffic\n1\n', { asTyped: 1 }),
+    { name: 'TypeError', message: 'option asTyped is true or false, not 1' });
+  assert.deepEqual(zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { asTyped: false }),
+    zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }));
+});
