@@ -72,18 +72,7 @@ std::string SetMode(Invocation& invocation, OutputMode mode,
 // --keep NAME[,NAME...]: the names of columns to carry through unchanged.
 std::string SetKeep(Invocation& invocation, const std::string& text) {
   if (!invocation.job.keep.empty()) return "--keep is given twice";
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    const std::string name = text.substr(start, comma - start);
-    if (name.empty()) return "--keep needs NAME[,NAME...]";
-    if (KeptIndex(invocation.job, name) >= 0) {
-      return "--keep names " + QuotedForMessage(name) + " twice";
-    }
-    invocation.job.keep.push_back(name);
-    if (comma == text.size()) return {};
-    start = comma + 1;
-  }
+  return SetJobKeep(invocation.job, text);
 }
 
 std::string SetDelimiter(Invocation& invocation, const std::string& text,
@@ -144,7 +133,6 @@ std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
 void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
                   ArgumentParse& parse) {
   Invocation& invocation = parse.invocation;
-  const PageEntry& page = *invocation.job.page;
   std::string& error = parse.error;
   bool delimiterGiven = false;
   bool jobsGiven = false;
@@ -203,34 +191,14 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       }
       error = SetMode(invocation, OutputMode::kSweep, "--sweep");
       if (!error.empty()) return;
-      SweepParse sweep = ParseSweep(value.text);
-      if (!sweep.error.empty()) {
-        error = sweep.error;
-        return;
-      }
-      invocation.job.sweep = sweep.range;
-      invocation.job.sweepField = FindField(page, sweep.range.name);
-      if (invocation.job.sweepField == nullptr) {
-        error = std::string(page.name) + " has no field " +
-                QuotedForMessage(sweep.range.name) + " to sweep";
-        return;
-      }
-      error =
-          SweepTextsError(value.text, invocation.job.sweep,
-                          *invocation.job.command, *invocation.job.sweepField);
+      error = SetJobSweep(invocation.job, value.text);
       if (!error.empty()) return;
       continue;
     }
 
-    const FieldEntry* field = FindField(page, name);
-    if (field == nullptr) {
-      error = UnknownFieldReason(page, name);
-      return;
-    }
-    if (GivenAsOption(invocation.job, field)) {
-      error = "--" + std::string(name) + " is given twice";
-      return;
-    }
+    const FieldEntry* field = nullptr;
+    error = FindNewField(invocation.job, name, field);
+    if (!error.empty()) return;
     OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
     if (!value.found) {
       error = value.error;

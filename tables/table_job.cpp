@@ -57,6 +57,56 @@ std::string CheckJob(const TableJob& job, bool csvRows) {
   return {};
 }
 
+std::string SetJobCommand(TableJob& job, std::string_view page,
+                          std::string_view command) {
+  job.page = FindTablePage(page);
+  if (job.page == nullptr) return UnknownPageReason(page);
+  if (IsStaffing(*job.page) && (command.empty() || command == page)) {
+    job.command = &job.page->commands.front();
+    return {};
+  }
+  job.command = FindCommand(*job.page, command);
+  if (job.command == nullptr) return UnknownCommandReason(*job.page, command);
+  return {};
+}
+
+std::string FindNewField(const TableJob& job, std::string_view name,
+                         const FieldEntry*& field) {
+  field = FindField(*job.page, name);
+  if (field == nullptr) return UnknownFieldReason(*job.page, name);
+  if (GivenAsOption(job, field)) {
+    return "--" + std::string(name) + " is given twice";
+  }
+  return {};
+}
+
+std::string SetJobSweep(TableJob& job, std::string_view text) {
+  SweepParse sweep = ParseSweep(text);
+  if (!sweep.error.empty()) return sweep.error;
+  job.sweep = sweep.range;
+  job.sweepField = FindField(*job.page, sweep.range.name);
+  if (job.sweepField == nullptr) {
+    return std::string(job.page->name) + " has no field " +
+           QuotedForMessage(sweep.range.name) + " to sweep";
+  }
+  return SweepTextsError(text, job.sweep, *job.command, *job.sweepField);
+}
+
+std::string SetJobKeep(TableJob& job, std::string_view text) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string name(text.substr(start, comma - start));
+    if (name.empty()) return "--keep needs NAME[,NAME...]";
+    if (KeptIndex(job, name) >= 0) {
+      return "--keep names " + QuotedForMessage(name) + " twice";
+    }
+    job.keep.push_back(name);
+    if (comma == text.size()) return {};
+    start = comma + 1;
+  }
+}
+
 std::string HelpPointer(const TableJob& job) {
   std::string pointer = "zandrel-cli";
   if (job.page != nullptr) {

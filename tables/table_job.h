@@ -67,6 +67,27 @@ const FieldEntry* MissingRequiredField(
 // holds. With csvRows the header may still give a missing field.
 std::string CheckJob(const TableJob& job, bool csvRows);
 
+// The parts of a job as a front end is given them, each checked as it comes,
+// in zandrel-cli's words; "" when the part is taken.
+//   SetJobCommand(job, "erlang-x", "lines") -> "unknown page \"erlang-x\""
+//   SetJobCommand(job, "erlang-b", "wait")
+//     -> "erlang-b has no command \"wait\""
+//   SetJobCommand(job, "staffing", "")      -> "" (its one command)
+//   FindNewField(job, "recall", field)      -> "erlang-b has no field --recall"
+//   FindNewField(job, "traffic", field), traffic given already
+//     -> "--traffic is given twice"
+//   SetJobSweep(job, "traffic=1:3:1")       -> "" (3 rows)
+//   SetJobSweep(job, "recall=1:2:1")
+//     -> "erlang-b has no field \"recall\" to sweep"
+//   SetJobKeep(job, "interval,queue")       -> "" (two kept names)
+//   SetJobKeep(job, "site,,date")           -> "--keep needs NAME[,NAME...]"
+std::string SetJobCommand(TableJob& job, std::string_view page,
+                          std::string_view command);
+std::string FindNewField(const TableJob& job, std::string_view name,
+                         const FieldEntry*& field);
+std::string SetJobSweep(TableJob& job, std::string_view text);
+std::string SetJobKeep(TableJob& job, std::string_view text);
+
 // "zandrel-cli erlang-b lines --help", as far as page and command are known.
 std::string HelpPointer(const TableJob& job);
 

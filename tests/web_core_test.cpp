@@ -333,6 +333,14 @@ std::string CliCsv(const std::vector<std::string_view>& args,
   return out;
 }
 
+// Staffing rows with the columns kept, written with commas, read strictly.
+CsvTableOf StaffingTable(const std::string& keep) {
+  CsvTableOf of;
+  of.page = "staffing";
+  of.keep = keep;
+  return of;
+}
+
 // The pieces joined, read from tabs, are zandrel-cli's CSV of the same rows
 // read from commas: the form's fields fill the columns the table lacks, and
 // a record that cannot be read ends both tables after the same rows.
@@ -358,8 +366,8 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
        "Try 'zandrel-cli staffing --help'.\n"},
   };
   for (const auto& c : cases) {
-    const TablePlan plan = PlanCsvTable(
-        {"staffing", "--csv", "--keep=interval"}, form, '\t', c.tabs);
+    const TablePlan plan =
+        PlanCsvTable(StaffingTable("interval"), form, '\t', c.tabs);
     ASSERT_TRUE(plan.ok) << plan.message;
     EXPECT_EQ(plan.rows, c.rows);
     std::string joined;
@@ -380,36 +388,36 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
 
 TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
   const struct {
-    std::vector<std::string> args;
+    CsvTableOf of;
     const char* table;
     const char* message;
   } cases[] = {
-      {{"staffing", "--csv"},
+      {StaffingTable(""),
        "date,calls\n1,2\n",
        "zandrel-cli: CSV header: staffing has no field \"date\"\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {{"staffing", "--csv"},
+      {StaffingTable(""),
        "",
        "zandrel-cli: CSV input is empty; its first row must name fields\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {{"staffing", "--csv", "--keep=queue"},
+      {StaffingTable("queue"),
        "calls\n1\n",
        "zandrel-cli: --keep queue: the CSV header has no such column\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {{"staffing", "--csv", "--keep=interval"},
+      {StaffingTable("interval"),
        "interval\n30\n",
        "zandrel-cli: staffing needs --calls or a \"calls\" column\n"
        "Try 'zandrel-cli staffing --help'.\n"},
   };
   for (const auto& c : cases) {
-    const TablePlan plan = PlanCsvTable(c.args, {}, ',', c.table);
+    const TablePlan plan = PlanCsvTable(c.of, {}, ',', c.table);
     EXPECT_FALSE(plan.ok) << c.table;
     EXPECT_EQ(plan.message, c.message);
     EXPECT_TRUE(CsvTableRows(5).done);
   }
   std::string tooMany = "calls\n";
   for (int i = 0; i <= kMaxTableRows; ++i) tooMany += "1\n";
-  EXPECT_EQ(PlanCsvTable({"staffing", "--csv"}, {}, ',', tooMany).message,
+  EXPECT_EQ(PlanCsvTable(StaffingTable(""), {}, ',', tooMany).message,
             "A table has at most 10000 rows.");
 }
 

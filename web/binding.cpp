@@ -19,9 +19,10 @@
 //                             message (web/table_calls.h)
 //   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
 //   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
-//   zw_plan_csv_table()    [delimiter, table bytes, argument count, argument,
-//                          ..., name, text, ...] -> the number of rows, or -1
-//                          and result the message (web/csv_table_calls.h)
+//   zw_plan_csv_table(rules) [page, command, keep, written delimiter, read
+//                          delimiter, table bytes, name, text, ...] -> the
+//                          number of rows, or -1 and result the message
+//                          (web/csv_table_calls.h)
 //   zw_csv_table_rows(count) -> 0, or 1 when the table is done; result those
 //                          CSV rows
 //   zw_csv_table_message() -> 0, result why the last rows ended the table
@@ -171,20 +172,21 @@ EMSCRIPTEN_KEEPALIVE int zw_traffic_from_calls() {
   return 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table() {
+EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table(int rules) {
   std::vector<std::string> strings = InputStrings();
-  strings.resize(std::max<std::size_t>(strings.size(), 3));
-  const char delimiter = strings[0].size() == 1 ? strings[0][0] : ',';
-  std::size_t argCount = 0;
-  std::from_chars(strings[2].data(), strings[2].data() + strings[2].size(),
-                  argCount);
-  argCount = std::min(argCount, strings.size() - 3);
-  std::vector<std::string> args(
-      std::make_move_iterator(strings.begin() + 3),
-      std::make_move_iterator(strings.begin() + 3 + argCount));
-  const auto defaults = NamePairs(strings, 3 + argCount);
+  strings.resize(std::max<std::size_t>(strings.size(), 6));
+  const auto delimiterOf = [](const std::string& text) {
+    return text.size() == 1 ? text[0] : ',';
+  };
+  zandrel::CsvTableOf of;
+  of.page = strings[0];
+  of.command = strings[1];
+  of.keep = strings[2];
+  of.delimiter = delimiterOf(strings[3]);
+  of.rules = RulesOf(rules);
+  const auto defaults = NamePairs(strings, 6);
   const zandrel::TablePlan plan = zandrel::PlanCsvTable(
-      std::move(args), defaults, delimiter, std::move(strings[1]));
+      of, defaults, delimiterOf(strings[4]), std::move(strings[5]));
   result = plan.message;
   return plan.ok ? static_cast<int>(plan.rows) : -1;
 }

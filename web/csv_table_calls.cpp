@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/arguments.h"
-#include "tables/table_pages.h"
 #include "tables/csv.h"
 #include "tables/input_encoding.h"
+#include "tables/table_job.h"
+#include "tables/table_pages.h"
 #include "tables/table_run.h"
 #include "tables/windows_1252.h"
 #include "web/ansi_text.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The held table and where its reader stands in it.
 struct HeldTable {
-  Invocation invocation;
+  TableJob job;
   std::string bytes;
   std::size_t at = 0;
   std::unique_ptr<CsvTable> table;
@@ -57,49 +57,49 @@ TableShape ShapeOf(const std::string& bytes, char delimiter) {
 }
 
 // Whether the header has a column read as the field (not a kept one).
-bool HasFieldColumn(const Invocation& invocation,
-                    const std::vector<std::string>& header,
+bool HasFieldColumn(const TableJob& job, const std::vector<std::string>& header,
                     std::string_view field) {
   for (const std::string& name : header) {
-    if (KeptIndex(invocation.job, name) < 0 && EqualsAnyCase(name, field)) {
-      return true;
-    }
+    if (KeptIndex(job, name) < 0 && EqualsAnyCase(name, field)) return true;
   }
   return false;
 }
 
-ArgumentParse Parse(const std::vector<std::string>& args) {
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  return ParseArguments(views);
+// The job the form and the table make, with zandrel-cli's checks; "" when
+// it holds.
+std::string MakeJob(
+    const CsvTableOf& of,
+    const std::vector<std::pair<std::string, std::string>>& defaults,
+    const TableShape& shape, TableJob& job) {
+  job.rules = of.rules;
+  job.delimiter = of.delimiter;
+  std::string error = SetJobCommand(job, of.page, of.command);
+  if (error.empty() && !of.keep.empty()) {
+    error = SetJobKeep(job, Utf8ToAnsi(of.keep));
+  }
+  for (const auto& [name, text] : defaults) {
+    if (!error.empty()) break;
+    if (text.empty() || HasFieldColumn(job, shape.header, name)) continue;
+    const FieldEntry* field = nullptr;
+    error = FindNewField(job, name, field);
+    if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
+  }
+  return error.empty() ? CheckJob(job, true) : error;
 }
 
 }  // namespace
 
 TablePlan PlanCsvTable(
-    std::vector<std::string> args,
+    const CsvTableOf& of,
     const std::vector<std::pair<std::string, std::string>>& defaults,
     char inputDelimiter, std::string table) {
   held.reset();
-  for (std::string& arg : args) arg = Utf8ToAnsi(arg);
-  ArgumentParse parse = Parse(args);
-  TableShape shape;
-  if (parse.error.empty()) {
-    shape = ShapeOf(table, inputDelimiter);
-    for (const auto& [name, text] : defaults) {
-      if (text.empty() ||
-          HasFieldColumn(parse.invocation, shape.header, name)) {
-        continue;
-      }
-      args.push_back("--" + name + "=" + Utf8ToAnsi(text));
-    }
-    parse = Parse(args);
-  }
+  auto next = std::make_unique<HeldTable>();
+  const TableShape shape = ShapeOf(table, inputDelimiter);
+  const std::string error = MakeJob(of, defaults, shape, next->job);
   TablePlan plan;
-  if (parse.error.empty() && parse.invocation.mode != OutputMode::kCsv) {
-    parse.error = "a table of rows needs --csv";
-  }
-  if (!parse.error.empty()) {
-    plan.message = TextAsUtf8(UsageMessage(parse.error, parse.invocation.job));
+  if (!error.empty()) {
+    plan.message = TextAsUtf8(UsageMessage(error, next->job));
     return plan;
   }
   plan.rows = shape.rows;
@@ -108,18 +108,16 @@ TablePlan PlanCsvTable(
         "A table has at most " + std::to_string(kMaxTableRows) + " rows.";
     return plan;
   }
-  auto next = std::make_unique<HeldTable>();
-  next->invocation = std::move(parse.invocation);
   next->bytes = std::move(table);
   next->table = std::make_unique<CsvTable>(
-      next->invocation.job, SourceOver(next->bytes, next->at), inputDelimiter);
+      next->job, SourceOver(next->bytes, next->at), inputDelimiter);
   const TableOutcome outcome =
       next->table->Start([&next](std::string_view text) {
         next->header += text;
         return true;
       });
   if (outcome.inputError) {
-    plan.message = TextAsUtf8(UsageMessage(outcome.message, next->invocation.job));
+    plan.message = TextAsUtf8(UsageMessage(outcome.message, next->job));
     return plan;
   }
   plan.ok = true;
@@ -139,7 +137,7 @@ CsvTablePiece CsvTableRows(std::int64_t count) {
       });
   piece.done = held->table->Done();
   if (outcome.inputError) {
-    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->invocation.job));
+    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->job));
   }
   if (piece.done) held.reset();
   return piece;

@@ -1,15 +1,15 @@
-// The table of intervals: zandrel-cli's --csv on a table held in memory (a
+// The table of intervals: a table job over rows held in memory (a
 // spreadsheet's paste or a loaded file), planned once and run in pieces, so
-// a long table can show its progress. The arguments are zandrel-cli's, in
-// UTF-8; the table is the bytes zandrel-cli would read; the CSV comes out as
-// zandrel-cli writes it.
+// a long table can show its progress. The names and texts are UTF-8; the
+// table is the bytes zandrel-cli would read; the CSV comes out as zandrel-cli
+// writes it for the same job.
 //
-// The form's fields (defaults) become options for the fields the table has
-// no column for; an empty one is left out, as a field never typed. So a
-// table with a "calls" column takes its calls from there whatever the form
-// holds, where zandrel-cli would refuse "--calls" beside the column.
+// The form's fields (defaults) fill the fields the table has no column for;
+// an empty one is left out, as a field never typed. So a table with a
+// "calls" column takes its calls from there whatever the form holds, where
+// zandrel-cli would refuse "--calls" beside the column.
 //
-//   PlanCsvTable({"staffing", "--csv", "--keep=interval"},
+//   PlanCsvTable({"staffing", "", "interval", ','},
 //                {{"calls", "100"}, {"aht", "240"}, {"service-level", "80"},
 //                 {"answer-within", "20"}, {"shrinkage", ""}}, '\t',
 //                "interval\tcalls\n00:00\t12\n00:30\t8\n")
@@ -19,7 +19,7 @@
 //   CsvTableRows(1) -> {"interval,calls,traffic,...,error\n"
 //                       "00:00,12,1.600,4,...,\n", false, ""}
 //   CsvTableRows(9) -> {"00:30,8,1.067,3,...,\n", true, ""}
-//   PlanCsvTable({"staffing", "--csv"}, {{"aht", "240"}}, ',', "date,calls\n")
+//   PlanCsvTable({"staffing"}, {{"aht", "240"}}, ',', "date,calls\n")
 //     -> {false, 0, "zandrel-cli: CSV header: staffing has no field \"date\"\n
 //                    Try 'zandrel-cli staffing --help'.\n"}
 // A row that cannot be computed is written with its error and the table goes
@@ -30,9 +30,8 @@
 //                                \"#N/A\" is not a number"; and 8
 //   "calls\n5\n\"6\n"          -> rows of 5, then done, "zandrel-cli: CSV
 //                                input, line 3: unclosed quote\n..."
-// The args may read as typed or with a decimal comma (zandrel-cli's
-// "--as-typed", "--decimal-comma") and write another delimiter
-// ("--delimiter=;").
+// The rules may read as typed or with a decimal comma, and the table may be
+// written with another delimiter.
 #ifndef ZANDREL_WEB_CSV_TABLE_CALLS_H_
 #define ZANDREL_WEB_CSV_TABLE_CALLS_H_
 
@@ -45,9 +44,18 @@
 
 namespace zandrel {
 
+// Which command runs over the rows, and how they are written.
+struct CsvTableOf {
+  std::string page;
+  std::string command;   // "" for staffing's one command
+  std::string keep;      // NAME[,NAME...] carried unchanged, or ""
+  char delimiter = ',';  // written
+  ReadingRules rules;
+};
+
 // Keeps the plan for CsvTableRows; rows counts the records after the header.
 TablePlan PlanCsvTable(
-    std::vector<std::string> args,
+    const CsvTableOf& of,
     const std::vector<std::pair<std::string, std::string>>& defaults,
     char inputDelimiter, std::string table);
 

@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "tables/json.h"
 #include "pages/button_routes.h"
 #include "pages/focus_cycles.h"
 #include "pages/page_catalogue.h"
 #include "pages/page_layouts.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
+#include "tables/json.h"
 
 namespace zandrel {
 

@@ -1,9 +1,9 @@
 // Everything the browser page needs to draw the three pages, as one JSON
 // object: the catalogue (pages, fields, commands, outputs) and, for each page,
 // the window's controls, focus cycle and routed buttons; and staffing's
-// inputs and outputs (staffing/staffing.h), which have no window. The page builds its
-// tabs, labels, fields and buttons from this alone, so no caption is written
-// twice.
+// inputs and outputs (staffing/staffing.h), which have no window. The page
+// builds its tabs, labels, fields and buttons from this alone, so no caption is
+// written twice.
 //
 //   SiteTablesJson() ->
 //     {"pages": [{"name": "erlang-b", "title": "Erlang B V4.0",

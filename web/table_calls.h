@@ -46,10 +46,6 @@ TablePlan PlanTable(
     const std::vector<std::pair<std::string, std::string>>& fields,
     const ReadingRules& rules = {});
 
-// The zandrel-cli options that stand for rules: "--as-typed" when not
-// strict, "--decimal-comma".
-std::vector<std::string> RuleOptions(const ReadingRules& rules);
-
 // Rows first .. first + count - 1 of the planned table, the header before
 // row 0; "" without a plan.
 std::string TableRows(std::int64_t first, std::int64_t count);

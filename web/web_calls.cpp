@@ -1,6 +1,5 @@
 #include "web/web_calls.h"
 
-#include "cli/arguments.h"
 #include "pages/button_routes.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
@@ -8,6 +7,7 @@
 #include "tables/result_output.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
+#include "tables/table_job.h"
 #include "tables/table_pages.h"
 #include "web/ansi_text.h"
 

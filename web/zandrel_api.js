@@ -160,13 +160,6 @@ function readingRules(options) {
   return rules;
 }
 
-// The same rules as zandrel-cli's words, for planCsvTable's args.
-function ruleWords(options) {
-  const rules = readingRules(options);
-  return [...(rules & kRuleBits.asTyped ? ['--as-typed'] : []),
-    ...(rules & kRuleBits.decimalComma ? ['--decimal-comma'] : [])];
-}
-
 function makeZandrel(wasm) {
   const callText = (run, strings) =>
     utf8Decoder.decode(callWasm(wasm, run, strings).bytes);
@@ -213,26 +206,29 @@ function makeZandrel(wasm) {
       return callWasm(wasm, () => wasm._zw_table_rows(first, count), []).bytes;
     },
     // zandrel-cli's --csv on a table of rows held in memory, for the table
-    // of intervals: args are zandrel-cli's words (['staffing', '--csv',
-    // '--keep=interval']), fields the form's texts (they fill the fields the
-    // table has no column for), table the bytes zandrel-cli would read, its
-    // columns split at delimiter; options as planTable's, added to args as
-    // '--as-typed' and '--decimal-comma'. Gives the number of rows or throws
+    // of intervals: of names the job ({page, command, keep, delimiter}: the
+    // command, '' for staffing's one; the columns carried unchanged,
+    // 'interval' or 'date,queue'; the delimiter written, ',' unless given),
+    // fields the form's texts (they fill the fields the table has no column
+    // for), table the bytes zandrel-cli would read, its columns split at
+    // delimiter; options as planTable's. Gives the number of rows or throws
     // the message; csvTableRows(count) then gives {bytes, done, message}:
     // the next rows as zandrel-cli writes them (the header first), whether
     // the table is done, and why it ended early ('' when it did not: only a
     // record that cannot be read ends it; a ragged, empty or refused row is
     // written with its error, and a repeated header line is skipped).
-    //   planCsvTable(['staffing', '--csv', '--delimiter=;'], {aht: '180',
+    //   planCsvTable({page: 'staffing', delimiter: ';'}, {aht: '180',
     //     'service-level': '80', 'answer-within': '20'}, ';',
     //     toAnsi('calls\n1,5\n1.234\n'), {decimalComma: true}) -> 2
     //   csvTableRows(10).bytes -> 'calls;traffic;...;error\n1,5;0,150;...;\n' +
     //     '1.234;;...;"calls ""1.234"" is not a number with a decimal comma ' +
     //     '(no points, blanks or apostrophes)"\n'
-    planCsvTable(args, fields, delimiter, table, options = {}) {
-      const words = [...args.map(String), ...ruleWords(options)];
-      const result = callWasm(wasm, () => wasm._zw_plan_csv_table(),
-        [String(delimiter), table, String(words.length), ...words, ...fieldPairs(fields)]);
+    planCsvTable(of, fields, delimiter, table, options = {}) {
+      const rules = readingRules(options);
+      const { page, command = '', keep = '', delimiter: written = ',' } = of ?? {};
+      const result = callWasm(wasm, () => wasm._zw_plan_csv_table(rules),
+        [String(page), String(command), String(keep), String(written), String(delimiter),
+          table, ...fieldPairs(fields)]);
       if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
       return result.code;
     },

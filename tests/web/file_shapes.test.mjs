@@ -21,8 +21,8 @@ const cli = cliPath();
 
 // Runs a whole table of intervals through planCsvTable in small pieces, as
 // the page does; gives the bytes.
-function csvTable(args, fields, delimiter, bytes, options) {
-  zandrel.planCsvTable(args, fields, delimiter, bytes, options);
+function csvTable(of, fields, delimiter, bytes, options) {
+  zandrel.planCsvTable(of, fields, delimiter, bytes, options);
   const parts = [];
   for (let piece = { done: false }; !piece.done;) {
     piece = zandrel.csvTableRows(2);
@@ -39,7 +39,7 @@ const kStaffingForm = { 'service-level': '80', 'answer-within': '20' };
 const kFiles = [
   {
     what: 'staffing: the cells a spreadsheet writes for missing data, times, rows of only delimiters, a repeated header, blank and ragged lines',
-    args: ['staffing', '--csv', '--keep=interval'], fields: kStaffingForm, delimiter: ',',
+    of: { page: 'staffing', keep: 'interval' }, fields: kStaffingForm, delimiter: ',',
     file: 'interval,calls,aht\n08:00,#N/A,180\n08:30,#DIV/0!,180\n09:00,TBD,180\n09:30,$1200,180\n' +
       '10:00,"1,234",180\n10:30,100,3:00\n11:00,100,3m\n,,\ninterval,calls,aht\n\n   \n11:30,100\n12:00,100,180\n',
     rows: [
@@ -59,13 +59,13 @@ const kFiles = [
   },
   {
     what: 'erlang-b: a negative traffic from a spreadsheet formula',
-    args: ['erlang-b', 'blocking', '--csv'], fields: { lines: '5' }, delimiter: ',',
+    of: { page: 'erlang-b', command: 'blocking' }, fields: { lines: '5' }, delimiter: ',',
     file: 'traffic\n-10\n10\n',
     rows: [['-10', 'traffic -10 is below 0'], ['10', ['blocking', '56.395']]],
   },
   {
     what: 'erlang-b: a semicolon file with a decimal comma, "1.234" ambiguous there',
-    args: ['erlang-b', 'blocking', '--csv', '--delimiter=;'], fields: {}, delimiter: ';', options: { decimalComma: true },
+    of: { page: 'erlang-b', command: 'blocking', delimiter: ';' }, fields: {}, delimiter: ';', options: { decimalComma: true },
     file: 'Traffic;lines\n1,5;5\n1.234;5\n',
     rows: [
       ['1,5', ['blocking', '1,418']],
@@ -74,7 +74,7 @@ const kFiles = [
   },
   {
     what: 'staffing: the same shapes from tabs, with the form filling aht',
-    args: ['staffing', '--csv', '--keep=interval'], fields: { ...kStaffingForm, aht: '180' }, delimiter: '\t',
+    of: { page: 'staffing', keep: 'interval' }, fields: { ...kStaffingForm, aht: '180' }, delimiter: '\t',
     file: 'interval\tcalls\r\n08:00\t#N/A\r\n08:30\t\t\r\n09:00\t100\r\n',
     rows: [
       ['08:00', 'calls "#N/A" is not a number'],
@@ -84,20 +84,24 @@ const kFiles = [
   },
 ];
 
-// The words zandrel-cli needs for what the table call took apart: the form's
-// fields as options, the reading options, the input's delimiter.
-function cliWords({ args, fields, delimiter, options = {} }) {
-  const words = [...args, ...Object.entries(fields).map(([name, text]) => `--${name}=${text}`)];
+// The words zandrel-cli needs for the same job: its page and command, the
+// kept columns, the form's fields as options, the reading options, the
+// input's delimiter.
+function cliWords({ of, fields, delimiter, options = {} }) {
+  const words = [of.page, ...(of.command ? [of.command] : []), '--csv',
+    ...(of.keep ? [`--keep=${of.keep}`] : []),
+    ...Object.entries(fields).map(([name, text]) => `--${name}=${text}`)];
   if (options.decimalComma) words.push('--decimal-comma');
-  if (delimiter !== ',' && !args.includes(`--delimiter=${delimiter}`)) words.push(`--delimiter=${delimiter}`);
+  const written = of.delimiter ?? ',';
+  if (written !== ',' || delimiter !== ',') words.push(`--delimiter=${delimiter}`);
   return words;
 }
 
 test('real-file shapes: each row gives its error or its result, the table goes on, bytes as zandrel-cli', () => {
   for (const shape of kFiles) {
     const bytes = Buffer.from(shape.file, 'latin1');
-    const table = csvTable(shape.args, shape.fields, shape.delimiter, bytes, shape.options);
-    const written = shape.args.includes('--delimiter=;') ? ';' : ',';
+    const table = csvTable(shape.of, shape.fields, shape.delimiter, bytes, shape.options);
+    const written = shape.of.delimiter ?? ',';
     const [header, ...rows] = parseCsv(table, written);
     // A row gives its error, or (where a result is expected) that output.
     const gives = (row) => {
@@ -125,7 +129,8 @@ test('as typed, every row of the same shapes reads as the window reads it', () =
   const blocking = page.commands.find((c) => c.name === 'blocking');
   const texts = ['#N/A', '#DIV/0!', 'TBD', '$1200', '1,234', '3:00', '3m', '-10', ' 10 ', '10abc', '1e1'];
   const file = `traffic\n${texts.map((t) => (t.includes(',') ? `"${t}"` : t)).join('\n')}\n`;
-  const table = csvTable(['erlang-b', 'blocking', '--csv'], { lines: '5' }, ',', Buffer.from(file), { asTyped: true });
+  const table = csvTable({ page: 'erlang-b', command: 'blocking' }, { lines: '5' }, ',', Buffer.from(file),
+    { asTyped: true });
   const [header, ...rows] = parseCsv(table);
   const column = header.indexOf('blocking');
   texts.forEach((text, i) => {
@@ -205,7 +210,7 @@ test('a sweep\'s value texts and its refused ranges are zandrel-cli\'s', () => {
 test('reading options: only asTyped and decimalComma, true or false', () => {
   assert.throws(() => zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { astyped: true }),
     { name: 'TypeError', message: 'unknown option "astyped"; the options are asTyped, decimalComma' });
-  assert.throws(() => zandrel.planCsvTable(['erlang-b', 'lines', '--csv'], {}, ',', 'traffic\n1\n', { asTyped: 1 }),
+  assert.throws(() => zandrel.planCsvTable({ page: 'erlang-b', command: 'lines' }, {}, ',', 'traffic\n1\n', { asTyped: 1 }),
     { name: 'TypeError', message: 'option asTyped is true or false, not 1' });
   assert.deepEqual(zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { asTyped: false }),
     zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }));

@@ -203,11 +203,9 @@ const staffingUi = (() => {
 
     make.addEventListener('click', () => {
       const fields = Object.fromEntries(table.fields.map((entry, i) => [entry.name, inputs[i].value]));
-      const args = [table.name, '--csv'];
-      if (keep.value.trim() !== '') args.push(`--keep=${keep.value.trim()}`);
       const written = delimiter.value === ';' ? ';' : ',';
-      if (written !== ',') args.push(`--delimiter=${written}`);
-      const job = { kind: 'intervals', args, fields, delimiter: delimiter.value,
+      const of = { page: table.name, keep: keep.value.trim(), delimiter: written };
+      const job = { kind: 'intervals', of, fields, delimiter: delimiter.value,
         table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked } };
       const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
         onError: () => bars.replaceChildren(), delimiter: written };

@@ -103,7 +103,7 @@ function nextPerCall(perCall, callMs) {
 async function runIntervals(zandrel, job, post, pause) {
   let rows;
   try {
-    rows = zandrel.planCsvTable(job.args, job.fields, job.delimiter, job.table, job.options);
+    rows = zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
   } catch (error) {
     post({ id: job.id, kind: job.kind, error: error.message });
     return;
