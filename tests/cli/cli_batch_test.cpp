@@ -1,7 +1,8 @@
 // zandrel-cli's batch options and the staffing command, run as a program.
 // The expected rows come from the page commands on a memory form and from
 // ComputeStaffing, with this file's own copy of the names; the staffing
-// page's worked example is run from the file it names and held to the output shown.
+// page's worked example is run from the file it names and held to the output
+// shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "pages/memory_page_form.h"
 #include "staffing/staffing.h"
 #include "tests/long_double_models.h"
+#include "tests/utf16_bytes.h"
 
 namespace zandrel {
 namespace {
@@ -291,17 +293,6 @@ TEST(CliDelimiterTest, ReadsAndWritesTheGivenDelimiter) {
   EXPECT_EQ(sweep.out, "traffic;blocking;lines;error\n10;0.714;18;\n");
 }
 
-std::string Utf16Bytes(const std::u16string& text, bool littleEndian) {
-  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-  for (char16_t unit : text) {
-    const char low = static_cast<char>(unit & 0xFF);
-    const char high = static_cast<char>(unit >> 8);
-    bytes += littleEndian ? low : high;
-    bytes += littleEndian ? high : low;
-  }
-  return bytes;
-}
-
 // A file saved as UTF-8 with or without its mark, or as UTF-16 either way
 // round with its mark, runs as the UTF-8 file does, in CSV and JSON Lines.
 TEST(CliEncodingTest, EveryEncodingRunsAsUtf8) {
@@ -330,8 +321,8 @@ TEST(CliEncodingTest, EveryEncodingRunsAsUtf8) {
     const std::pair<std::string, std::string> files[] = {
         {"UTF-8", c.utf8},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + c.utf8},
-        {"UTF-16 LE", Utf16Bytes(c.utf16, true)},
-        {"UTF-16 BE", Utf16Bytes(c.utf16, false)},
+        {"UTF-16 LE", Utf16WithMark(c.utf16, true)},
+        {"UTF-16 BE", Utf16WithMark(c.utf16, false)},
     };
     for (const auto& [name, bytes] : files) {
       SCOPED_TRACE(name + " " + Joined(c.args));
@@ -494,9 +485,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// docs/staffing.md shows "$ zandrel-cli staffing ... < docs/staffing-example.csv"
-// and its output, indented by four blanks; the program must print exactly
-// that for the file.
+// docs/staffing.md shows "$ zandrel-cli staffing ... <
+// docs/staffing-example.csv" and its output, indented by four blanks; the
+// program must print exactly that for the file.
 TEST(CliStaffingTest, DocumentedExampleIsWhatTheProgramPrints) {
   const std::vector<std::string> readme =
       SplitLines(ReadFile(kSourceDir + "/docs/staffing.md"));

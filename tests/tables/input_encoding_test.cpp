@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tables/csv.h"
+#include "tests/utf16_bytes.h"
 
 namespace zandrel {
 namespace {
@@ -42,19 +43,12 @@ std::string Drain(const CsvSource& source, std::size_t readSize) {
   }
 }
 
-std::string Utf16(const std::u16string& units, bool littleEndian) {
-  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-  for (char16_t unit : units) {
-    const char low = static_cast<char>(unit & 0xFF);
-    const char high = static_cast<char>(unit >> 8);
-    bytes += littleEndian ? low : high;
-    bytes += littleEndian ? high : low;
-  }
-  return bytes;
+std::string Le(const std::u16string& units) {
+  return Utf16WithMark(units, true);
 }
-
-std::string Le(const std::u16string& units) { return Utf16(units, true); }
-std::string Be(const std::u16string& units) { return Utf16(units, false); }
+std::string Be(const std::u16string& units) {
+  return Utf16WithMark(units, false);
+}
 
 struct DecodeCase {
   std::string input;
@@ -135,8 +129,8 @@ TEST(DecodedInputTest, LongInputsDecodeWhole) {
   }
   for (bool littleEndian : {true, false}) {
     for (std::size_t chunk : {std::size_t{4099}, std::size_t{1} << 20}) {
-      EXPECT_EQ(Drain(DecodedInput(SplitSource(Utf16(units, littleEndian),
-                                               chunk, chunk)),
+      EXPECT_EQ(Drain(DecodedInput(SplitSource(
+                          Utf16WithMark(units, littleEndian), chunk, chunk)),
                       1 << 16),
                 expected)
           << littleEndian << " " << chunk;
