@@ -226,16 +226,19 @@ same "Usage: in the manual page (its SYNOPSIS is the usage)" "" \
   "$(grep -n "Usage:" "$work/man.txt" || true)"
 words() { tr -s '[:space:]' ' ' | sed 's/^ //; s/ $//'; }
 without_usage() { awk '/^Usage:/ { skip = 1 } skip && /^$/ { skip = 0; next } !skip'; }
+# The help is read whole before awk leaves off: a reader that closed the
+# pipe early would end the program's write with SIGPIPE.
+program_help=$("$cli" --help)
 same "SYNOPSIS of the manual page" \
-  "$("$cli" --help | awk '/^Usage:$/ { on = 1; next } on && /^$/ { exit } on' | words)" \
+  "$(awk '/^Usage:$/ { on = 1; next } on && /^$/ { exit } on' <<<"$program_help" | words)" \
   "$(awk '/^SYNOPSIS/ { on = 1; next } /^[A-Z]/ { on = 0 } on' "$work/man.txt" | words)"
 # In step with the program: the program's and each page's --help, but for
 # its usage, stand in the page word for word and in order; the prose is
 # filled, and the table and example lines that fit stand as lines (the rest
 # of a wider one may join the next). 73: the columns of a help line in the
 # page, 80 less the indent of 7 (kManRoom of packaging/man_page.h).
-pages=$("$cli" --help | awk '/^Pages and commands/ { on = 1; next }
-  on && /^$/ { exit } on && /^  [^ ]/ { print $1 }')
+pages=$(awk '/^Pages and commands/ { on = 1; next }
+  on && /^$/ { exit } on && /^  [^ ]/ { print $1 }' <<<"$program_help")
 [[ -n "$pages" ]] || fail "no pages found in zandrel-cli --help"
 man_words=$(words <"$work/man.txt")
 for page in "" $pages; do
@@ -273,7 +276,7 @@ zandrel-cli erlang-b lines --sweep l|
 zandrel-cli erlang-c wait-beyond --sweep |traffic= lines= hold-time= threshold=
 zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage=
 zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage=
-zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl
+zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl --jobs
 zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --delimiter
 zandrel-cli st|staffing
 zandrel-cli staffing --ca|--calls
