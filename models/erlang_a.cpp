@@ -1,5 +1,6 @@
 #include "models/erlang_a.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -45,42 +46,48 @@ Scaled MinusOne(Scaled x) {
 }
 
 // One side of the bump of exp(-m u + a E(u)), E(u) = (1 - e^-ru) / r, over
-// the wait u in units of h, from its top at u = top: l(w) is the exponent
-// at top + sign w less the one at the top,
-//   -sign fall w - (pull / r) (e^-x - 1 + x),  x = sign r w,
-// with fall = m - pull the exponent's fall rate at the top (0 at a top
-// inside) and pull = a e^-r top.
+// the wait u in units of h, from a top at u = top: l(w) is the exponent at
+// top + sign w less the one at the top,
+//   -drop w - (pull / r) (e^-x - 1 + x),  x = sign r w,
+// with pull = a e^-r top and drop >= 0 the exponent's fall rate at the top
+// in the side's direction (0 at a top inside, where the slope is 0).
 struct WaitSide {
-  double fall;
+  double drop;
   double pull;
   double r;
   double sign;
 
   double Value(double w) const {
-    const double linear = -sign * fall * w;
+    const double linear = -drop * w;
     if (r == 0) return linear;
     return linear - pull / r * ExpRemainder(sign * r * w);
   }
   double Slope(double w) const {
-    if (r == 0) return -fall;
-    return sign * (-fall + pull * ExpMinusOne(-sign * r * w));
+    if (r == 0) return -drop;
+    return -drop + sign * pull * ExpMinusOne(-sign * r * w);
   }
-  double Scale() const { return 1 / (fall + std::sqrt(pull * r)); }
+  double Scale() const { return 1 / (drop + std::sqrt(pull * r)); }
   // e^-ru, in the slope and in E(u), turns over 1 / r.
   double Knee() const { return r > 0 ? 1 / r : 0; }
 };
 
-// The bump of exp(-m u + a E(u)): its top, its height in log form, and its
-// two sides (the left one empty when the top is at u = 0).
+// The bump of exp(-m u + a E(u)) over u >= 0: its top, the exponent there,
+// and its two sides (the left one unused when the top is at u = 0).
 struct WaitBump {
+  double a = 0;
+  double m = 0;
+  double r = 0;
   double top = 0;
-  double height = 0;  // the exponent at the top
+  double height = 0;
   WaitSide right;
   WaitSide left;
 };
 
 WaitBump MakeWaitBump(double a, double m, double r) {
   WaitBump bump;
+  bump.a = a;
+  bump.m = m;
+  bump.r = r;
   if (a > m && r > 0) {
     // The exponent's slope -m + a e^-ru is 0 at the top.
     const double x = (a - m) / m;
@@ -92,6 +99,53 @@ WaitBump MakeWaitBump(double a, double m, double r) {
     bump.right = {m - a, a, r, 1};
   }
   return bump;
+}
+
+// The integral of a bump over u in [from, to], and of it times E(u) and u,
+// as value x e^height with the height of the part's own top, so that a part
+// far down a side keeps its digits.
+struct PartSums {
+  double mass = 0;
+  double elapsed = 0;
+  double waited = 0;
+  double height = 0;
+};
+
+void AddSide(const WaitBump& bump, double top, const WaitSide& side,
+             double length, PartSums& sums) {
+  if (!(length > 0)) return;
+  QuadratureNodes nodes;
+  AddNodes(side, FindPanelEnds(side, length), 0, length, nodes);
+  const double r = bump.r;
+  for (int i = 0; i < nodes.count; ++i) {
+    const double u = top + side.sign * nodes.at[i];
+    const double elapsed = r > 0 ? -ExpMinusOne(-r * u) / r : u;
+    sums.mass += nodes.weight[i];
+    sums.elapsed += nodes.weight[i] * elapsed;
+    sums.waited += nodes.weight[i] * u;
+  }
+}
+
+PartSums IntegrateBump(const WaitBump& bump, double from, double to) {
+  PartSums sums;
+  if (bump.top >= from && bump.top <= to) {
+    sums.height = bump.height;
+    AddSide(bump, bump.top, bump.right, to - bump.top, sums);
+    AddSide(bump, bump.top, bump.left, bump.top - from, sums);
+    return sums;
+  }
+  // The part lies on one side of the top: its own top is its end nearer
+  // the bump's top, where the exponent still falls away from the bump's.
+  const bool past = bump.top < from;
+  const double top = past ? from : to;
+  const double pull = bump.a * ExpOf(-bump.r * top);
+  sums.height = bump.height + (past ? bump.right.Value(top - bump.top)
+                                    : bump.left.Value(bump.top - top));
+  const WaitSide side =
+      past ? WaitSide{std::max(0.0, bump.m - pull), pull, bump.r, 1}
+           : WaitSide{std::max(0.0, pull - bump.m), pull, bump.r, -1};
+  AddSide(bump, top, side, past ? to - top : top - from, sums);
+  return sums;
 }
 
 // One side of the bump of exp(-a s + n log(1 + s)), whose integral times a
@@ -140,26 +194,18 @@ Scaled InverseErlangB(double a, double n) {
   return {a * sum, height};
 }
 
-// Sums over the nodes of one side of a wait bump, on [from, to] of w.
-struct WaitSums {
-  double mass = 0;     // the integral of the bump
-  double elapsed = 0;  // ... times E(u)
-  double waited = 0;   // ... times u
-};
-
-void AddWaitSums(const WaitBump& bump, const WaitSide& side,
-                 const PanelEnds& panels, double from, double to,
-                 WaitSums& sums) {
-  QuadratureNodes nodes;
-  AddNodes(side, panels, from, to, nodes);
-  const double r = side.r;
-  for (int i = 0; i < nodes.count; ++i) {
-    const double u = bump.top + side.sign * nodes.at[i];
-    const double elapsed = r > 0 ? -ExpMinusOne(-r * u) / r : u;
-    sums.mass += nodes.weight[i];
-    sums.elapsed += nodes.weight[i] * elapsed;
-    sums.waited += nodes.weight[i] * u;
-  }
+// The height of the bump of exp(-(m + r) u + a E(u)) less that of m's: the
+// two are some (a - m) / r each, up to e^45000 and more, and taken apart
+// they would lose their last digits to the difference. For a above m + r
+// (both tops inside) the difference is
+//   -log(a / m) + (q log(1 + q) - (q - log(1 + q))) / q,  q = r / m;
+// for a at or below m it is 0, and between, where the wider bump's top is at
+// u = 0, minus that bump's height, at most 1.
+double HeightStep(double a, double m, double r) {
+  if (!(a > m) || !(r > 0)) return 0;
+  if (!(a > m + r)) return -MakeWaitBump(a, m, r).height;
+  const double q = r / m;
+  return -LogOnePlus((a - m) / m) + (q * LogOnePlus(q) - LogRemainder(q)) / q;
 }
 
 ErlangAFigures NoAgents(double a, double r) {
@@ -208,14 +254,15 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
   if (!(n > 0)) return NoAgents(a, r);
 
   const Scaled inverseB = InverseErlangB(a, n);
-  const Scaled below = MinusOne(inverseB);  // callers served at once
+  Scaled below = MinusOne(inverseB);  // callers served at once
   if (r > kNoPatience) {
     // Only the callers who find a free agent are served, at once.
-    const double b = 1 / (inverseB.value * ExpOf(inverseB.scale));
+    const double b =
+        std::min(1.0, 1 / (inverseB.value * ExpOf(inverseB.scale)));
     f.waiting = b;
     f.abandoned = b;
     f.beyond = b;
-    f.within = Ratio(below, inverseB);
+    f.within = std::min(1.0, Ratio(below, inverseB));
     f.occupancy = a * f.within / n;
     return f;
   }
@@ -223,51 +270,38 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
 
   const double tau = t / h;  // the threshold in units of h
 
-  // The callers who wait: their number, and their time in the queue.
+  // The callers who wait: their number, and their time in the queue. Every
+  // height below is taken from this bump's, which may be e^45000 and more:
+  // taken apart, two such heights would lose the digits of their difference.
   const WaitBump waiting = MakeWaitBump(a, n, r);
-  WaitSums all;
-  AddWaitSums(waiting, waiting.right, FindPanelEnds(waiting.right, kInfinity),
-              0, kInfinity, all);
-  if (waiting.top > 0) {
-    AddWaitSums(waiting, waiting.left, FindPanelEnds(waiting.left, waiting.top),
-                0, waiting.top, all);
-  }
-
+  const PartSums all = IntegrateBump(waiting, 0, kInfinity);
   // The callers who are answered (the bump times e^-ru, their patience
   // outlasting the wait), within tau and after it.
-  const WaitBump answered = MakeWaitBump(a, n + r, r);
-  WaitSums soon;
-  WaitSums late;
-  const PanelEnds rightPanels = FindPanelEnds(answered.right, kInfinity);
-  const double rightSplit = std::max(0.0, tau - answered.top);
-  AddWaitSums(answered, answered.right, rightPanels, 0, rightSplit, soon);
-  AddWaitSums(answered, answered.right, rightPanels, rightSplit, kInfinity,
-              late);
-  if (answered.top > 0) {
-    const PanelEnds leftPanels = FindPanelEnds(answered.left, answered.top);
-    const double leftSplit = std::max(0.0, answered.top - tau);
-    AddWaitSums(answered, answered.left, leftPanels, leftSplit, answered.top,
-                soon);
-    AddWaitSums(answered, answered.left, leftPanels, 0, leftSplit, late);
-  }
+  WaitBump answered = MakeWaitBump(a, n + r, r);
+  answered.height = HeightStep(a, n, r);
+  const PartSums soon = IntegrateBump(answered, 0, tau);
+  const PartSums late = IntegrateBump(answered, tau, kInfinity);
+  below.scale -= waiting.height;
 
-  const Scaled waited = {n * all.mass, waiting.height};
-  const Scaled hungUp = {r * n * all.elapsed, waiting.height};
-  const Scaled queued = {a * n * all.elapsed, waiting.height};
-  const Scaled answeredSoon = {n * soon.mass, answered.height};
-  const Scaled answeredLate = {n * late.mass, answered.height};
-  const Scaled answeredWait = {n * (soon.waited + late.waited),
-                               answered.height};
+  const Scaled waited = {n * all.mass, 0};
+  const Scaled hungUp = {r * n * all.elapsed, 0};
+  const Scaled queued = {a * n * all.elapsed, 0};
+  const Scaled answeredSoon = {n * soon.mass, soon.height};
+  const Scaled answeredLate = {n * late.mass, late.height};
+  const Scaled answeredWait =
+      Plus({n * soon.waited, soon.height}, {n * late.waited, late.height});
   const Scaled offered = Plus(below, waited);
   const Scaled served = Plus(below, Plus(answeredSoon, answeredLate));
 
-  f.waiting = Ratio(waited, offered);
-  f.abandoned = Ratio(hungUp, offered);
-  f.within = Ratio(Plus(below, answeredSoon), offered);
-  f.beyond = Ratio(Plus(hungUp, answeredLate), offered);
+  // A share stays a share, whatever its last bit.
+  const auto share = [](double x) { return std::min(1.0, x); };
+  f.waiting = share(Ratio(waited, offered));
+  f.abandoned = share(Ratio(hungUp, offered));
+  f.within = share(Ratio(Plus(below, answeredSoon), offered));
+  f.beyond = share(Ratio(Plus(hungUp, answeredLate), offered));
   f.asa = h * Ratio(answeredWait, served);
   f.queueLength = Ratio(queued, offered);
-  f.occupancy = a * Ratio(served, offered) / n;
+  f.occupancy = share(a * Ratio(served, offered) / n);
   return f;
 }
 
