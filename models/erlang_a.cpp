@@ -263,7 +263,7 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
     f.abandoned = b;
     f.beyond = b;
     f.within = std::min(1.0, Ratio(below, inverseB));
-    f.occupancy = a * f.within / n;
+    f.occupancy = std::min(1.0, a * f.within / n);
     return f;
   }
   if (r == 0 && a >= n) return Overloaded(a, n);
