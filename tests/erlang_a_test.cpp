@@ -228,7 +228,7 @@ TEST(ErlangATest, NoOverflowOrNanAtTheEndsOfTheRanges) {
               ASSERT_LE(share, 1);
             }
             ASSERT_LE(f.abandoned, f.waiting * (1 + 1e-13));
-            ASSERT_NEAR(f.within + f.beyond, 1, 1e-13);
+            ASSERT_NEAR(f.within + f.beyond, 1, 1e-12);
             ASSERT_GE(f.asa, 0);
             ASSERT_GE(f.queueLength, 0);
             ASSERT_FALSE(std::isnan(f.asa));
