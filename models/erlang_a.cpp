@@ -76,6 +76,7 @@ struct WaitSide {
 struct WaitBump {
   double a = 0;
   double m = 0;
+  double excess = 0;  // a - m
   double r = 0;
   double top = 0;
   double height = 0;
@@ -83,20 +84,25 @@ struct WaitBump {
   WaitSide left;
 };
 
-WaitBump MakeWaitBump(double a, double m, double r) {
+// m = n + extra; a - m is taken as (a - n) - extra, since n + extra rounded
+// would cost a - m its last digits when a is close to m.
+WaitBump MakeWaitBump(double a, double n, double extra, double r) {
   WaitBump bump;
+  const double m = n + extra;
+  const double excess = (a - n) - extra;  // a - m
   bump.a = a;
   bump.m = m;
+  bump.excess = excess;
   bump.r = r;
-  if (a > m && r > 0) {
+  if (excess > 0 && r > 0) {
     // The exponent's slope -m + a e^-ru is 0 at the top.
-    const double x = (a - m) / m;
+    const double x = excess / m;
     bump.top = LogOnePlus(x) / r;
     bump.height = m * LogRemainder(x) / r;
     bump.right = {0, m, r, 1};
     bump.left = {0, m, r, -1};
   } else {
-    bump.right = {m - a, a, r, 1};
+    bump.right = {-excess, a, r, 1};
   }
   return bump;
 }
@@ -141,9 +147,11 @@ PartSums IntegrateBump(const WaitBump& bump, double from, double to) {
   const double pull = bump.a * ExpOf(-bump.r * top);
   sums.height = bump.height + (past ? bump.right.Value(top - bump.top)
                                     : bump.left.Value(bump.top - top));
-  const WaitSide side =
-      past ? WaitSide{std::max(0.0, bump.m - pull), pull, bump.r, 1}
-           : WaitSide{std::max(0.0, pull - bump.m), pull, bump.r, -1};
+  // m - pull = (a - pull) - (a - m), with a - pull = a (1 - e^-r top) taken
+  // whole: m and pull may be close, and large.
+  const double spent = -bump.a * ExpMinusOne(-bump.r * top);  // a - pull
+  const double drop = past ? spent - bump.excess : bump.excess - spent;
+  const WaitSide side{std::max(0.0, drop), pull, bump.r, past ? 1.0 : -1.0};
   AddSide(bump, top, side, past ? to - top : top - from, sums);
   return sums;
 }
@@ -176,9 +184,10 @@ Scaled InverseErlangB(double a, double n) {
   double height = 0;
   double fall = a - n;
   if (n > a) {
+    // The top at s = n / a - 1, of height a - n + n log(n / a).
+    top = (n - a) / a;
     const double x = (a - n) / n;
-    top = -x / (1 + x);  // n / a - 1
-    height = n * LogRemainder(x);
+    height = x > -0.5 ? n * LogRemainder(x) : (a - n) + n * LogOnePlus(top);
     fall = 0;
   }
   const double base = 1 + top;
@@ -203,7 +212,7 @@ Scaled InverseErlangB(double a, double n) {
 // u = 0, minus that bump's height, at most 1.
 double HeightStep(double a, double m, double r) {
   if (!(a > m) || !(r > 0)) return 0;
-  if (!(a > m + r)) return -MakeWaitBump(a, m, r).height;
+  if (!((a - m) - r > 0)) return -MakeWaitBump(a, m, 0, r).height;
   const double q = r / m;
   return -LogOnePlus((a - m) / m) + (q * LogOnePlus(q) - LogRemainder(q)) / q;
 }
@@ -252,6 +261,14 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
     return f;
   }
   if (!(n > 0)) return NoAgents(a, r);
+  if (a < n * 1e-280) {
+    // The share that waits is below a / n, 1e-280: each call is answered at
+    // once (and the top of the Erlang B bump, n / a, would be past the
+    // doubles).
+    f.within = 1;
+    f.occupancy = a / n;
+    return f;
+  }
 
   const Scaled inverseB = InverseErlangB(a, n);
   Scaled below = MinusOne(inverseB);  // callers served at once
@@ -273,11 +290,11 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
   // The callers who wait: their number, and their time in the queue. Every
   // height below is taken from this bump's, which may be e^45000 and more:
   // taken apart, two such heights would lose the digits of their difference.
-  const WaitBump waiting = MakeWaitBump(a, n, r);
+  const WaitBump waiting = MakeWaitBump(a, n, 0, r);
   const PartSums all = IntegrateBump(waiting, 0, kInfinity);
   // The callers who are answered (the bump times e^-ru, their patience
   // outlasting the wait), within tau and after it.
-  WaitBump answered = MakeWaitBump(a, n + r, r);
+  WaitBump answered = MakeWaitBump(a, n, r, r);
   answered.height = HeightStep(a, n, r);
   const PartSums soon = IntegrateBump(answered, 0, tau);
   const PartSums late = IntegrateBump(answered, tau, kInfinity);

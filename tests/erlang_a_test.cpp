@@ -211,7 +211,7 @@ TEST(ErlangATest, PatienceAtItsEndsMeetsItsLimits) {
 // Figures stay shares and finite, with no NaN, across every range at once.
 TEST(ErlangATest, NoOverflowOrNanAtTheEndsOfTheRanges) {
   const double agents[] = {1, 7, 1000, 99999, 100000, 5e8};
-  const double traffics[] = {1e-9, 0.3, 50, 99999.5, 100000, 5e8};
+  const double traffics[] = {1e-300, 1e-9, 0.3, 50, 99999.5, 100000, 5e8};
   const double patiences[] = {0, 1e-3, 1, 180, 1e5, 1e9, 1e300};
   const double thresholds[] = {0, 20, 1e9};
   const double holds[] = {1e-3, 180, 1e6};
