@@ -310,10 +310,9 @@ std::string_view MissedLimit(const Values& v, double agents) {
 
 // The least whole number of agents, at least 1, that meets every limit: a
 // bracket that widens from the traffic in steps that double, then a
-// bisection. Each limit is met by more agents once it is met by fewer, so
-// one agent fewer than the answer misses one of them. nullopt-like: NaN
-// when even the page's ceiling of lines misses one, whose name goes to
-// missed.
+// bisection. Each limit is met by more agents once it is met by fewer, and
+// one agent fewer than the answer misses one of them. NaN when even the
+// page's ceiling of lines misses one, whose name goes to missed.
 double LeastAgentsMeeting(const Values& v, std::string_view& missed) {
   const auto meets = [&v](double n) { return MissedLimit(v, n).empty(); };
   double step = std::max(1.0, std::ceil(std::sqrt(v.traffic)));

@@ -23,9 +23,9 @@
 //                 (0 to below 100). > 100", field "service-level"
 //   the same with asa target "5"  -> agents "15", the least whose Wq the
 //                 page's "Wq,a,h -> n" finds at most 5
-//   the same with agents "12" (a what-if) -> the page's figures at 12;
-//                 agents "10" -> "Offerd Traffic greater than Lines.",
-//                 field "agents"
+//   the same with what-if agents "12" -> the page's figures at 12, no
+//                 search; "10" -> "Offerd Traffic greater than Lines.",
+//                 field "what-if-agents"
 //   patience "120" -> Erlang A: agents "12", service level "82.558",
 //                 waiting "27.981", abandoned "6.160", asa "6.335",
 //                 queue length "0.411", occupancy "78.200" (carried
@@ -60,7 +60,7 @@ struct StaffingInput {
   std::string patience;         // callers' mean patience, s; "" is Erlang C
   std::string maxAbandoned;     // %; "" is no limit
   std::string asaTarget;        // seconds; "" is no limit
-  std::string agents;           // a what-if count; "" is a search
+  std::string agents;           // what-if-agents, a count; "" is a search
 };
 
 struct StaffingRow {
