@@ -29,7 +29,9 @@ void AppendStaffingUsage(std::string& out) {
   out +=
       "zandrel-cli staffing --calls N --aht SECONDS --service-level PERCENT\n"
       "      --answer-within SECONDS [--interval-minutes MINUTES]\n"
-      "      [--max-occupancy PERCENT] [--shrinkage PERCENT]\n      ";
+      "      [--max-occupancy PERCENT] [--shrinkage PERCENT]\n"
+      "      [--patience SECONDS] [--max-abandoned PERCENT] [--asa-target "
+      "SECONDS]\n      [--what-if-agents N]\n      ";
   out += kTableOptionsUsage;
 }
 
@@ -112,7 +114,7 @@ std::string ProgramHelp() {
     AppendCommands(out, page, "    ", width - 2);
   }
   AppendRow(out, "  ", StaffingPage().name, width,
-            "agents per interval, by the Erlang C page");
+            "agents per interval: Erlang C (the page) or Erlang A");
   out +=
       "\nOutput:\n"
       "  (default)  a line for each result, with the page's label\n"
@@ -235,10 +237,15 @@ std::string StaffingHelp() {
       "staffing: agents for an interval from calls, AHT and a service level. "
       "The\nagents are the Erlang C page's \"P(>T),a,h,T -> n\" with P(>T) = "
       "100 -\nservice level, h = AHT and T = answer-within; the figures at a "
-      "count raised\nfor the occupancy cap come from \"a,n,h,T -> P(>T)\". "
-      "Texts are read as\nquantities (\"1e3\" is 1000), strictly: "
-      "\"10abc\" is refused; with --as-typed\nas the window reads them "
-      "(\"10abc\" is 10).\n\nUsage: ";
+      "count raised\nfor the occupancy cap or the ASA target (\"Wq,a,h -> "
+      "n\") come from\n\"a,n,h,T -> P(>T)\". With --patience, callers hang "
+      "up after a mean patience\n(Erlang A): the agents are the least that "
+      "meet the service level and every\nother limit given, and a call "
+      "answered within the time is one answered before\nthe caller hangs "
+      "up. --what-if-agents gives the figures at that many agents.\nTexts "
+      "are read as quantities (\"1e3\" is 1000), strictly: \"10abc\" is "
+      "refused;\nwith --as-typed as the window reads them (\"10abc\" is "
+      "10).\n\nUsage: ";
   AppendStaffingUsage(out);
   out += "\n\nFields, checked in this order:\n";
   const PageEntry& page = StaffingPage();

@@ -6,12 +6,15 @@
 #include <map>
 #include <utility>
 
+#include "models/erlang_a.h"
 #include "numtext/display_forms.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
 #include "pages/control_ids.h"
 #include "pages/erlang_c_page.h"
+#include "pages/erlang_c_steps.h"
 #include "pages/memory_page_form.h"
+#include "pages/page_steps.h"
 
 namespace zandrel {
 
@@ -39,23 +42,33 @@ const std::vector<StaffingInputEntry> kInputs = {
      "least agents busy at most this much; empty: no cap"},
     {"shrinkage", "Shrinkage (%)", &StaffingInput::shrinkage, false,
      "share of staff away from the phones; empty: none"},
+    {"patience", "Patience (s)", &StaffingInput::patience, false,
+     "callers' mean patience: Erlang A; empty: Erlang C"},
+    {"max-abandoned", "Max abandoned (%)", &StaffingInput::maxAbandoned, false,
+     "least agents losing at most this; empty: no limit"},
+    {"asa-target", "ASA target (s)", &StaffingInput::asaTarget, false,
+     "least agents with ASA at most this; empty: none"},
+    {"what-if-agents", "Agents (what-if)", &StaffingInput::agents, false,
+     "figures at this many agents; empty: a search"},
 };
 
 const std::vector<StaffingOutputEntry> kOutputs = {
     {"traffic", "Traffic (erl)", &StaffingRow::traffic,
      "calls x AHT / (interval-minutes x 60)"},
     {"agents", "Agents", &StaffingRow::agents,
-     "Erlang C page's n at P(>T) = 100 - service level"},
+     "least meeting every limit (Erlang C: the page's n)"},
     {"achieved-service-level", "Service level (%)", &StaffingRow::serviceLevel,
-     "100 - the page's P(>T) at those agents"},
+     "answered within the time: 100 - P(>T)"},
     {"waiting", "P(wait) (%)", &StaffingRow::waiting,
-     "the page's P(>0): share of calls that wait"},
+     "share of calls that wait: the page's P(>0)"},
+    {"abandoned", "Abandoned (%)", &StaffingRow::abandoned,
+     "Erlang A: share of calls that hang up unanswered"},
     {"asa", "ASA (sec)", &StaffingRow::asa,
-     "the page's Wq: average speed of answer"},
+     "mean wait of answered calls: the page's Wq"},
     {"queue-length", "Lq", &StaffingRow::queueLength,
-     "the page's Lq: callers waiting, on average"},
+     "callers waiting, on average: the page's Lq"},
     {"occupancy", "Occupancy (%)", &StaffingRow::occupancy,
-     "100 x traffic / agents"},
+     "100 x carried traffic / agents"},
     {"staff", "Staff", &StaffingRow::staff,
      "agents / (1 - shrinkage) rounded up, with a shrinkage"},
 };
@@ -67,6 +80,7 @@ struct Range {
   double high;
   bool highIncluded;
   std::string_view text;
+  bool whole = false;
 };
 
 constexpr Range kRanges[] = {
@@ -77,6 +91,10 @@ constexpr Range kRanges[] = {
     {0, true, kInfinity, false, "0 or more"},
     {0, false, 100, true, "above 0 to 100"},
     {0, true, 100, false, "0 to below 100"},
+    {0, true, kInfinity, false, "0 or more"},
+    {0, true, 100, true, "0 to 100"},
+    {0, true, kInfinity, false, "0 or more"},
+    {0, true, kInfinity, false, "a whole number, 0 or more", true},
 };
 
 bool InRange(const Range& range, double value) {
@@ -84,6 +102,7 @@ bool InRange(const Range& range, double value) {
       range.lowIncluded ? value >= range.low : value > range.low;
   const bool belowHigh =
       range.highIncluded ? value <= range.high : value < range.high;
+  if (range.whole && value != std::floor(value)) return false;
   return aboveLow && belowHigh;  // NaN fails both
 }
 
@@ -95,20 +114,24 @@ StaffingRow Refused(std::string message, std::string_view field) {
 }
 
 // The staffing input a page message is about: the page refuses the traffic
-// (from the calls) or the lines (raised to the occupancy cap).
-std::string_view InputOfPageField(int controlId) {
+// (from the calls) or the lines (the agents asked for, or raised to meet a
+// limit: linesInput).
+std::string_view InputOfPageField(int controlId, std::string_view linesInput) {
   if (controlId == kTraffic) return "calls";
-  if (controlId == kLines) return "max-occupancy";
+  if (controlId == kLines) return linesInput;
   return {};
 }
 
-// No traffic needs no agents. Its queue figures would be the page's
-// unbounded-queue value, so there are none.
-StaffingRow NoAgents(bool shrunk) {
+// The least staff of whom agents remain after shrinkage; defined below.
+double StaffToRoster(double agents, double shrinkage);
+
+// No traffic needs no agents (or has the agents asked for). Its queue
+// figures would be the page's unbounded-queue value, so there are none.
+StaffingRow NoAgents(bool shrunk, double agents = 0, double shrinkage = 0) {
   StaffingRow row;
   row.traffic = ResultText(0);
-  row.agents = NumberToText(0);
-  if (shrunk) row.staff = NumberToText(0);
+  row.agents = NumberToText(agents);
+  if (shrunk) row.staff = NumberToText(StaffToRoster(agents, shrinkage));
   return row;
 }
 
@@ -157,11 +180,212 @@ std::string FieldTextOf(double value) {
   return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// The checked values of a row's inputs; an empty optional text is NaN (or
+// 30 minutes), and its flag says whether it was given.
+struct Values {
+  double traffic;
+  double aht;
+  double serviceLevel;
+  double answerWithin;
+  bool capped;
+  double cap;
+  bool shrunk;
+  double shrinkage;
+  bool patient;  // Erlang A
+  double patience;
+  bool lossCapped;
+  double maxAbandoned;
+  bool asaCapped;
+  double asaTarget;
+  bool whatIf;
+  double agents;
+};
+
+StaffingRow Finish(StaffingRow row, const Values& v, double agents) {
+  row.traffic = ResultText(v.traffic);
+  row.agents = NumberToText(agents);
+  if (v.shrunk) row.staff = NumberToText(StaffToRoster(agents, v.shrinkage));
+  return row;
+}
+
+// Erlang C: the agents and figures are the page's texts. The agents are the
+// page's n for P(>T); a cap or an ASA target raises them to the least
+// count that meets it too (the ASA's from "Wq,a,h -> n"), and the figures
+// then come from "a,n,h,T -> P(>T)" at that count, as they do for the
+// agents of a what-if.
+StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
+  MemoryPageForm form({{kTraffic, trafficText},
+                       {kHoldTime, FieldTextOf(v.aht)},
+                       {kThreshold, FieldTextOf(v.answerWithin)},
+                       {kDesiredBeyond, FieldTextOf(100 - v.serviceLevel)}});
+  form.SetRecording(false);
+  const auto refused = [&form](std::string_view linesInput) {
+    return Refused(form.Messages().front(),
+                   InputOfPageField(form.Focus(), linesInput));
+  };
+  if (v.whatIf) {
+    form.SetFieldText(kLines, FieldTextOf(v.agents));
+    ErlangCWaitBeyondCommand(form);
+    if (!form.Messages().empty()) return refused("what-if-agents");
+  } else {
+    ErlangCLinesForWaitBeyondCommand(form);
+    if (!form.Messages().empty()) return refused({});
+    std::string agentsText = form.Text(kLinesOut);
+    double agents = TextToNumber(agentsText);
+    if (agents == 0) return NoAgents(v.shrunk);  // its queue would be unbounded
+
+    double raised = agents;
+    std::string_view raisedFor;
+    if (v.asaCapped) {
+      MemoryPageForm asa({{kTraffic, trafficText},
+                          {kHoldTime, FieldTextOf(v.aht)},
+                          {kDesiredWaitTime, FieldTextOf(v.asaTarget)}});
+      asa.SetRecording(false);
+      ErlangCLinesForWaitTimeCommand(asa);
+      if (!asa.Messages().empty()) {
+        return Refused(asa.Messages().front(),
+                       InputOfPageField(asa.Focus(), "asa-target"));
+      }
+      const double forAsa = TextToNumber(asa.Text(kLinesOut));
+      if (forAsa > raised) {
+        raised = forAsa;
+        raisedFor = "asa-target";
+      }
+    }
+    if (v.capped) {
+      const double least = LeastAgentsWithin(v.traffic, v.cap);
+      if (least > raised) {
+        raised = least;
+        raisedFor = "max-occupancy";
+      }
+    }
+    if (raised > agents) {
+      // The figures again at the raised count, from the page's own command.
+      form.SetFieldText(kLines, FieldTextOf(raised));
+      ErlangCWaitBeyondCommand(form);
+      if (!form.Messages().empty()) return refused(raisedFor);
+      agents = raised;
+      agentsText = NumberToText(raised);
+    }
+    StaffingRow row = Finish({}, v, agents);
+    row.agents = std::move(agentsText);
+    row.serviceLevel = ResultText(100 - TextToNumber(form.Text(kBeyondOut)));
+    row.waiting = form.Text(kWaitingOut);
+    row.asa = form.Text(kWaitTimeOut);
+    row.queueLength = form.Text(kQueueLengthOut);
+    row.occupancy = ResultText(Occupancy(v.traffic, agents));
+    return row;
+  }
+  StaffingRow row = Finish({}, v, v.agents);
+  // The complement of the P(>T) shown, so the two add up to 100.
+  row.serviceLevel = ResultText(100 - TextToNumber(form.Text(kBeyondOut)));
+  row.waiting = form.Text(kWaitingOut);
+  row.asa = form.Text(kWaitTimeOut);
+  row.queueLength = form.Text(kQueueLengthOut);
+  row.occupancy = ResultText(Occupancy(v.traffic, v.agents));
+  return row;
+}
+
+ErlangAFigures ErlangAAt(const Values& v, double agents) {
+  return ErlangA(v.traffic, agents, v.aht, v.patience, v.answerWithin);
+}
+
+bool AtMost(double value, double limit) {
+  return value <= limit * (1 + kSlack);
+}
+
+// The first limit that n agents miss, or "" when they meet every one.
+std::string_view MissedLimit(const Values& v, double agents) {
+  const ErlangAFigures f = ErlangAAt(v, agents);
+  if (!AtMost(100 * f.beyond, 100 - v.serviceLevel)) return "service-level";
+  if (v.capped && !AtMost(100 * f.occupancy, v.cap)) return "max-occupancy";
+  if (v.lossCapped && !AtMost(100 * f.abandoned, v.maxAbandoned)) {
+    return "max-abandoned";
+  }
+  if (v.asaCapped && !AtMost(f.asa, v.asaTarget)) return "asa-target";
+  return {};
+}
+
+// The least whole number of agents, at least 1, that meets every limit: a
+// bracket that widens from the traffic in steps that double, then a
+// bisection. Each limit is met by more agents once it is met by fewer, and
+// one agent fewer than the answer misses one of them. NaN when even the
+// page's ceiling of lines misses one, whose name goes to missed.
+double LeastAgentsMeeting(const Values& v, std::string_view& missed) {
+  const auto meets = [&v](double n) { return MissedLimit(v, n).empty(); };
+  double step = std::max(1.0, std::ceil(std::sqrt(v.traffic)));
+  double start = std::max(1.0, std::floor(v.traffic));
+  double fails = 0;  // 0 agents are never the answer for some traffic
+  double enough = start;
+  if (meets(start)) {
+    // Down from the traffic while the count meets the limits.
+    for (;;) {
+      const double lower = std::max(0.0, enough - step);
+      if (lower < 1 || !meets(lower)) {
+        fails = lower;
+        break;
+      }
+      enough = lower;
+      step *= 2;
+    }
+  } else {
+    fails = start;
+    for (;;) {
+      enough = std::min(fails + step, kDelayPageCeiling);
+      if (meets(enough)) break;
+      if (enough >= kDelayPageCeiling) {
+        missed = MissedLimit(v, enough);
+        return std::nan("");
+      }
+      fails = enough;
+      step *= 2;
+    }
+  }
+  while (enough - fails > 1) {
+    const double mid = std::floor((fails + enough) / 2);
+    (meets(mid) ? enough : fails) = mid;
+  }
+  return enough;
+}
+
+// Erlang A: the figures of models/erlang_a.h at the least agents that meet
+// every limit, or at the agents of a what-if.
+StaffingRow ErlangAStaffing(const Values& v) {
+  if (v.traffic > kDelayPageCeiling) {
+    return Refused(kTrafficOverflowMessage, "calls");
+  }
+  double agents = v.agents;
+  if (v.whatIf) {
+    if (agents > kDelayPageCeiling) {
+      return Refused(kLinesOverflowMessage, "what-if-agents");
+    }
+  } else {
+    std::string_view missed;
+    agents = LeastAgentsMeeting(v, missed);
+    if (std::isnan(agents)) return Refused(kLinesOverflowMessage, missed);
+  }
+  const ErlangAFigures f = ErlangAAt(v, agents);
+  StaffingRow row = Finish({}, v, agents);
+  // The complement of the share beyond T shown, so the two add up to 100 as
+  // Erlang C's do.
+  row.serviceLevel = ResultText(100 - TextToNumber(ResultText(100 * f.beyond)));
+  row.waiting = ResultText(100 * f.waiting);
+  row.abandoned = ResultText(100 * f.abandoned);
+  if (!std::isnan(f.asa)) row.asa = ResultText(f.asa);  // none answered
+  row.queueLength = ResultText(f.queueLength);
+  row.occupancy = ResultText(100 * f.occupancy);
+  return row;
+}
+
+}  // namespace
+
 StaffingRow ComputeStaffing(const StaffingInput& input) {
   // Read and check every input in table order; an empty optional text
   // keeps its meaning of none (or 30 minutes).
   double values[std::size(kRanges)];
-  static_assert(std::size(kRanges) == 7, "one range for each input");
+  static_assert(std::size(kRanges) == 11, "one range for each input");
   for (std::size_t i = 0; i < kInputs.size(); ++i) {
     const StaffingInputEntry& entry = kInputs[i];
     const std::string& text = input.*entry.text;
@@ -179,63 +403,38 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
                      entry.name);
     }
   }
+  Values v;
   const double calls = values[0];
   const double interval = values[1];
-  const double aht = values[2];
-  const double serviceLevel = values[3];
-  const double answerWithin = values[4];
-  const bool capped = !input.maxOccupancy.empty();
-  const double cap = values[5];
-  const bool shrunk = !input.shrinkage.empty();
-  const double shrinkage = values[6];
+  v.aht = values[2];
+  v.serviceLevel = values[3];
+  v.answerWithin = values[4];
+  v.capped = !input.maxOccupancy.empty();
+  v.cap = values[5];
+  v.shrunk = !input.shrinkage.empty();
+  v.shrinkage = values[6];
+  v.patient = !input.patience.empty();
+  v.patience = values[7];
+  v.lossCapped = !input.maxAbandoned.empty();
+  v.maxAbandoned = values[8];
+  v.asaCapped = !input.asaTarget.empty();
+  v.asaTarget = values[9];
+  v.whatIf = !input.agents.empty();
+  v.agents = values[10];
 
-  double traffic = calls * aht / (interval * 60);
+  v.traffic = calls * v.aht / (interval * 60);
   // Only infinity over infinity gives NaN here; it is a traffic too large.
-  if (std::isnan(traffic)) traffic = kInfinity;
+  if (std::isnan(v.traffic)) v.traffic = kInfinity;
 
   // Below about 1e-308 erlang the decimals go past what the page's reader can
   // place, and it reads the traffic as 0.
-  const std::string trafficText = FieldTextOf(traffic);
-  if (traffic == 0 || TextToNumber(trafficText) == 0) return NoAgents(shrunk);
-
-  MemoryPageForm form({{kTraffic, trafficText},
-                       {kHoldTime, FieldTextOf(aht)},
-                       {kThreshold, FieldTextOf(answerWithin)},
-                       {kDesiredBeyond, FieldTextOf(100 - serviceLevel)}});
-  form.SetRecording(false);
-  ErlangCLinesForWaitBeyondCommand(form);
-  if (!form.Messages().empty()) {
-    return Refused(form.Messages().front(), InputOfPageField(form.Focus()));
+  const std::string trafficText = FieldTextOf(v.traffic);
+  if (v.traffic == 0 || TextToNumber(trafficText) == 0) {
+    return v.whatIf ? NoAgents(v.shrunk, v.agents, v.shrinkage)
+                    : NoAgents(v.shrunk);
   }
-  std::string agentsText = form.Text(kLinesOut);
-  double agents = TextToNumber(agentsText);
-  if (agents == 0) return NoAgents(shrunk);  // its queue would be unbounded
-
-  if (capped) {
-    const double least = LeastAgentsWithin(traffic, cap);
-    if (least > agents) {
-      // The figures again at the raised count, from the page's own command.
-      form.SetFieldText(kLines, FieldTextOf(least));
-      ErlangCWaitBeyondCommand(form);
-      if (!form.Messages().empty()) {
-        return Refused(form.Messages().front(), InputOfPageField(form.Focus()));
-      }
-      agents = least;
-      agentsText = NumberToText(least);
-    }
-  }
-
-  StaffingRow row;
-  row.traffic = ResultText(traffic);
-  row.agents = std::move(agentsText);
-  // The complement of the P(>T) shown, so the two add up to 100.
-  row.serviceLevel = ResultText(100 - TextToNumber(form.Text(kBeyondOut)));
-  row.waiting = form.Text(kWaitingOut);
-  row.asa = form.Text(kWaitTimeOut);
-  row.queueLength = form.Text(kQueueLengthOut);
-  row.occupancy = ResultText(Occupancy(traffic, agents));
-  if (shrunk) row.staff = NumberToText(StaffToRoster(agents, shrinkage));
-  return row;
+  if (v.patient) return ErlangAStaffing(v);
+  return ErlangCStaffing(v, trafficText);
 }
 
 }  // namespace zandrel

@@ -1,8 +1,9 @@
 // Staffing of one interval for a call-centre planner: calls, AHT and a
 // service level in, agents and the queue figures at those agents out, all as
-// texts. It has no arithmetic of Erlang C of its own: the agents and the
-// queue figures are the texts of the Erlang C page's commands, run on fields
-// held in memory.
+// texts. Without a patience it has no arithmetic of Erlang C of its own: the
+// agents and the queue figures are the texts of the Erlang C page's
+// commands, run on fields held in memory. With a patience the callers may
+// hang up, and the figures are Erlang A's (models/erlang_a.h).
 //
 //   calls "100", interval-minutes "" (30), aht "180", service level "80",
 //   answer within "20"
@@ -20,6 +21,18 @@
 //                 when a shrinkage is given
 //   service level "100" -> message "Service level (%) is out of range
 //                 (0 to below 100). > 100", field "service-level"
+//   the same with asa target "5"  -> agents "15", the least whose Wq the
+//                 page's "Wq,a,h -> n" finds at most 5
+//   the same with what-if agents "12" -> the page's figures at 12, no
+//                 search; "10" -> "Offerd Traffic greater than Lines.",
+//                 field "what-if-agents"
+//   patience "120" -> Erlang A: agents "12", service level "82.558",
+//                 waiting "27.981", abandoned "6.160", asa "6.335",
+//                 queue length "0.411", occupancy "78.200" (carried
+//                 traffic over agents); the least count meeting the service
+//                 level, max abandoned, max occupancy and asa target given
+//   patience "120", max abandoned "5" -> agents "13"
+//   patience "-5" -> "Patience (s) is out of range (0 or more). > -5"
 //
 // Texts are read as the window reads a quantity (TextToNumber: "10abc" is 10,
 // "" is 0), except that an empty interval is 30 minutes and an empty max
@@ -44,6 +57,10 @@ struct StaffingInput {
   std::string answerWithin;     // seconds
   std::string maxOccupancy;     // %; "" is no cap
   std::string shrinkage;        // %; "" is none
+  std::string patience;         // callers' mean patience, s; "" is Erlang C
+  std::string maxAbandoned;     // %; "" is no limit
+  std::string asaTarget;        // seconds; "" is no limit
+  std::string agents;           // what-if-agents, a count; "" is a search
 };
 
 struct StaffingRow {
@@ -51,6 +68,7 @@ struct StaffingRow {
   std::string agents;        // the page's n text, or the raised whole count
   std::string serviceLevel;  // achieved: 100 - the page's P(>T) text
   std::string waiting;       // the page's P(>0) text
+  std::string abandoned;     // Erlang A's share of calls lost; "" Erlang C
   std::string asa;           // the page's Wq text, seconds
   std::string queueLength;   // the page's Lq text
   std::string occupancy;     // 100 x traffic / agents, ResultText

@@ -9,7 +9,8 @@ namespace zandrel {
 namespace {
 
 constexpr int kFirstInputId = 1;
-constexpr int kFirstOutputId = 11;
+// Room for 20 inputs before the first output.
+constexpr int kFirstOutputId = 21;
 
 int InputId(std::size_t index) {
   return kFirstInputId + static_cast<int>(index);

@@ -1,13 +1,13 @@
 // Staffing in the shape of a catalogue page, so a front end that runs page
 // commands on fields in memory (zandrel-cli's options, CSV, sweep, JSON and
-// help) runs staffing the same way. Fields 1 to 7 hold the inputs in the
-// order of StaffingInputs(), 11 to 18 the outputs in the order of
-// StaffingOutputs(); the one command, "staffing", gets the seven texts, runs
-// ComputeStaffing and writes the eight outputs, or shows the row's message
-// and focuses the input it is about.
+// help) runs staffing the same way. Fields 1 to 11 hold the inputs in the
+// order of StaffingInputs(), 21 to 29 the outputs in the order of
+// StaffingOutputs(); the one command, "staffing", gets the eleven texts,
+// runs ComputeStaffing and writes the nine outputs, or shows the row's
+// message and focuses the input it is about.
 //
 //   fields {1: "100", 3: "180", 4: "80", 5: "20"}, command "staffing"
-//     -> 11 "10.000", 12 "14", 13 "88.835", ..., 18 ""; no message
+//     -> 21 "10.000", 22 "14", 23 "88.835", ..., 29 ""; no message
 //   fields {1: "100", 3: "180", 4: "100", 5: "20"}
 //     -> message "Service level (%) is out of range (0 to below 100).
 //        > 100", focus 4

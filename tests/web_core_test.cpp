@@ -223,7 +223,7 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
                       "\"about\": \"calls offered in the interval\", "
                       "\"required\": true}, "),
             std::string::npos);
-  EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 18, \"label\": "
+  EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 29, \"label\": "
                       "\"Staff\", \"about\": \"agents / (1 - shrinkage) "
                       "rounded up, with a shrinkage\"}]}}"),
             std::string::npos);

@@ -26,10 +26,10 @@ const std::vector<std::string> kStaffing = {
     "staffing",        "--csv", "--aht",           "240",
     "--service-level", "80",    "--answer-within", "20"};
 const std::string kStaffingHeader =
-    "calls,traffic,agents,achieved-service-level,waiting,asa,queue-length,"
-    "occupancy,staff,error\n";
+    "calls,traffic,agents,achieved-service-level,waiting,abandoned,asa,"
+    "queue-length,occupancy,staff,error\n";
 const std::string kTwelveCalls =
-    "12,1.600,4,92.574,9.070,9.070,0.060,40.000,,\n";
+    "12,1.600,4,92.574,9.070,,9.070,0.060,40.000,,\n";
 
 std::vector<std::string> With(std::vector<std::string> args,
                               const std::vector<std::string>& more) {
@@ -42,11 +42,11 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
       {"cells a spreadsheet writes for missing data", kStaffing,
        "calls\n12\n#N/A\n#DIV/0!\nTBD\n$1200\n\"1,234\"\n",
        kStaffingHeader + kTwelveCalls +
-           "#N/A,,,,,,,,,\"calls \"\"#N/A\"\" is not a number\"\n"
-           "#DIV/0!,,,,,,,,,\"calls \"\"#DIV/0!\"\" is not a number\"\n"
-           "TBD,,,,,,,,,\"calls \"\"TBD\"\" is not a number\"\n"
-           "$1200,,,,,,,,,\"calls \"\"$1200\"\" is not a number\"\n"
-           "\"1,234\",,,,,,,,,\"calls \"\"1,234\"\" is not a number\"\n",
+           "#N/A,,,,,,,,,,\"calls \"\"#N/A\"\" is not a number\"\n"
+           "#DIV/0!,,,,,,,,,,\"calls \"\"#DIV/0!\"\" is not a number\"\n"
+           "TBD,,,,,,,,,,\"calls \"\"TBD\"\" is not a number\"\n"
+           "$1200,,,,,,,,,,\"calls \"\"$1200\"\" is not a number\"\n"
+           "\"1,234\",,,,,,,,,,\"calls \"\"1,234\"\" is not a number\"\n",
        "zandrel-cli: 5 of 6 rows have errors\n", 1},
       {"a time of day as the interval's length",
        With(kStaffing, {"--max-occupancy", "85"}), "interval,calls\n01:00,5\n",

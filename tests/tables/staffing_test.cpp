@@ -45,8 +45,15 @@ std::string Shortest(double value) {
 StaffingInput Input(std::string calls, std::string interval, std::string aht,
                     std::string serviceLevel, std::string answerWithin,
                     std::string maxOccupancy = "", std::string shrinkage = "") {
-  return {calls,        interval,     aht,      serviceLevel,
-          answerWithin, maxOccupancy, shrinkage};
+  StaffingInput in;
+  in.calls = calls;
+  in.intervalMinutes = interval;
+  in.aht = aht;
+  in.serviceLevel = serviceLevel;
+  in.answerWithin = answerWithin;
+  in.maxOccupancy = maxOccupancy;
+  in.shrinkage = shrinkage;
+  return in;
 }
 
 std::string Describe(const StaffingInput& in) {

@@ -1,0 +1,325 @@
+#include "models/erlang_a.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "models/elementary.h"
+#include "models/log_concave_nodes.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Beyond these ratios of AHT to patience the figures are those of patience
+// 0 (every caller who would wait hangs up at once) or of unending patience
+// to the last shown digit, and the integrals' scales would leave the range
+// of a double.
+constexpr double kNoPatience = 1e200;
+constexpr double kEndlessPatience = 1e-200;
+
+// value x e^scale: the sums of the chain run far past the largest double.
+struct Scaled {
+  double value = 0;
+  double scale = 0;
+};
+
+Scaled Plus(Scaled x, Scaled y) {
+  if (x.value == 0) return y;
+  if (y.value == 0) return x;
+  if (x.scale < y.scale) std::swap(x, y);
+  return {x.value + y.value * ExpOf(y.scale - x.scale), x.scale};
+}
+
+double Ratio(Scaled x, Scaled y) {
+  if (x.value == 0) return 0;
+  return x.value / y.value * ExpOf(x.scale - y.scale);
+}
+
+// x - 1 for x at least 1.
+Scaled MinusOne(Scaled x) {
+  if (x.scale > 600) return x;  // 1 is far below its last bit
+  return {x.value * ExpOf(x.scale) - 1, 0};
+}
+
+// One side of the bump of exp(-m u + a E(u)), E(u) = (1 - e^-ru) / r, over
+// the wait u in units of h, from a top at u = top: l(w) is the exponent at
+// top + sign w less the one at the top,
+//   -drop w - (pull / r) (e^-x - 1 + x),  x = sign r w,
+// with pull = a e^-r top and drop >= 0 the exponent's fall rate at the top
+// in the side's direction (0 at a top inside, where the slope is 0).
+struct WaitSide {
+  double drop;
+  double pull;
+  double r;
+  double sign;
+
+  double Value(double w) const {
+    const double linear = -drop * w;
+    if (r == 0) return linear;
+    return linear - pull / r * ExpRemainder(sign * r * w);
+  }
+  double Slope(double w) const {
+    if (r == 0) return -drop;
+    return -drop + sign * pull * ExpMinusOne(-sign * r * w);
+  }
+  double Scale() const { return 1 / (drop + std::sqrt(pull * r)); }
+  // e^-ru, in the slope and in E(u), turns over 1 / r.
+  double Knee() const { return r > 0 ? 1 / r : 0; }
+};
+
+// The bump of exp(-m u + a E(u)) over u >= 0: its top, the exponent there,
+// and its two sides (the left one unused when the top is at u = 0).
+struct WaitBump {
+  double a = 0;
+  double m = 0;
+  double excess = 0;  // a - m
+  double r = 0;
+  double top = 0;
+  double height = 0;
+  WaitSide right;
+  WaitSide left;
+};
+
+// m = n + extra; a - m is taken as (a - n) - extra, since n + extra rounded
+// would cost a - m its last digits when a is close to m.
+WaitBump MakeWaitBump(double a, double n, double extra, double r) {
+  WaitBump bump;
+  const double m = n + extra;
+  const double excess = (a - n) - extra;  // a - m
+  bump.a = a;
+  bump.m = m;
+  bump.excess = excess;
+  bump.r = r;
+  if (excess > 0 && r > 0) {
+    // The exponent's slope -m + a e^-ru is 0 at the top.
+    const double x = excess / m;
+    bump.top = LogOnePlus(x) / r;
+    bump.height = m * LogRemainder(x) / r;
+    bump.right = {0, m, r, 1};
+    bump.left = {0, m, r, -1};
+  } else {
+    bump.right = {-excess, a, r, 1};
+  }
+  return bump;
+}
+
+// The integral of a bump over u in [from, to], and of it times E(u) and u,
+// as value x e^height with the height of the part's own top, so that a part
+// far down a side keeps its digits.
+struct PartSums {
+  double mass = 0;
+  double elapsed = 0;
+  double waited = 0;
+  double height = 0;
+};
+
+void AddSide(const WaitBump& bump, double top, const WaitSide& side,
+             double length, PartSums& sums) {
+  if (!(length > 0)) return;
+  QuadratureNodes nodes;
+  AddNodes(side, FindPanelEnds(side, length), 0, length, nodes);
+  const double r = bump.r;
+  for (int i = 0; i < nodes.count; ++i) {
+    const double u = top + side.sign * nodes.at[i];
+    const double elapsed = r > 0 ? -ExpMinusOne(-r * u) / r : u;
+    sums.mass += nodes.weight[i];
+    sums.elapsed += nodes.weight[i] * elapsed;
+    sums.waited += nodes.weight[i] * u;
+  }
+}
+
+PartSums IntegrateBump(const WaitBump& bump, double from, double to) {
+  PartSums sums;
+  if (bump.top >= from && bump.top <= to) {
+    sums.height = bump.height;
+    AddSide(bump, bump.top, bump.right, to - bump.top, sums);
+    AddSide(bump, bump.top, bump.left, bump.top - from, sums);
+    return sums;
+  }
+  // The part lies on one side of the top: its own top is its end nearer
+  // the bump's top, where the exponent still falls away from the bump's.
+  const bool past = bump.top < from;
+  const double top = past ? from : to;
+  const double pull = bump.a * ExpOf(-bump.r * top);
+  sums.height = bump.height + (past ? bump.right.Value(top - bump.top)
+                                    : bump.left.Value(bump.top - top));
+  // m - pull = (a - pull) - (a - m), with a - pull = a (1 - e^-r top) taken
+  // whole: m and pull may be close, and large.
+  const double spent = -bump.a * ExpMinusOne(-bump.r * top);  // a - pull
+  const double drop = past ? spent - bump.excess : bump.excess - spent;
+  const WaitSide side{std::max(0.0, drop), pull, bump.r, past ? 1.0 : -1.0};
+  AddSide(bump, top, side, past ? to - top : top - from, sums);
+  return sums;
+}
+
+// One side of the bump of exp(-a s + n log(1 + s)), whose integral times a
+// is 1 / B for the Erlang B share B of n agents: l(w) at top + sign w is
+//   -sign fall w - n (x - log(1 + x)),  x = sign w / (1 + top),
+// with fall = a - n / (1 + top).
+struct LoadSide {
+  double fall;
+  double n;
+  double base;  // 1 + top
+  double sign;
+
+  double Value(double w) const {
+    return -sign * fall * w - n * LogRemainder(sign * w / base);
+  }
+  double Slope(double w) const {
+    const double x = sign * w / base;
+    return sign * (-fall - n / base * (x / (1 + x)));
+  }
+  double Scale() const { return 1 / (fall + std::sqrt(n) / base); }
+  // The turn of log(1 + x) is over 1 + top, longer than any panel.
+  double Knee() const { return 0; }
+};
+
+// 1 / B(a, n) = sum over k <= n of n! / ((n - k)! a^k).
+Scaled InverseErlangB(double a, double n) {
+  double top = 0;
+  double height = 0;
+  double fall = a - n;
+  if (n > a) {
+    // The top at s = n / a - 1, of height a - n + n log(n / a).
+    top = (n - a) / a;
+    const double x = (a - n) / n;
+    height = x > -0.5 ? n * LogRemainder(x) : (a - n) + n * LogOnePlus(top);
+    fall = 0;
+  }
+  const double base = 1 + top;
+  double sum = 0;
+  for (double sign : {1.0, -1.0}) {
+    if (sign < 0 && !(top > 0)) break;
+    const LoadSide side{fall, n, base, sign};
+    const double end = sign > 0 ? kInfinity : top;
+    QuadratureNodes nodes;
+    AddNodes(side, FindPanelEnds(side, end), 0, end, nodes);
+    for (int i = 0; i < nodes.count; ++i) sum += nodes.weight[i];
+  }
+  return {a * sum, height};
+}
+
+// The height of the bump of exp(-(m + r) u + a E(u)) less that of m's: the
+// two are some (a - m) / r each, up to e^45000 and more, and taken apart
+// they would lose their last digits to the difference. For a above m + r
+// (both tops inside) the difference is
+//   -log(a / m) + (q log(1 + q) - (q - log(1 + q))) / q,  q = r / m;
+// for a at or below m it is 0, and between, where the wider bump's top is at
+// u = 0, minus that bump's height, at most 1.
+double HeightStep(double a, double m, double r) {
+  if (!(a > m) || !(r > 0)) return 0;
+  if (!((a - m) - r > 0)) return -MakeWaitBump(a, m, 0, r).height;
+  const double q = r / m;
+  return -LogOnePlus((a - m) / m) + (q * LogOnePlus(q) - LogRemainder(q)) / q;
+}
+
+ErlangAFigures NoAgents(double a, double r) {
+  ErlangAFigures f;
+  f.waiting = 1;
+  f.beyond = 1;
+  f.asa = std::nan("");
+  if (r > 0) {
+    f.abandoned = 1;
+    f.queueLength = r < kNoPatience ? a / r : 0;
+  } else {
+    f.queueLength = kInfinity;
+  }
+  return f;
+}
+
+// Unending patience with the traffic at or above the agents: the queue grows
+// as (a - n) t, and the limit of a patience that grows without end is that
+// the excess (a - n) / a hangs up after ever longer waits.
+ErlangAFigures Overloaded(double a, double n) {
+  ErlangAFigures f;
+  f.waiting = 1;
+  f.abandoned = (a - n) / a;
+  f.beyond = 1;
+  f.asa = kInfinity;
+  f.queueLength = kInfinity;
+  f.occupancy = 1;
+  return f;
+}
+
+}  // namespace
+
+ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
+  ErlangAFigures f;
+  if (std::isnan(a) || std::isnan(n) || std::isnan(h) || std::isnan(p) ||
+      std::isnan(t) || std::isinf(a) || std::isinf(n)) {
+    const double nan = std::nan("");
+    return {nan, nan, nan, nan, nan, nan, nan};
+  }
+  double r = h / p;  // theta / mu; p = 0 gives +infinity
+  if (r < kEndlessPatience) r = 0;
+  if (!(a > 0)) {
+    f.within = 1;
+    return f;
+  }
+  if (!(n > 0)) return NoAgents(a, r);
+  if (a < n * 1e-280) {
+    // The share that waits is below a / n, 1e-280: each call is answered at
+    // once (and the top of the Erlang B bump, n / a, would be past the
+    // doubles).
+    f.within = 1;
+    f.occupancy = a / n;
+    return f;
+  }
+
+  const Scaled inverseB = InverseErlangB(a, n);
+  Scaled below = MinusOne(inverseB);  // callers served at once
+  if (r > kNoPatience) {
+    // Only the callers who find a free agent are served, at once.
+    const double b =
+        std::min(1.0, 1 / (inverseB.value * ExpOf(inverseB.scale)));
+    f.waiting = b;
+    f.abandoned = b;
+    f.beyond = b;
+    f.within = std::min(1.0, Ratio(below, inverseB));
+    f.occupancy = std::min(1.0, a * f.within / n);
+    return f;
+  }
+  if (r == 0 && a >= n) return Overloaded(a, n);
+
+  const double tau = t / h;  // the threshold in units of h
+
+  // The callers who wait: their number, and their time in the queue. Every
+  // height below is taken from this bump's, which may be e^45000 and more:
+  // taken apart, two such heights would lose the digits of their difference.
+  const WaitBump waiting = MakeWaitBump(a, n, 0, r);
+  const PartSums all = IntegrateBump(waiting, 0, kInfinity);
+  // The callers who are answered (the bump times e^-ru, their patience
+  // outlasting the wait), within tau and after it.
+  WaitBump answered = MakeWaitBump(a, n, r, r);
+  answered.height = HeightStep(a, n, r);
+  const PartSums soon = IntegrateBump(answered, 0, tau);
+  const PartSums late = IntegrateBump(answered, tau, kInfinity);
+  below.scale -= waiting.height;
+
+  const Scaled waited = {n * all.mass, 0};
+  const Scaled hungUp = {r * n * all.elapsed, 0};
+  const Scaled queued = {a * n * all.elapsed, 0};
+  const Scaled answeredSoon = {n * soon.mass, soon.height};
+  const Scaled answeredLate = {n * late.mass, late.height};
+  const Scaled answeredWait =
+      Plus({n * soon.waited, soon.height}, {n * late.waited, late.height});
+  const Scaled offered = Plus(below, waited);
+  const Scaled served = Plus(below, Plus(answeredSoon, answeredLate));
+
+  // A share stays a share, whatever its last bit.
+  const auto share = [](double x) { return std::min(1.0, x); };
+  f.waiting = share(Ratio(waited, offered));
+  f.abandoned = share(Ratio(hungUp, offered));
+  f.within = share(Ratio(Plus(below, answeredSoon), offered));
+  f.beyond = share(Ratio(Plus(hungUp, answeredLate), offered));
+  f.asa = h * Ratio(answeredWait, served);
+  f.queueLength = Ratio(queued, offered);
+  f.occupancy = share(a * Ratio(served, offered) / n);
+  return f;
+}
+
+}  // namespace zandrel

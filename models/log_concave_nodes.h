@@ -1,0 +1,142 @@
+// Quadrature nodes for one side of a log-concave bump: the integral of
+// exp(l(w)) g(w) over part of [0, end], where l(0) = 0 is the top and l is
+// concave and falls from there. The side is cut into panels at the points
+// where l has fallen by 1, 3, 6, 11, 18, 28, 40 and 54 (past 54 the rest is
+// below e^-54 of the whole, for a g that grows no faster than a power), and
+// each panel gets the 20 points of Gauss-Legendre. Whatever the scale of the
+// bump, a panel holds a fall of a few e-folds at most, which 20 points
+// integrate to the last bits.
+//
+//   l(w) = -w on [0, infinity): breakpoints 1, 3, 6, ..., 54;
+//     the sum of the weights is 1 - e^-54 to 1e-16
+//   l(w) = -w^2 / 2: breakpoints 1.414, 2.449, ... 10.39; the sum is
+//     sqrt(pi / 2) = 1.2533141373155...
+//   l(w) = -w, end 2: breakpoints 1, 2; the sum is 1 - e^-2
+//
+// A Side has Value(w) (l, at most 0), Slope(w) (l', below 0 past w = 0),
+// Scale() (a length over which l falls by about one) and Knee() (where its
+// slope turns, 0 for none).
+#ifndef ZANDREL_MODELS_LOG_CONCAVE_NODES_H_
+#define ZANDREL_MODELS_LOG_CONCAVE_NODES_H_
+
+#include <algorithm>
+#include <cmath>
+
+#include "models/elementary.h"
+
+namespace zandrel {
+
+inline constexpr double kPanelFalls[] = {1, 3, 6, 11, 18, 28, 40, 54};
+// Multiples of a side's knee, the length over which its slope turns from
+// that at the top to the one far out: a knee much shorter than the first
+// panel would bend inside it, out of reach of its 20 points.
+inline constexpr double kKneeSteps[] = {0.25, 1, 3, 8, 20, 45};
+inline constexpr int kPanelCount = 14;
+inline constexpr int kPanelPoints = 20;
+
+// Where the panels of a side end: ends[0] < ends[1] < ... < ends[count - 1],
+// the last at end when the side reaches it before its last fall.
+struct PanelEnds {
+  double ends[kPanelCount];
+  int count = 0;
+};
+
+struct QuadratureNodes {
+  double at[kPanelCount * kPanelPoints];      // w
+  double weight[kPanelCount * kPanelPoints];  // rule weight x exp(l(w))
+  int count = 0;
+};
+
+// The steps of a knee shorter than the first panel, merged into the ends.
+inline void AddKnee(double knee, PanelEnds& panels) {
+  if (!(knee > 0) || !(knee < panels.ends[0])) return;
+  PanelEnds merged;
+  int next = 0;
+  for (double step : kKneeSteps) {
+    const double at = step * knee;
+    if (!(at < panels.ends[panels.count - 1])) break;
+    while (next < panels.count && panels.ends[next] <= at) {
+      merged.ends[merged.count++] = panels.ends[next++];
+    }
+    merged.ends[merged.count++] = at;
+  }
+  while (next < panels.count) merged.ends[merged.count++] = panels.ends[next++];
+  panels = merged;
+}
+
+template <typename Side>
+PanelEnds FindPanelEnds(const Side& side, double end) {
+  PanelEnds panels;
+  double previousFall = 0;
+  double previousEnd = 0;
+  double w = side.Scale();
+  for (double fall : kPanelFalls) {
+    if (previousFall > 0) {
+      // l(w) / w never rises, so at previousEnd x fall / previousFall l is at
+      // or below -fall: a start at or past the point, where Newton's steps
+      // move towards it from the right and never past it.
+      w = previousEnd * (fall / previousFall);
+    } else {
+      for (int i = 0; i < 1100 && w < end && side.Value(w) > -fall; ++i) {
+        w *= 4;
+      }
+    }
+    if (!(w < end) && side.Value(end) >= -fall) {
+      panels.ends[panels.count++] = end;
+      AddKnee(side.Knee(), panels);
+      return panels;
+    }
+    w = std::min(w, end);
+    for (int i = 0; i < 60; ++i) {
+      const double over = side.Value(w) + fall;  // at most 0 here
+      if (over > -0.05) break;
+      const double next = w - over / side.Slope(w);
+      if (!(next < w) || !(next > previousEnd)) break;
+      w = next;
+    }
+    panels.ends[panels.count++] = w;
+    previousFall = fall;
+    previousEnd = w;
+  }
+  AddKnee(side.Knee(), panels);
+  return panels;
+}
+
+// The nodes of the panels clipped to [from, to].
+template <typename Side>
+void AddNodes(const Side& side, const PanelEnds& panels, double from, double to,
+              QuadratureNodes& nodes) {
+  // The abscissae and weights of 20-point Gauss-Legendre on [-1, 1], the
+  // positive half.
+  static constexpr double kX[10] = {
+      0.993128599185094924786, 0.963971927277913791268, 0.912234428251325905868,
+      0.839116971822218823395, 0.746331906460150792614, 0.636053680726515025453,
+      0.510867001950827098004, 0.373706088715419560673, 0.227785851141645078080,
+      0.0765265211334973337546};
+  static constexpr double kW[10] = {
+      0.0176140071391521183119, 0.0406014298003869413310,
+      0.0626720483341090635695, 0.0832767415767047487248,
+      0.101930119817240435037,  0.118194531961518417312,
+      0.131688638449176626898,  0.142096109318382051329,
+      0.149172986472603746788,  0.152753387130725850698};
+  double start = 0;
+  for (int p = 0; p < panels.count; ++p) {
+    const double lo = std::max(start, from);
+    const double hi = std::min(panels.ends[p], to);
+    start = panels.ends[p];
+    if (!(lo < hi)) continue;
+    const double mid = 0.5 * (lo + hi);
+    const double half = 0.5 * (hi - lo);
+    for (int i = 0; i < 10; ++i) {
+      for (double w : {mid - half * kX[i], mid + half * kX[i]}) {
+        nodes.at[nodes.count] = w;
+        nodes.weight[nodes.count] = half * kW[i] * ExpOf(side.Value(w));
+        ++nodes.count;
+      }
+    }
+  }
+}
+
+}  // namespace zandrel
+
+#endif  // ZANDREL_MODELS_LOG_CONCAVE_NODES_H_
