@@ -143,6 +143,10 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
     'answer-within': () => pick('20', '0', whole(120)),
     'max-occupancy': () => pick('', '', '85', whole(101)),
     shrinkage: () => pick('', '', '30', whole(100)),
+    patience: () => pick('', '', '', '120', '0', whole(600), '1e9'),
+    'max-abandoned': () => pick('', '', '', '5', whole(100)),
+    'asa-target': () => pick('', '', '', '20', whole(60)),
+    'what-if-agents': () => pick('', '', '', '', whole(40), '0'),
   };
   const header = staffing.fields.map((f) => f.name);
   const names = staffing.outputs.map((o) => o.name);
