@@ -2,11 +2,12 @@
 # The browser edition: builds zandrel.mjs and the static site with Debian's
 # emscripten (preset "web"), then runs its tests: WebAssembly against the
 # native zandrel-cli on seeded random texts, and the pages in headless
-# Chromium. Installs emscripten, chromium and the pinned npm packages first.
+# Chromium. Installs emscripten, chromium, poppler-utils (pdftotext reads
+# the printed PDFs) and the pinned npm packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/ensure-packages.sh emscripten node-acorn chromium cmake ninja-build g++
+scripts/ensure-packages.sh emscripten node-acorn chromium poppler-utils cmake ninja-build g++
 # Any node >= 20 with npm will do; Debian's only where there is none.
 if ! command -v node > /dev/null || ! command -v npm > /dev/null; then
   scripts/ensure-packages.sh nodejs npm

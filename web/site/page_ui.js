@@ -9,7 +9,9 @@
 //     Enter never presses a button;
 //   - a button runs the command the window routes it to, and the page replays
 //     what the command did in its order: texts written, the "Calculation
-//     Error" box (modal, one OK button), then the focus.
+//     Error" box (modal, one OK button), then the focus. On a touch screen
+//     the focus only marks its field, and the answer is brought into view
+//     (touch_focus.js).
 //
 // Below about 500 px the page drops the window's coordinates and stacks its
 // fields, each under its label. What lies beyond the window (address, curves,
@@ -191,17 +193,22 @@
           fields[field.dataset.controlId] = field.value;
         }
         let succeeded = true;
+        let written = null;  // the first field given a text, shown on a touch screen
+        let focused = null;
         for (const call of zandrelPage.pressButton(index, id, fields)) {
           if ('set' in call) {
             const field = control(call.set);
             if (field) field.value = call.text;
+            if (field && call.text !== '') written ??= field;
           } else if ('error' in call) {
             succeeded = false;
             await showCalculationError(call.error);
           } else if ('focus' in call) {
-            control(call.focus)?.focus();
+            focused = control(call.focus);
+            touchFocus.moveFocus(focused);
           }
         }
+        touchFocus.showAnswer(written ?? focused);
         if (panel.isConnected) pageExtras.commandDone(id, succeeded);
       } finally {
         running = false;
@@ -254,10 +261,10 @@
     }
     const page = { index, table, field: control, zandrel: zandrelPage };
     if (staffing) {
-      control(table.fields[0].id)?.focus();
+      touchFocus.moveFocus(control(table.fields[0].id));
       pageExtras.formBuilt(page, staffing.sections);
     } else {
-      control(1011)?.focus();
+      touchFocus.moveFocus(control(1011));
       pageExtras.pageBuilt(page);
     }
   }

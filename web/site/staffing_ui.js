@@ -85,7 +85,8 @@ const staffingUi = (() => {
         });
         if (result.error !== null) await showError(result.error);
         const focus = table.fields.findIndex((entry) => entry.name === result.focus);
-        if (focus >= 0) inputs[focus].focus();
+        if (focus >= 0) touchFocus.moveFocus(inputs[focus]);
+        touchFocus.showAnswer(outputs.find((output) => output.value !== '') ?? inputs[focus]);
       } finally {
         running = false;
         delete document.body.dataset.running;

@@ -1,0 +1,363 @@
+// The page at the sizes people use, in real headless Chromium: a desktop
+// (the classic page left, the tables beside it; the 48-interval staffing
+// table whole at 1366 x 768; the four tabs in one row from 1,024 px), a
+// phone on a touch screen (390 x 844: after a tap on a command its answer is
+// on the screen and no field has the focus, so no on-screen keyboard opens;
+// every control a 44 px target, text in fields 16 px), and print to PDF on
+// A4 and Letter (every row and column of the staffing table, the header on
+// each page, no buttons, helpers or file pickers).
+//
+//   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
+//     node --test tests/web/layout.test.mjs
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { cliPath, parseCsv, runCli } from './native_cli.mjs';
+
+const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
+const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
+const zandrel = await loadZandrel();
+const { pages } = zandrel.pageTables();
+const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffing-example.csv');
+// The README's day of 48 intervals.
+const kExampleOptions = { calls: '100', aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
+const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+let browser;
+let site;
+
+before(async () => {
+  site = await serveSite(siteDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const field = (id) => `#page [data-control-id="${id}"]`;
+const address = (page, texts) =>
+  `${site.url}#${page}${Object.entries(texts).map(([name, text]) => `&${name}=${encodeURIComponent(text)}`).join('')}`;
+
+// The Staffing tab with the 48 intervals made into a table.
+async function openExampleTable(viewport) {
+  const page = await openSite(browser, address('staffing', kExampleOptions), viewport);
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter(readFileSync(example, 'utf8'));
+  await page.click('.intervals-make');
+  await page.waitForSelector('.intervals-panel[data-ready="true"]');
+  return page;
+}
+
+function box(page, selector) {
+  return page.$eval(selector, (e) => JSON.parse(JSON.stringify(e.getBoundingClientRect())));
+}
+
+test('1366 x 768: the classic page left, the 48-interval table beside it with all its columns', async () => {
+  const page = await openExampleTable({ width: 1366, height: 768 });
+  const [window, extras] = [await box(page, '.window'), await box(page, '.extras')];
+  assert.ok(window.right <= extras.left && Math.abs(window.top - extras.top) < 2, 'side by side');
+  assert.ok(extras.width >= 2 * window.width, `the results use the rest: ${extras.width} px`);
+  const columns = await page.evaluate(() => {
+    const scroll = document.querySelector('.intervals-panel .table-scroll');
+    const edge = scroll.getBoundingClientRect().right;
+    return {
+      sideways: scroll.scrollWidth - scroll.clientWidth,
+      page: document.documentElement.scrollWidth,
+      outside: [...scroll.querySelectorAll('th')].filter((th) => th.getBoundingClientRect().right > edge + 0.5)
+        .map((th) => th.textContent),
+      names: [...scroll.querySelectorAll('th')].map((th) => th.title),
+    };
+  });
+  const native = runCli(cliPath(), ['staffing', '--csv', '--keep', 'interval',
+    ...Object.entries(kExampleOptions).filter(([name]) => name !== 'calls').map(([n, t]) => `--${n}=${t}`)],
+  readFileSync(example));
+  const [header] = parseCsv(native.stdout);
+  assert.ok(columns.names.includes('staff') && columns.names.length >= header.length - 1, columns.names.join());
+  assert.equal(columns.sideways, 0, 'the table scrolls sideways');
+  assert.deepEqual(columns.outside, []);
+  assert.ok(columns.page <= 1366, `the page is ${columns.page} px wide`);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Widths in px: the tabs stand in one row from 1,024 px, the results beside
+// the page from 1,100 px, below it under that.
+const kWidths = [
+  { width: 1024, beside: false },
+  { width: 1099, beside: false },
+  { width: 1100, beside: true },
+  { width: 1920, beside: true },
+];
+
+test('the four tabs in one row from 1,024 px, the results beside the page from 1,100 px', async () => {
+  const page = await openSite(browser, address('erlang-b', { traffic: '10', desired: '1' }), { width: 1024, height: 768 });
+  await page.click(field(1003));
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  for (const { width, beside } of kWidths) {
+    await page.setViewport({ width, height: 768 });
+    // The chosen tab stands 2 px higher than the others.
+    const tops = await page.$$eval('[role="tab"]', (tabs) => tabs.map((t) => t.getBoundingClientRect().top));
+    assert.equal(tops.length, 4);
+    assert.ok(Math.max(...tops) - Math.min(...tops) < 4, `${width} px: tabs at ${tops}`);
+    const [window, curve] = [await box(page, '.window'), await box(page, '.curve-panel')];
+    assert.equal(curve.left >= window.right, beside, `${width} px`);
+    assert.equal(curve.top >= window.bottom, !beside, `${width} px`);
+    assert.ok(await page.evaluate((w) => document.documentElement.scrollWidth <= w, width), `${width} px`);
+  }
+  await page.close();
+});
+
+// ---- A phone ---------------------------------------------------------------
+
+// Where a command left the page: the focused element, the marked field and
+// whether field id is on the screen.
+function touchState(page, id) {
+  return page.evaluate((selector) => {
+    const written = document.querySelector(selector)?.getBoundingClientRect();
+    return {
+      focused: document.activeElement?.matches('input, textarea') ? document.activeElement.dataset.controlId ?? 'input' : null,
+      marked: [...document.querySelectorAll('.marked')].map((e) => e.dataset.controlId ?? e.dataset.name),
+      inView: !!written && written.top >= 0 && written.bottom <= innerHeight,
+    };
+  }, id === undefined ? null : field(id));
+}
+
+// The field a command writes first (a text, not the clearing before) and
+// the one the window focuses after it.
+function expectedOf(pageIndex, button, texts) {
+  const calls = zandrel.pressButton(pageIndex, button, texts);
+  return {
+    written: calls.find((c) => 'set' in c && c.text !== '')?.set,
+    focus: calls.find((c) => 'focus' in c)?.focus,
+    error: calls.some((c) => 'error' in c),
+  };
+}
+
+// Erlang C's commands tapped at the bottom of the page's column; texts by
+// control ID.
+const kErlangC = { 1011: '10', 1009: '13', 1006: '180', 1020: '20', 1019: '', 1004: '', 1014: '', 1021: '' };
+const kTaps = [
+  { button: 1008, texts: kErlangC },
+  { button: 1038, texts: kErlangC },
+  { button: 1036, texts: { ...kErlangC, 1004: '30' } },
+  { button: 1039, texts: { ...kErlangC, 1021: '10' } },
+  { button: 1003, texts: kErlangC },  // P(>0) empty: the message, then its field
+];
+
+test('390 x 844 on a touch screen: after a tap on a command its answer is on the screen, no field focused', async () => {
+  const page = await openSite(browser, `${site.url}#erlang-c`, kPhone);
+  assert.ok(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), 'a coarse pointer');
+  // Before any tap the page marks "a (erl)", as the window would focus it.
+  assert.deepEqual(await touchState(page), { focused: null, marked: ['1011'], inView: false });
+  const erlangC = pages.findIndex((p) => p.name === 'erlang-c');
+  for (const { button, texts } of kTaps) {
+    await page.evaluate((all) => {
+      for (const [id, text] of Object.entries(all)) document.querySelector(`#page [data-control-id="${id}"]`).value = text;
+    }, texts);
+    const expected = expectedOf(erlangC, button, texts);
+    // Typing in a field opens the keyboard; the tap on the button closes it.
+    await page.tap(field(1011));
+    assert.equal((await touchState(page)).focused, '1011');
+    await page.tap(field(button));
+    if (expected.error) {
+      await page.waitForSelector('.error-box[open]');
+      await page.tap('.error-box button');
+    }
+    await page.waitForSelector('body:not([data-running])');
+    const shown = expected.written ?? expected.focus;
+    const state = await touchState(page, shown);
+    assert.deepEqual(state, { focused: null, marked: [String(expected.focus)], inView: true }, `button ${button}`);
+    if (expected.written) {
+      const written = zandrel.pressButton(erlangC, button, texts).filter((c) => c.set === expected.written).at(-1);
+      assert.equal(await page.$eval(field(expected.written), (f) => f.value), written.text);
+    }
+  }
+  // A tap on the marked field focuses it and clears the mark.
+  await page.tap(field(1011));
+  assert.deepEqual(await touchState(page), { focused: '1011', marked: [], inView: false });
+  // A mouse click or a key moves the focus as the window does, on the same
+  // screen.
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.click(field(1008));
+  assert.deepEqual((await touchState(page)), { focused: '1011', marked: [], inView: false });
+  // A tap on a tab marks the new page's field.
+  await page.tap('[role="tab"][data-page="erlang-b"]');
+  assert.deepEqual(await touchState(page), { focused: null, marked: ['1011'], inView: false });
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The Staffing tab's command tapped: its answer, or the input its message
+// names, marked and on the screen.
+const kStaffingTaps = [
+  { texts: kExampleOptions, shown: '#page input.output[data-name="traffic"]', marked: [], agents: '17' },
+  { texts: { ...kExampleOptions, aht: '3m' }, shown: '#page input[data-name="aht"]', marked: ['aht'], agents: '' },
+];
+
+test('390 x 844 on a touch screen: the Staffing tab shows its answer after a tap, no field focused', async () => {
+  for (const { texts, shown, marked, agents } of kStaffingTaps) {
+    const page = await openSite(browser, address('staffing', texts), kPhone);
+    await page.tap('#page input[data-name="calls"]');
+    await page.tap('.staffing-run');
+    if (marked.length) {
+      await page.waitForSelector('.error-box[open]');
+      await page.tap('.error-box button');
+    }
+    await page.waitForSelector('body:not([data-running])');
+    const state = await page.evaluate((selector) => {
+      const answer = document.querySelector(selector).getBoundingClientRect();
+      return {
+        focused: document.activeElement.matches('input, textarea'),
+        marked: [...document.querySelectorAll('.marked')].map((e) => e.dataset.name),
+        inView: answer.top >= 0 && answer.bottom <= innerHeight,
+        agents: document.querySelector('#page input.output[data-name="agents"]').value,
+      };
+    }, shown);
+    assert.deepEqual(state, { focused: false, marked, inView: true, agents });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+});
+
+// Every control in view that a finger presses: its height, and the text
+// size of those one types into. A box ticked through its label is measured
+// by its label.
+function smallTargets(page) {
+  return page.evaluate(() => {
+    const controls = document.querySelectorAll(
+      'button, input, select, textarea, a[href], [role="tab"], [tabindex]:not([tabindex="-1"])');
+    const found = [];
+    for (const control of controls) {
+      if (!control.getClientRects().length || control.closest('dialog:not([open])')) continue;
+      if (getComputedStyle(control).visibility === 'hidden') continue;
+      const target = control.matches('[type="checkbox"], [type="radio"]') ? control.closest('label') ?? control : control;
+      const height = target.getBoundingClientRect().height;
+      const typed = control.matches('input:not([type="checkbox"], [type="radio"], [type="file"]), select, textarea');
+      const size = parseFloat(getComputedStyle(control).fontSize);
+      const name = control.dataset.controlId ?? control.className ?? control.tagName;
+      if (height < 44) found.push(`${name}: ${height.toFixed(1)} px tall`);
+      if (typed && size < 16) found.push(`${name}: ${size} px text`);
+    }
+    return found;
+  });
+}
+
+test('390 x 844: every control at least 44 px tall, text in fields at least 16 px', async () => {
+  const page = await openSite(browser, `${site.url}#erlang-b`, kPhone);
+  // The states that bring controls: the error box, a curve, a table and its
+  // download; the Staffing tab with a table of intervals.
+  await page.tap(field(1003));
+  await page.waitForSelector('.error-box[open]');
+  assert.deepEqual(await smallTargets(page), [], 'the error box');
+  await page.tap('.error-box button');
+  for (const table of pages) {
+    await page.tap(`[role="tab"][data-page="${table.name}"]`);
+    assert.deepEqual(await smallTargets(page), [], table.name);
+  }
+  await page.tap('[role="tab"][data-page="erlang-b"]');
+  await page.evaluate(() => {
+    document.querySelector('#page [data-control-id="1011"]').value = '10';
+    document.querySelector('#page [data-control-id="1004"]').value = '1';
+  });
+  await page.tap(field(1003));
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  await setText(page, '.table-from', '1');
+  await setText(page, '.table-to', '20');
+  await page.tap('.table-make');
+  await page.waitForSelector('.table-panel[data-ready="true"]');
+  assert.deepEqual(await smallTargets(page), [], 'erlang-b with a curve and a table');
+  await page.tap('[role="tab"][data-page="staffing"]');
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter('calls\n100\n250\n');
+  await page.tap('.intervals-make');
+  await page.waitForSelector('.intervals-panel[data-ready]');
+  assert.deepEqual(await smallTargets(page), [], 'staffing with a table');
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390), 'no sideways scrolling');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// ---- Print -----------------------------------------------------------------
+
+// The text of a PDF, page by page, laid out as printed.
+function pdfPages(bytes) {
+  const run = spawnSync('pdftotext', ['-layout', '-', '-'], { input: bytes, maxBuffer: 1 << 26 });
+  if (run.error) throw new Error(`pdftotext (poppler-utils) is needed: ${run.error.message}`);
+  assert.equal(run.status, 0, run.stderr.toString());
+  return run.stdout.toString('utf8').split('\f').filter((text) => text.trim() !== '');
+}
+
+// A row of the table: a time of day, then a number (not the chart's times).
+const kRowLine = /^\s*\d\d:\d\d\s+[\d.]+(\s|$)/m;
+const words = (line) => line.trim().split(/\s+/).filter(Boolean);
+
+test('print on A4 and Letter: the 48-interval table whole, its header on each page, no buttons', async () => {
+  const page = await openExampleTable({ width: 1366, height: 768 });
+  await page.click('.staffing-run');
+  await page.waitForSelector('body:not([data-running])');
+  const native = runCli(cliPath(), ['staffing', '--csv', '--keep', 'interval',
+    ...Object.entries(kExampleOptions).filter(([name]) => name !== 'calls').map(([n, t]) => `--${n}=${t}`)],
+  readFileSync(example));
+  const [, ...rows] = parseCsv(native.stdout);
+  const header = await page.$$eval('table.intervals th', (ths) => ths.map((th) => th.textContent).join(' '));
+  const outputs = await page.$$eval('#page input.output', (fields) => fields.map((f) => f.value));
+  for (const format of ['A4', 'Letter']) {
+    const printed = pdfPages(await page.pdf({ format }));
+    assert.ok(printed.length >= 2, `${format}: ${printed.length} pages`);
+    const lines = printed.flatMap((text) => text.split('\n'));
+    // Each row once, in order, every cell of it on its line.
+    const rowLines = lines.filter((line) => kRowLine.test(line)).map(words);
+    assert.deepEqual(rowLines, rows.map((row) => row.filter((cell) => cell !== '')), format);
+    const pagesWithRows = printed.filter((text) => kRowLine.test(text));
+    assert.ok(pagesWithRows.length >= 2, `${format}: the table spans pages`);
+    // Above the first row of each page, every word of the header (which
+    // may wrap).
+    for (const text of pagesWithRows) {
+      const above = words(text.slice(0, text.search(kRowLine)));
+      const missing = words(header).filter((word) => !above.includes(word));
+      assert.deepEqual(missing, [], `${format}: a page without the header`);
+    }
+    const all = printed.join('\n');
+    for (const value of outputs) assert.ok(all.includes(value), `${format}: output ${value}`);
+    for (const hidden of ['Choose File', 'No file chosen', 'Make table', 'Download CSV', 'Columns by', '->', 'Paste rows']) {
+      assert.ok(!all.includes(hidden), `${format}: "${hidden}" printed`);
+    }
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('print of a page: its fields, its curve and its table; no helper, buttons or other tabs', async () => {
+  const page = await openSite(browser, address('erlang-b', { traffic: '10', desired: '1' }));
+  await page.click(field(1003));
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  await page.select('.table-command', 'lines');
+  await setText(page, '.table-from', '1');
+  await setText(page, '.table-to', '120');
+  await page.click('.table-make');
+  await page.waitForSelector('.table-panel[data-ready="true"]');
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(() => {
+    const shown = (selector) => [...document.querySelectorAll(selector)].filter((e) => e.getClientRects().length &&
+      getComputedStyle(e).visibility !== 'hidden').length;
+    const scroll = document.querySelector('.table-panel .table-scroll');
+    return {
+      fields: shown('#page .field'), curve: shown('.curve-panel svg'), rows: shown('.table-panel tbody tr'),
+      clipped: scroll.scrollHeight > scroll.clientHeight + 1 || scroll.scrollWidth > scroll.clientWidth + 1,
+      buttons: shown('button:not([role="tab"])'), helper: shown('.helper'), pickers: shown('select, input[type="file"]'),
+      tabs: [...document.querySelectorAll('[role="tab"]')].filter((t) => t.getClientRects().length).map((t) => t.dataset.page),
+    };
+  });
+  assert.deepEqual(printed, { fields: 4, curve: 1, rows: 120, clipped: false, buttons: 0, helper: 0, pickers: 0, tabs: ['erlang-b'] });
+  const text = pdfPages(await page.pdf({ format: 'A4' })).join('\n');
+  assert.match(text, /Blocking:B\(%\)\s+0\.714/);
+  assert.ok(!text.includes('Traffic from calls'));
+  await page.close();
+});
