@@ -1,6 +1,6 @@
 // Screenshots of the three tabs of the browser page, each after one
-// calculation, and of the Staffing tab with a day of intervals, into a
-// folder (docs/ for the README):
+// calculation, and of the Staffing tab with a day of intervals at 1366 x 768,
+// into a folder (docs/ for the README):
 //
 //   node tests/web/screenshots.mjs build/web/site docs
 //     -> docs/web-erlang-b.png, docs/web-extended-erlang-b.png,
@@ -50,8 +50,9 @@ try {
   await page.waitForSelector('.table-panel[data-ready="true"]');
   await (await page.$('.table-panel')).screenshot({ path: join(outDir, 'web-table.png') });
 
-  // The Staffing tab with the README's day of 48 intervals.
-  await page.setViewport({ width: 800, height: 1600 });
+  // The Staffing tab with the README's day of 48 intervals, on a laptop's
+  // screen: the form left, the table beside it.
+  await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
   await page.click('[role="tab"][data-page="staffing"]');
   const typed = { calls: '100', aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
   for (const [name, text] of Object.entries(typed)) {
@@ -63,13 +64,8 @@ try {
   await page.keyboard.sendCharacter(readFileSync(example, 'utf8').replaceAll(',', '\t'));
   await page.click('.intervals-make');
   await page.waitForSelector('.intervals-panel[data-ready="true"]');
-  await page.hover('.bars .bar:nth-of-type(21)');
-  const box = await page.evaluate(() => {
-    const top = document.querySelector('.window').getBoundingClientRect();
-    const bottom = document.querySelector('.bars-panel').getBoundingClientRect();
-    return { x: top.left, y: top.top, width: top.width, height: bottom.bottom - top.top };
-  });
-  await page.screenshot({ path: join(outDir, 'web-staffing.png'), clip: box });
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.screenshot({ path: join(outDir, 'web-staffing.png') });
 
   await page.setViewport({ width: 360, height: 900 });
   await page.click('[role="tab"][data-page="erlang-b"]');
