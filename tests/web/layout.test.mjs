@@ -116,6 +116,16 @@ test('the four tabs in one row from 1,024 px, the results beside the page from 1
 
 // ---- A phone ---------------------------------------------------------------
 
+// A tap, then what shows it was handled: the browser sends the click of a
+// tap after the tap itself.
+async function tap(page, selector, handled) {
+  await page.tap(selector);
+  await page.waitForFunction(handled, { timeout: 30000 });
+}
+
+const focusedIs = (id) => `document.activeElement?.dataset.controlId === '${id}'`;
+const markedIs = (id) => `document.querySelector('#page [data-control-id="${id}"].marked') !== null`;
+
 // Where a command left the page: the focused element, the marked field and
 // whether field id is on the screen.
 function touchState(page, id) {
@@ -163,14 +173,13 @@ test('390 x 844 on a touch screen: after a tap on a command its answer is on the
     }, texts);
     const expected = expectedOf(erlangC, button, texts);
     // Typing in a field opens the keyboard; the tap on the button closes it.
-    await page.tap(field(1011));
-    assert.equal((await touchState(page)).focused, '1011');
-    await page.tap(field(button));
+    await tap(page, field(1011), focusedIs(1011));
     if (expected.error) {
-      await page.waitForSelector('.error-box[open]');
-      await page.tap('.error-box button');
+      await tap(page, field(button), "document.querySelector('.error-box').open");
+      await tap(page, '.error-box button', markedIs(expected.focus));
+    } else {
+      await tap(page, field(button), markedIs(expected.focus));
     }
-    await page.waitForSelector('body:not([data-running])');
     const shown = expected.written ?? expected.focus;
     const state = await touchState(page, shown);
     assert.deepEqual(state, { focused: null, marked: [String(expected.focus)], inView: true }, `button ${button}`);
@@ -180,7 +189,7 @@ test('390 x 844 on a touch screen: after a tap on a command its answer is on the
     }
   }
   // A tap on the marked field focuses it and clears the mark.
-  await page.tap(field(1011));
+  await tap(page, field(1011), focusedIs(1011));
   assert.deepEqual(await touchState(page), { focused: '1011', marked: [], inView: false });
   // A mouse click or a key moves the focus as the window does, on the same
   // screen.
@@ -188,7 +197,7 @@ test('390 x 844 on a touch screen: after a tap on a command its answer is on the
   await page.click(field(1008));
   assert.deepEqual((await touchState(page)), { focused: '1011', marked: [], inView: false });
   // A tap on a tab marks the new page's field.
-  await page.tap('[role="tab"][data-page="erlang-b"]');
+  await tap(page, '[role="tab"][data-page="erlang-b"]', "document.body.dataset.page === 'erlang-b'");
   assert.deepEqual(await touchState(page), { focused: null, marked: ['1011'], inView: false });
   assert.deepEqual(page.problems, []);
   await page.close();
@@ -204,13 +213,13 @@ const kStaffingTaps = [
 test('390 x 844 on a touch screen: the Staffing tab shows its answer after a tap, no field focused', async () => {
   for (const { texts, shown, marked, agents } of kStaffingTaps) {
     const page = await openSite(browser, address('staffing', texts), kPhone);
-    await page.tap('#page input[data-name="calls"]');
-    await page.tap('.staffing-run');
+    await tap(page, '#page input[data-name="calls"]', "document.activeElement.dataset.name === 'calls'");
     if (marked.length) {
-      await page.waitForSelector('.error-box[open]');
-      await page.tap('.error-box button');
+      await tap(page, '.staffing-run', "document.querySelector('.error-box').open");
+      await tap(page, '.error-box button', `document.querySelector('#page [data-name="${marked[0]}"].marked') !== null`);
+    } else {
+      await tap(page, '.staffing-run', "document.querySelector('#page input.output[data-name=agents]').value !== ''");
     }
-    await page.waitForSelector('body:not([data-running])');
     const state = await page.evaluate((selector) => {
       const answer = document.querySelector(selector).getBoundingClientRect();
       return {
@@ -235,7 +244,9 @@ function smallTargets(page) {
       'button, input, select, textarea, a[href], [role="tab"], [tabindex]:not([tabindex="-1"])');
     const found = [];
     for (const control of controls) {
-      if (!control.getClientRects().length || control.closest('dialog:not([open])')) continue;
+      // A chart's points are reached by keys and read in its table, not
+      // tapped.
+      if (!control.getClientRects().length || control.closest('dialog:not([open]), svg')) continue;
       if (getComputedStyle(control).visibility === 'hidden') continue;
       const target = control.matches('[type="checkbox"], [type="radio"]') ? control.closest('label') ?? control : control;
       const height = target.getBoundingClientRect().height;
@@ -253,31 +264,26 @@ test('390 x 844: every control at least 44 px tall, text in fields at least 16 p
   const page = await openSite(browser, `${site.url}#erlang-b`, kPhone);
   // The states that bring controls: the error box, a curve, a table and its
   // download; the Staffing tab with a table of intervals.
-  await page.tap(field(1003));
-  await page.waitForSelector('.error-box[open]');
+  await tap(page, field(1003), "document.querySelector('.error-box').open");
   assert.deepEqual(await smallTargets(page), [], 'the error box');
-  await page.tap('.error-box button');
-  for (const table of pages) {
-    await page.tap(`[role="tab"][data-page="${table.name}"]`);
+  await tap(page, '.error-box button', "!document.querySelector('.error-box').open");
+  for (const table of [...pages].reverse()) {
+    await tap(page, `[role="tab"][data-page="${table.name}"]`, `document.body.dataset.page === '${table.name}'`);
     assert.deepEqual(await smallTargets(page), [], table.name);
   }
-  await page.tap('[role="tab"][data-page="erlang-b"]');
   await page.evaluate(() => {
     document.querySelector('#page [data-control-id="1011"]').value = '10';
     document.querySelector('#page [data-control-id="1004"]').value = '1';
   });
-  await page.tap(field(1003));
-  await page.waitForSelector('.curve-box[data-ready="true"]');
+  await tap(page, field(1003), "document.querySelector('.curve-box[data-ready=\"true\"]') !== null");
   await setText(page, '.table-from', '1');
   await setText(page, '.table-to', '20');
-  await page.tap('.table-make');
-  await page.waitForSelector('.table-panel[data-ready="true"]');
+  await tap(page, '.table-make', "document.querySelector('.table-panel[data-ready=\"true\"]') !== null");
   assert.deepEqual(await smallTargets(page), [], 'erlang-b with a curve and a table');
-  await page.tap('[role="tab"][data-page="staffing"]');
+  await tap(page, '[role="tab"][data-page="staffing"]', "document.body.dataset.page === 'staffing'");
   await page.focus('.intervals-text');
   await page.keyboard.sendCharacter('calls\n100\n250\n');
-  await page.tap('.intervals-make');
-  await page.waitForSelector('.intervals-panel[data-ready]');
+  await tap(page, '.intervals-make', "document.querySelector('.intervals-panel[data-ready]') !== null");
   assert.deepEqual(await smallTargets(page), [], 'staffing with a table');
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390), 'no sideways scrolling');
   assert.deepEqual(page.problems, []);
