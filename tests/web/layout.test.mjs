@@ -199,6 +199,13 @@ test('390 x 844 on a touch screen: after a tap on a command its answer is on the
   // A tap on a tab marks the new page's field.
   await tap(page, '[role="tab"][data-page="erlang-b"]', "document.body.dataset.page === 'erlang-b'");
   assert.deepEqual(await touchState(page), { focused: null, marked: ['1011'], inView: false });
+  // The traffic helper, below the page, marks the field it wrote and shows it.
+  await page.$eval('.helper-calls', (f) => { f.value = '360'; });
+  await page.$eval('.helper-seconds', (f) => { f.value = '100'; });
+  await tap(page, '.helper-calls', "document.activeElement.matches('.helper-calls')");
+  await tap(page, '.helper-set', `${markedIs(1011)} && !document.activeElement.matches('input')`);
+  assert.deepEqual(await touchState(page, 1011), { focused: null, marked: ['1011'], inView: true });
+  assert.equal(await page.$eval(field(1011), (f) => f.value), zandrel.trafficFromCalls('360', '100'));
   assert.deepEqual(page.problems, []);
   await page.close();
 });

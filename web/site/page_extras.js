@@ -223,7 +223,8 @@ const pageExtras = (() => {
       const field = current.field(fieldId(current.table, 'traffic'));
       field.value = current.zandrel.trafficFromCalls(calls.value, seconds.value);
       writeAddress();
-      field.focus();
+      touchFocus.moveFocus(field);
+      touchFocus.showAnswer(field);
     });
     return element('div', { class: 'helper', role: 'group', 'aria-label': 'Traffic from calls' },
       element('span', { text: 'Traffic from calls:' }),
