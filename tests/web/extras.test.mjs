@@ -45,22 +45,34 @@ async function curvePoints(page) {
       answer: p.classList.contains('answer') })));
 }
 
-// Curves after a command: the inputs, the command, and what each point is.
-// The window reads "10abc" as 10, and so does its curve.
+// Curves after a command: the inputs, the command, what each point is, and
+// the lines drawn [first, last, step]: from about one and a half times as
+// far below the answer as the first 0 of the command's value lies above it,
+// to that 0; on Erlang C from the first n above a. The window reads "10abc"
+// as 10, and so does its curve.
 const kCurves = [
-  { page: 'erlang-b', typed: { traffic: '10abc', desired: '1' }, command: 'lines', answer: 18,
+  { page: 'erlang-b', typed: { traffic: '10abc', desired: '1' }, command: 'lines', answer: 18, lines: [3, 27, 1],
     point: (n) => ['blocking', { traffic: '10abc', lines: String(n) }, 'blocking'] },
-  { page: 'erlang-b', typed: { traffic: '10', desired: '1' }, command: 'lines', answer: 18,
+  { page: 'erlang-b', typed: { traffic: '10', desired: '1' }, command: 'lines', answer: 18, lines: [3, 27, 1],
     point: (n) => ['blocking', { traffic: '10', lines: String(n) }, 'blocking'] },
+  { page: 'erlang-b', typed: { traffic: '1000000', desired: '1' }, command: 'lines', answer: 990099,
+    lines: [971837, 1002803, 794], point: (n) => ['blocking', { traffic: '1000000', lines: String(n) }, 'blocking'] },
   { page: 'extended-erlang-b', typed: { traffic: '10', lines: '15', recall: '50' }, command: 'blocking', answer: 15,
-    point: (n) => ['blocking', { traffic: '10', lines: String(n), recall: '50' }, 'blocking'] },
-  { page: 'erlang-c', typed: { traffic: '10', lines: '13', 'hold-time': '180', threshold: '20' }, command: 'wait-beyond', answer: 13,
+    lines: [1, 27, 1], point: (n) => ['blocking', { traffic: '10', lines: String(n), recall: '50' }, 'blocking'] },
+  { page: 'erlang-c', typed: { traffic: '10', lines: '13', 'hold-time': '180', threshold: '20' }, command: 'wait-beyond',
+    answer: 13, lines: [11, 27, 1],
     point: (n, series) => series === 'waiting'
       ? ['waiting', { traffic: '10', lines: String(n) }, 'waiting']
       : ['wait-beyond', { traffic: '10', lines: String(n), 'hold-time': '180', threshold: '20' }, 'beyond'] },
+  // The wait time and queue length commands draw what they answer.
+  { page: 'erlang-c', typed: { traffic: '10', 'hold-time': '180', 'desired-wait-time': '20' },
+    command: 'lines-for-wait-time', answer: 13, lines: [11, 25, 1],
+    point: (n) => ['wait-time', { traffic: '10', lines: String(n), 'hold-time': '180' }, 'wait-time'] },
+  { page: 'erlang-c', typed: { traffic: '10', 'desired-queue-length': '0.5' }, command: 'lines-for-queue-length',
+    answer: 14, lines: [11, 22, 1], point: (n) => ['waiting', { traffic: '10', lines: String(n) }, 'queue-length'] },
 ];
 
-test('a curve\'s points are the texts typing each n gives', async () => {
+test('a curve\'s points are the texts typing each n gives, where the values change', async () => {
   const page = await openSite(browser, site.url);
   for (const curve of kCurves) {
     const table = pages.find((p) => p.name === curve.page);
@@ -70,18 +82,23 @@ test('a curve\'s points are the texts typing each n gives', async () => {
     await page.click(field(command.button));
     const points = await curvePoints(page);
     assert.deepEqual(points.filter((p) => p.answer).map((p) => p.n)[0], curve.answer);
-    // 31 values of n around the answer; a point wherever the command gives
-    // a text (Erlang C has none while n is not above a).
-    const first = Math.max(1, curve.answer - 15);
+    // A point at every step from first to last wherever the command gives a
+    // text (Erlang C has none while n is not above a).
     const seriesNames = [...new Set(points.map((p) => p.series))];
+    const ns = [...new Set(points.map((p) => p.n))].sort((a, b) => a - b);
+    assert.deepEqual([ns[0], ns.at(-1), ns[1] - ns[0]], curve.lines, `${curve.page} ${curve.command}`);
+    const [first, last, step] = curve.lines;
     const expected = [];
-    for (let n = first; n < first + 31; ++n) {
+    for (let n = first; n <= last; n += step) {
       for (const series of seriesNames) {
         const [name, fields, output] = curve.point(n, series);
         const result = zandrel.runCommand(curve.page, name, fields, { asTyped: true });
         if (result.error === null) expected.push(`${series} ${n} ${result.outputs[output]}`);
       }
     }
+    // The first series ends at its first 0.
+    const values = points.filter((p) => p.series === seriesNames[0]).map((p) => Number(p.text));
+    assert.deepEqual([values.at(-2) > 0, values.at(-1)], [true, 0]);
     const drawn = points.map((p) => `${p.series} ${p.n} ${p.text}`);
     assert.deepEqual(drawn.sort(), expected.sort(), curve.page);
     // Hovering a point shows its text.

@@ -13,9 +13,7 @@
 //   after "Traffic:a,Desired Blocking -> Lines:n" with a 10, 1 %:
 //     a curve of B(%) at n = 3 .. 33, the point n = 18 marked
 const pageExtras = (() => {
-  const kCurveHalfWidth = 15;    // 31 points around the answer
   const kProgressAfterMs = 150;  // work shorter than this shows no bar
-  const svgNs = 'http://www.w3.org/2000/svg';
 
   let extras;         // the section below the window
   let current = null; // {index, table, field, zandrel, parts}
@@ -148,19 +146,11 @@ const pageExtras = (() => {
     });
   }
 
-  // The rows of a CSV job as a table; a row whose "error" (the last column)
-  // holds a message is marked and shows it. headerCell(name) makes a th.
-  function rowsTable(className, [header, ...rows], headerCell) {
-    const error = header.length - 1;
-    const body = element('tbody');
-    const fragment = document.createDocumentFragment();
-    for (const row of rows) {
-      fragment.append(element('tr', row[error] ? { class: 'error' } : {},
-        ...row.map((cell, i) => element('td', i === error && cell ? { class: 'message', text: cell } : { text: cell }))));
-    }
-    body.append(fragment);
-    return element('table', { class: className },
-      element('thead', {}, element('tr', {}, ...header.map(headerCell))), body);
+  // The rows of a CSV job as a table in its scroll box (rows_view.js); a
+  // row whose "error" (the last column) holds a message is marked and shows
+  // it. headerCell(name) makes a th.
+  function rowsTable(scroll, className, records, headerCell) {
+    rowsView.show(scroll, className, records, headerCell);
   }
 
   // What a panel says beside its table: "48 rows", or "3 of 48 rows have
@@ -201,12 +191,6 @@ const pageExtras = (() => {
     return made;
   }
 
-  function svg(tag, attributes = {}) {
-    const made = document.createElementNS(svgNs, tag);
-    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
-    return made;
-  }
-
   const fieldId = (table, name) => table.fields.find((f) => f.name === name)?.id;
   const outputId = (table, name) => table.outputs.find((o) => o.name === name)?.id;
   const labelOf = (table, name) => table.outputs.find((o) => o.name === name)?.label ?? name;
@@ -235,25 +219,47 @@ const pageExtras = (() => {
 
   // ---- Curves ------------------------------------------------------------
 
-  // What the curve plots after a command, from the page's fields as they
-  // stand: the loss pages' blocking, Erlang C's P(>0) and, with h and T
-  // given, P(>T), against lines n around the answer.
-  function curveJob() {
+  // The outputs a curve plots: the y axis's title with its unit, and the
+  // field that holds the output's target.
+  const kCurveOutputs = {
+    blocking: { title: 'Blocking B (%)', target: 'desired' },
+    waiting: { title: 'Calls that wait, P(>0) (%)', target: 'desired-waiting' },
+    beyond: { title: 'Calls that wait over T, P(>T) (%)', target: 'desired-beyond' },
+    'wait-time': { title: 'Mean wait Wq (s)', target: 'desired-wait-time' },
+    'queue-length': { title: 'Mean queue Lq (calls)', target: 'desired-queue-length' },
+  };
+
+  // A text as the number a curve puts on its axis; NaN for none. Reads the
+  // leading number as the window does ("10abc" is 10).
+  function numberOf(text) {
+    if (text === null || text === undefined || text.trim() === '') return NaN;
+    const whole = Number(text.trim());
+    return Number.isFinite(whole) ? whole : parseFloat(text);
+  }
+
+  // What the curve after command plots, from the page's fields as they
+  // stand: the loss pages' blocking; on Erlang C the command's own quantity,
+  // P(>0) with P(>T) beside it when h and T are given, Wq after the wait
+  // time commands and Lq after "Lq,a -> n"; all against lines n around the
+  // answer (the n a command wrote or read). A series has a target when the
+  // command reads its field. {sentence} where no curve can be drawn.
+  function curveJob(command) {
     const { table, field } = current;
     const text = (id) => (id === undefined ? '' : field(id)?.value ?? '');
     const delay = table.name === 'erlang-c';
-    const answerText = (delay && text(outputId(table, 'lines'))) || text(fieldId(table, 'lines'));
-    const answer = Number(answerText.trim());
-    if (!Number.isFinite(answer) || answerText.trim() === '') return null;
-    const n0 = Math.round(answer);
-    if (n0 < 1 || !Number.isSafeInteger(n0 + kCurveHalfWidth)) return null;
-    const first = Math.max(1, n0 - kCurveHalfWidth);
-    const ns = Array.from({ length: 2 * kCurveHalfWidth + 1 }, (_, i) => first + i);
-    const fields = {};
-    const series = [];
-    if (delay) {
-      fields.traffic = text(outputId(table, 'traffic')) || text(fieldId(table, 'traffic'));
-      series.push({ command: 'waiting', output: 'waiting' });
+    const answerText = ((delay && text(outputId(table, 'lines'))) || text(fieldId(table, 'lines'))).trim();
+    const answer = Math.round(numberOf(answerText));
+    if (!Number.isFinite(answer)) return { sentence: `No curve: the lines n "${answerText}" are no number.` };
+    if (answer < 1) return { sentence: `No curve: the answer is n = ${answer}, and a curve needs at least 1 line.` };
+    const fields = { traffic: (delay && text(outputId(table, 'traffic'))) || text(fieldId(table, 'traffic')) };
+    let series = [{ command: 'blocking', output: 'blocking' }];
+    if (delay && ['wait-time', 'lines-for-wait-time'].includes(command.name)) {
+      fields['hold-time'] = text(fieldId(table, 'hold-time'));
+      series = [{ command: 'wait-time', output: 'wait-time' }];
+    } else if (delay && command.name === 'lines-for-queue-length') {
+      series = [{ command: 'waiting', output: 'queue-length' }];
+    } else if (delay) {
+      series = [{ command: 'waiting', output: 'waiting' }];
       const hold = text(fieldId(table, 'hold-time'));
       const threshold = text(fieldId(table, 'threshold'));
       if (hold !== '' && threshold !== '') {
@@ -261,82 +267,90 @@ const pageExtras = (() => {
         fields.threshold = threshold;
         series.push({ command: 'wait-beyond', output: 'beyond' });
       }
-    } else {
-      fields.traffic = text(fieldId(table, 'traffic'));
-      if (fieldId(table, 'recall') !== undefined) fields.recall = text(fieldId(table, 'recall'));
-      series.push({ command: 'blocking', output: 'blocking' });
+    } else if (fieldId(table, 'recall') !== undefined) {
+      fields.recall = text(fieldId(table, 'recall'));
     }
-    return { kind: 'curve', page: table.name, ns, fields, series, answer: n0 };
+    const targets = series.map((s) => {
+      const id = fieldId(table, kCurveOutputs[s.output].target);
+      return command.reads.includes(id) ? numberOf(text(id)) : NaN;
+    });
+    return { kind: 'curve', page: table.name, answer, answerText, fields, series, targets };
   }
 
-  function drawCurve(box, job, points) {
-    const width = 360;
-    const height = 190;
-    const margin = { left: 46, right: 10, top: 12, bottom: 30 };
-    const values = points.flatMap((p) => p.texts.map((t) => (t === null || t === '' ? NaN : Number(t))));
-    const finite = values.filter(Number.isFinite);
-    if (finite.length === 0) {
-      box.replaceChildren(element('p', { class: 'curve-note', text: 'No point of the curve could be computed.' }));
-      return;
-    }
-    const top = Math.max(...finite, 0) || 1;
-    const nFirst = points[0].n;
-    const nLast = points[points.length - 1].n;
-    const x = (n) => margin.left + ((n - nFirst) / Math.max(1, nLast - nFirst)) * (width - margin.left - margin.right);
-    const y = (v) => height - margin.bottom - (v / top) * (height - margin.top - margin.bottom);
-    const labels = job.series.map((s) => labelOf(current.table, s.output));
-    const chart = svg('svg', { class: 'curve', viewBox: `0 0 ${width} ${height}`, width, height, role: 'img',
-      'aria-label': `${labels.join(' and ')} against lines n` });
-    chart.append(svg('line', { class: 'axis', x1: margin.left, y1: height - margin.bottom, x2: width - margin.right, y2: height - margin.bottom }));
-    chart.append(svg('line', { class: 'axis', x1: margin.left, y1: margin.top, x2: margin.left, y2: height - margin.bottom }));
-    for (const [value, anchor] of [[0, 'end'], [top, 'end']]) {
-      const tick = svg('text', { class: 'tick', x: margin.left - 4, y: y(value) + 4, 'text-anchor': anchor });
-      tick.textContent = String(Number(value.toPrecision(4)));
-      chart.append(tick);
-    }
-    for (const n of [nFirst, job.answer, nLast]) {
-      const tick = svg('text', { class: 'tick', x: x(n), y: height - margin.bottom + 14, 'text-anchor': 'middle' });
-      tick.textContent = String(n);
-      chart.append(tick);
-    }
-    const axisName = svg('text', { class: 'tick', x: width - margin.right, y: height - 2, 'text-anchor': 'end' });
-    axisName.textContent = 'n';
-    chart.append(axisName);
+  // The curve of a job's points; scale 'linear' or 'log', else the one
+  // that suits the values.
+  function drawCurve(box, job, points, scale) {
+    const { table } = current;
+    const labels = job.series.map((s) => labelOf(table, s.output));
+    const titles = job.series.map((s) => kCurveOutputs[s.output].title);
+    const linesLabel = table.fields.find((f) => f.name === 'lines').label;
+    const mark = points.findIndex((p) => p.n === job.answer);
+    const values = job.series.map((_, s) => points.map((p) => numberOf(p.texts[s])));
+    const yScale = scale ?? chartView.autoScale(values.flat());
+    const textAt = (i, s) => points[i].texts[s] ?? 'no value';
+    const describe = (i) => `n = ${points[i].n}: ${labels.map((label, s) => `${label} ${textAt(i, s)}`).join(', ')}`;
+    // A target names its series where there are two.
+    const targets = job.targets.flatMap((value, s) => (Number.isFinite(value)
+      ? [{ value, series: s, text: `target ${labels.length > 1 ? `${labels[s]} ` : ''}${chartView.tickText(value)}` }]
+      : []));
     const readout = element('p', { class: 'curve-readout', 'aria-live': 'polite' });
-    job.series.forEach((series, s) => {
-      const line = points.filter((p) => p.texts[s] !== null && p.texts[s] !== '')
-        .map((p) => `${x(p.n).toFixed(1)},${y(Number(p.texts[s])).toFixed(1)}`).join(' ');
-      chart.append(svg('polyline', { class: `series series-${s}`, points: line }));
-      for (const point of points) {
-        const text = point.texts[s];
-        if (text === null || text === '') continue;
-        const dot = svg('circle', {
-          class: `point series-${s}${point.n === job.answer ? ' answer' : ''}`,
-          cx: x(point.n).toFixed(1), cy: y(Number(text)).toFixed(1), r: point.n === job.answer ? 5 : 3,
-          'data-n': point.n, 'data-series': series.output, 'data-text': text,
-        });
-        const title = svg('title');
-        title.textContent = `n = ${point.n}: ${labels[s]} ${text}`;
-        dot.append(title);
-        dot.addEventListener('mouseenter', () => {
-          readout.textContent = `n = ${point.n}: ${labels[s]} ${text}`;
-        });
-        chart.append(dot);
-      }
+    const render = (width) => chartView.draw({
+      className: 'curve', width, xs: points.map((p) => p.n), yScale,
+      label: `${titles.join(' and ')} against lines n, from n = ${points[0].n} to ${points.at(-1).n}` +
+        `${mark >= 0 ? `; the answer n = ${job.answer} is marked` : ''}` +
+        `${targets.length ? `; ${targets.map((t) => t.text).join(', ')}` : ''}` +
+        `; ${yScale === 'log' ? 'logarithmic' : 'linear'} scale. The arrow keys step through the points.`,
+      xTitle: 'Lines n', yTitle: titles.length === 1 ? titles[0] : 'Share of calls (%)',
+      series: job.series.map((series, s) => ({
+        className: `series-${s}`, kind: 'line', values: values[s],
+        point: (i) => ({
+          class: `point series-${s}${i === mark ? ' answer' : ''}`,
+          data: { 'data-n': points[i].n, 'data-series': series.output, 'data-text': points[i].texts[s] },
+          title: `n = ${points[i].n}: ${labels[s]} ${points[i].texts[s]}`,
+        }),
+      })),
+      targets, mark: mark >= 0 ? mark : null, markText: `n = ${job.answer}`,
+      readout: describe, readoutElement: readout,
+    });
+    const holder = element('div', { class: 'chart-holder' });
+    const scaleBox = element('input', { type: 'checkbox', class: 'curve-log' });
+    scaleBox.checked = yScale === 'log';
+    scaleBox.addEventListener('change', () => {
+      drawCurve(box, job, points, scaleBox.checked ? 'log' : 'linear');
+      box.querySelector('.curve-log').focus();
     });
     const legend = element('p', { class: 'curve-legend' },
-      ...labels.map((label, s) => element('span', { class: `legend series-${s}`, text: `${label} ` })),
-      element('span', { class: 'legend answer', text: `● n = ${job.answer}` }));
-    box.replaceChildren(legend, chart, readout);
+      ...titles.map((title, s) => element('span', { class: `legend series-${s}`, text: title })),
+      ...targets.map((t) => element('span', { class: `legend target series-${t.series}`, text: `T${t.text.slice(1)}` })),
+      ...(mark >= 0 ? [element('span', { class: 'legend answer', text: `Answer n = ${job.answer}` })] : []));
+    const rows = points.map((point, i) => element('tr', i === mark ? { class: 'answer' } : {},
+      element('th', { scope: 'row', text: i === mark ? `${point.n} (answer)` : String(point.n) }),
+      ...job.series.map((_, s) => element('td', { text: point.texts[s] ?? '' }))));
+    const pointsTable = element('details', { class: 'curve-points' },
+      element('summary', { text: `The ${points.length} points as a table` }),
+      element('table', { class: 'points' },
+        element('thead', {}, element('tr', {}, element('th', { scope: 'col', text: linesLabel }),
+          ...labels.map((label) => element('th', { scope: 'col', text: label })))),
+        element('tbody', {}, ...rows)));
+    box.replaceChildren(
+      element('div', { class: 'curve-top' }, legend,
+        element('label', { class: 'curve-scale' }, scaleBox, element('span', { text: ' Log scale' }))),
+      holder, readout, pointsTable);
+    chartView.fit(holder, render);
     box.dataset.answer = String(job.answer);
+    box.dataset.scale = yScale;
   }
 
-  function refreshCurve() {
+  function refreshCurve(command) {
     const box = current.parts.curve;
-    const job = curveJob();
+    const job = curveJob(command);
     delete box.dataset.ready;
-    if (!job) {
+    const note = current.parts.curveNote;
+    note.textContent = '';
+    if (job.sentence) {
       box.replaceChildren();
+      note.textContent = job.sentence;
+      box.dataset.ready = 'none';
       return;
     }
     const progress = progressFor(current.parts.curveProgress);
@@ -344,6 +358,12 @@ const pageExtras = (() => {
     startJob(job, progress.update, (message) => {
       progress.finish();
       if (current?.parts !== parts) return;
+      if (message.points.length === 0) {
+        box.replaceChildren();
+        note.textContent = `No curve: at n = ${job.answerText} the page gives no value ("${message.message}").`;
+        box.dataset.ready = 'none';
+        return;
+      }
       drawCurve(box, job, message.points);
       box.dataset.ready = 'true';
     });
@@ -414,7 +434,7 @@ const pageExtras = (() => {
       const panel = current.parts.tablePanel;
       const isCurrent = () => current?.parts.tablePanel === panel;
       runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll }, (records) => {
-        scroll.replaceChildren(rowsTable('sweep', records, (name) => element('th', { text: name })));
+        rowsTable(scroll, 'sweep', records, (name) => element('th', { text: name }));
         download.download = `${table.name}-${job.command}-${vary.value}.csv`;
         message.textContent = rowsNote(records);
         panel.dataset.ready = 'true';
@@ -438,7 +458,7 @@ const pageExtras = (() => {
     readAddress,
     writeAddress,
     // For the Staffing tab (staffing_ui.js), which has no window behind it.
-    tools: { element, svg, runCsvJob, rowsTable, rowsNote, labelOf },
+    tools: { element, runCsvJob, rowsTable, rowsNote, labelOf },
     // The Staffing tab was built: the address follows its fields, and its
     // sections stand below it.
     formBuilt(page, sections) {
@@ -451,21 +471,26 @@ const pageExtras = (() => {
     pageBuilt(page) {
       extras ??= document.querySelector('.extras');
       current = { ...page, parts: {} };
-      const curve = element('div', { class: 'curve-box', 'aria-live': 'polite' });
-      const curveProgress = element('progress', { class: 'curve-progress', hidden: '' });
+      const curve = element('div', { class: 'curve-box' });
+      const curveProgress = element('progress', { class: 'curve-progress', hidden: '', 'aria-label': 'Curve' });
+      // Where no curve can be drawn, this says why.
+      const curveNote = element('p', { class: 'curve-note', role: 'status' });
       const tablePanel = buildTablePanel();
-      current.parts = { curve, curveProgress, tablePanel };
+      current.parts = { curve, curveProgress, curveNote, tablePanel };
       extras.replaceChildren(buildHelper(),
         element('section', { class: 'curve-panel', 'aria-label': 'Curve' },
-          element('h2', { text: 'Curve' }), curveProgress, curve),
+          element('h2', { text: 'Curve' }), curveProgress, curveNote, curve),
         tablePanel);
       writeAddress();
     },
     // A button ran to its end; succeeded is false when it showed a message.
     commandDone(buttonId, succeeded) {
-      const isCommand = current.table.commands.some((c) => c.button === buttonId);
-      if (isCommand && succeeded) refreshCurve();
-      else if (!isCommand) current.parts.curve.replaceChildren();
+      const command = current.table.commands.find((c) => c.button === buttonId);
+      if (command && succeeded) refreshCurve(command);
+      else if (!command) {
+        current.parts.curve.replaceChildren();
+        current.parts.curveNote.textContent = '';
+      }
       writeAddress();
     },
   };

@@ -17,14 +17,15 @@
 //     --csv writes for the same rows and options: "Columns by" Semicolon is
 //     --delimiter ';' (read and written; Tab and Comma write commas),
 //     "Decimal comma" is --decimal-comma, "Keep" is --keep;
-//   - the agents per interval as a bar chart, each bar's title the row's
+//   - the agents per interval as bars and, with a shrinkage, the staff as a
+//     step line over them (chart_view.js), each bar's title the row's
 //     agents text.
 //
 //   calls 100, AHT 180, service level 80, answer within 20
 //     -> Traffic (erl) 10.000, Agents 14, Service level (%) 88.835, ...
 const staffingUi = (() => {
   if (typeof document === 'undefined') return null;
-  const { element, svg, runCsvJob, rowsTable, rowsNote, labelOf } = pageExtras.tools;
+  const { element, runCsvJob, rowsTable, rowsNote, labelOf } = pageExtras.tools;
   const kDelimiters = [['\t', 'Tab'], [',', 'Comma'], [';', 'Semicolon']];
 
   // The delimiter a table's first line uses: a tab from a spreadsheet, else
@@ -102,58 +103,50 @@ const staffingUi = (() => {
     return { form, inputs };
   }
 
-  // The bar chart of agents per interval. rows: [{label, agents, message}].
-  function drawBars(box, rows, agentsLabel) {
-    const width = 354;
-    const height = 180;
-    const margin = { left: 34, right: 6, top: 10, bottom: 28 };
-    const top = Math.max(1, ...rows.map((r) => Number(r.agents)).filter(Number.isFinite));
-    const plotWidth = width - margin.left - margin.right;
-    const plotHeight = height - margin.top - margin.bottom;
-    const step = plotWidth / Math.max(1, rows.length);
-    const y = (v) => height - margin.bottom - (v / top) * plotHeight;
-    const chart = svg('svg', { class: 'bars', viewBox: `0 0 ${width} ${height}`, width, height, role: 'img',
-      'aria-label': `${agentsLabel} per interval` });
-    chart.append(svg('line', { class: 'axis', x1: margin.left, y1: y(0), x2: width - margin.right, y2: y(0) }));
-    chart.append(svg('line', { class: 'axis', x1: margin.left, y1: margin.top, x2: margin.left, y2: y(0) }));
-    for (const value of [0, top]) {
-      const tick = svg('text', { class: 'tick', x: margin.left - 4, y: y(value) + 4, 'text-anchor': 'end' });
-      tick.textContent = String(Number(value.toPrecision(6)));
-      chart.append(tick);
-    }
+  // The agents per interval as bars, the staff (where a shrinkage gives
+  // it) as a step line over them. rows: [{label, agents, staff, message}],
+  // names: {agents, staff, row} (the outputs' labels, the x axis's title).
+  function drawPeople(box, rows, names) {
+    const numberOf = (text) => (text === '' ? NaN : Number(text));
+    const agents = rows.map((row) => numberOf(row.agents));
+    const staff = rows.map((row) => numberOf(row.staff));
+    const withStaff = staff.some(Number.isFinite);
+    const barText = (row) => (row.message ? `${row.label}: ${row.message}` : `${row.label}: ${names.agents} ${row.agents}`);
+    const describe = (i) => (rows[i].message || !withStaff ? barText(rows[i])
+      : `${barText(rows[i])}, ${names.staff} ${rows[i].staff}`);
+    const yTitle = withStaff ? `${names.agents} and ${names.staff.toLowerCase()} (people)` : `${names.agents} (people)`;
     const readout = element('p', { class: 'bars-readout', 'aria-live': 'polite' });
-    rows.forEach((row, i) => {
-      const value = Number(row.agents);
-      const shown = row.agents !== '' && Number.isFinite(value) ? value : 0;
-      const bar = svg('rect', {
-        class: row.message ? 'bar error' : 'bar',
-        x: (margin.left + i * step + step * 0.1).toFixed(2), width: Math.max(0.2, step * 0.8).toFixed(2),
-        y: y(shown).toFixed(2), height: (y(0) - y(shown)).toFixed(2),
-        'data-row': i, 'data-text': row.agents,
-      });
-      const text = row.message ? `${row.label}: ${row.message}` : `${row.label}: ${agentsLabel} ${row.agents}`;
-      const title = svg('title');
-      title.textContent = text;
-      bar.append(title);
-      bar.addEventListener('mouseenter', () => {
-        readout.textContent = text;
-      });
-      chart.append(bar);
+    // Every k-th row named under the axis, k so that the names fit.
+    const xTicks = (count) => {
+      const every = Math.max(1, Math.ceil(rows.length / count));
+      const ticks = [];
+      for (let i = 0; i < rows.length; i += every) ticks.push({ at: i, text: rows[i].label });
+      return ticks;
+    };
+    const render = (width) => chartView.draw({
+      className: 'bars', width, xs: rows.map((_, i) => i), bands: true, xTicks, yScale: 'linear',
+      label: `${yTitle} in ${rows.length} rows. The arrow keys step through the rows; the table above lists every value.`,
+      xTitle: names.row, yTitle,
+      series: [
+        { className: 'agents', kind: 'bar', values: agents,
+          point: (i) => ({ class: rows[i].message ? 'bar error' : 'bar', title: barText(rows[i]),
+            data: { 'data-row': i, 'data-text': rows[i].agents } }) },
+        ...(withStaff ? [{ className: 'staff', kind: 'step', values: staff }] : []),
+      ],
+      targets: [], mark: null, readout: describe, readoutElement: readout,
     });
-    // The first, middle and last interval named under the axis.
-    const named = [...new Set([0, Math.floor((rows.length - 1) / 2), rows.length - 1])];
-    for (const i of rows.length ? named : []) {
-      const tick = svg('text', { class: 'tick', x: (margin.left + (i + 0.5) * step).toFixed(2), y: height - margin.bottom + 14,
-        'text-anchor': i === 0 ? 'start' : i === rows.length - 1 ? 'end' : 'middle' });
-      tick.textContent = rows[i].label;
-      chart.append(tick);
-    }
-    box.replaceChildren(chart, readout);
+    const holder = element('div', { class: 'chart-holder' });
+    const legend = element('p', { class: 'curve-legend' },
+      element('span', { class: 'legend agents', text: names.agents }),
+      ...(withStaff ? [element('span', { class: 'legend staff', text: names.staff })] : []));
+    box.replaceChildren(legend, holder, readout);
+    chartView.fit(holder, render);
   }
 
   // The table of intervals and its chart, below the form.
   function buildIntervals(table, zandrel, inputs) {
     const agentsLabel = labelOf(table, 'agents');
+    const staffLabel = labelOf(table, 'staff');
     const text = element('textarea', { class: 'intervals-text', rows: '6', spellcheck: 'false',
       'aria-label': 'Intervals: a header row of names, then one row per interval',
       placeholder: `${['interval', 'calls'].join('\t')}\n00:00\t12\n00:30\t8` });
@@ -169,7 +162,7 @@ const staffingUi = (() => {
     const progressBar = element('progress', { class: 'intervals-progress', hidden: '' });
     const message = element('p', { class: 'intervals-message', role: 'status' });
     const scroll = element('div', { class: 'table-scroll' });
-    const bars = element('div', { class: 'bars-box', 'aria-live': 'polite' });
+    const bars = element('div', { class: 'bars-box' });
 
     // A loaded file runs on its own bytes, as zandrel-cli reads them, until
     // the text is edited.
@@ -221,12 +214,13 @@ const staffingUi = (() => {
             table.fields.find((entry) => entry.name === name.toLowerCase()));
         // A row is named by its first kept column, else by its number.
         const keptColumn = header.findIndex((name) => kept.includes(name.toLowerCase()));
-        scroll.replaceChildren(rowsTable('sweep intervals', records, (name) =>
-          element('th', { title: name, text: entryOf(name)?.label ?? name })));
-        drawBars(bars, rows.map((row, i) => ({
+        rowsTable(scroll, 'sweep intervals', records, (name) =>
+          element('th', { title: name, text: entryOf(name)?.label ?? name }));
+        const staff = header.indexOf('staff');
+        drawPeople(bars, rows.map((row, i) => ({
           label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
-          agents: row[agents] ?? '', message: row[error] ?? '',
-        })), agentsLabel);
+          agents: row[agents] ?? '', staff: row[staff] ?? '', message: row[error] ?? '',
+        })), { agents: agentsLabel, staff: staffLabel, row: keptColumn >= 0 ? header[keptColumn] : 'Row' });
         // A record that cannot be read ends the table; its message follows.
         message.textContent = [rowsNote(records), done.message].filter(Boolean).join('. ');
         section.dataset.ready = done.message ? 'error' : 'true';
@@ -245,8 +239,9 @@ const staffingUi = (() => {
         element('label', {}, element('span', { text: 'Keep ' }), keep),
         make, download),
       progressBar, message, scroll);
-    const chartSection = element('section', { class: 'bars-panel', 'aria-label': `${agentsLabel} per interval` },
-      element('h2', { text: `${agentsLabel} per interval` }), bars);
+    const chartTitle = `${agentsLabel} and ${staffLabel.toLowerCase()} per interval`;
+    const chartSection = element('section', { class: 'bars-panel', 'aria-label': chartTitle },
+      element('h2', { text: chartTitle }), bars);
     return [section, chartSection];
   }
 

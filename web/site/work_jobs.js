@@ -3,13 +3,16 @@
 // where no worker can start, on the page in small slices. Every number comes
 // from the page commands:
 //
-//   curve job {kind: 'curve', id, page: 'erlang-b', ns: [3, ..., 33],
+//   curve job {kind: 'curve', id, page: 'erlang-b', answer: 18,
 //              fields: {traffic: '10'},
 //              series: [{command: 'blocking', output: 'blocking'}]}
 //     -> progress {id, done, total}, then
-//        {id, kind, points: [{n: 3, texts: ['52.632']}, ...]}
-//        (a text is null where the command showed a message; the fields are
-//        the window's texts, read as typed, as typing each n would read them)
+//        {id, kind, points: [{n: 3, texts: ['73.206']}, ..., {n: 27,
+//        texts: ['0.0']}]}: n where the first series changes (see
+//        curveLines), from the first n with a value. A text is null where
+//        the command showed a message; the fields are the window's texts,
+//        read as typed, as typing each n would read them. Where the answer's
+//        n has no value: {id, kind, points: [], message: 'Lines Overflow.'}
 //   table job {kind: 'table', id, page, command, sweep: 'traffic=1:200:1',
 //              fields: {desired: '1'}, options: {}}
 //     -> progress ..., then {id, kind, csv: Uint8Array} (zandrel-cli's
@@ -38,18 +41,7 @@ async function runJob(zandrel, job, post, isCurrent) {
     return !isCurrent(job);
   };
   if (job.kind === 'curve') {
-    const points = [];
-    for (const [i, n] of job.ns.entries()) {
-      const texts = job.series.map((series) => {
-        const result = zandrel.runCommand(job.page, series.command, { ...job.fields, lines: String(n) },
-          { asTyped: true });
-        return result.error === null ? (result.outputs[series.output] ?? '') : null;
-      });
-      points.push({ n, texts });
-      post({ id: job.id, kind: job.kind, progress: true, done: i + 1, total: job.ns.length });
-      if (await pause()) return;
-    }
-    post({ id: job.id, kind: job.kind, points });
+    await runCurve(zandrel, job, post, pause);
     return;
   }
   if (job.kind === 'intervals') {
@@ -77,6 +69,92 @@ async function runJob(zandrel, job, post, isCurrent) {
   }
   const csv = joined(parts);
   post({ id: job.id, kind: job.kind, csv }, [csv.buffer]);
+}
+
+const kCurvePoints = 41;  // at most, the answer among them
+
+// The lines of a curve: at most kCurvePoints n evenly spaced and integer,
+// the answer among them, from about one and a half times as far below the
+// answer as the value's first 0 above it (where the curve goes flat; found
+// by doubling steps of the square root of the answer, then halving) up to
+// that 0. value(n) is the first series' value, or null without one.
+//
+//   Erlang B blocking at a 10, answer 18: B(27) = "0.0"
+//     -> 3, 4, ..., 27   (10 below, since the steps are at least 5 wide)
+//   Erlang B blocking at a 1e6, answer 990099: B(1002803) = "0.0"
+//     -> 40 n, 794 apart, from 971837 to 1002803
+async function curveLines(answer, value, pause) {
+  const unit = Math.max(1, Math.ceil(Math.sqrt(answer)));
+  let zero = answer;
+  if (value(answer) > 0) {
+    let below = answer;
+    let above = null;
+    for (let k = 0; k < 64 && above === null; ++k) {
+      const n = answer + unit * 2 ** k;
+      if (value(n) > 0) below = n;
+      else above = n;
+      if (await pause()) return null;
+    }
+    above ??= below;
+    // Past 2^53 not every integer is a double: at most 64 halvings.
+    const grain = Math.max(1, (above - answer) / 64);
+    for (let k = 0; k < 64 && above - below > grain; ++k) {
+      const middle = Math.floor((below + above) / 2);
+      if (value(middle) > 0) below = middle;
+      else above = middle;
+      if (await pause()) return null;
+    }
+    zero = above;
+  }
+  const reach = Math.max(zero - answer, 2 * unit);
+  const low = Math.max(1, answer - Math.floor(1.5 * reach));
+  const high = Math.max(zero, answer + Math.ceil(reach / 4));
+  const step = Math.max(1, Math.ceil((high - low) / (kCurvePoints - 1)));
+  const first = answer - Math.floor((answer - low) / step) * step;
+  const lines = [];
+  for (let k = 0; k < kCurvePoints; ++k) {
+    const n = first + k * step;
+    if (n !== lines.at(-1)) lines.push(n);
+    if (n >= high) break;
+  }
+  return lines;
+}
+
+async function runCurve(zandrel, job, post, pause) {
+  const known = new Map();
+  const pointAt = (n) => {
+    if (!known.has(n)) {
+      let error = null;
+      const texts = job.series.map((series) => {
+        const result = zandrel.runCommand(job.page, series.command, { ...job.fields, lines: String(n) },
+          { asTyped: true });
+        error ??= result.error;
+        return result.error === null ? (result.outputs[series.output] ?? '') : null;
+      });
+      known.set(n, { n, texts, error });
+    }
+    return known.get(n);
+  };
+  const value = (n) => {
+    const text = pointAt(n).texts[0];
+    return text === null || text === '' ? null : Number(text);
+  };
+  const answer = pointAt(job.answer);
+  if (answer.texts.every((text) => text === null)) {
+    post({ id: job.id, kind: job.kind, points: [], message: answer.error });
+    return;
+  }
+  const lines = await curveLines(job.answer, value, pause);
+  if (lines === null) return;
+  const points = [];
+  for (const [i, n] of lines.entries()) {
+    const { texts } = pointAt(n);
+    // Erlang C has no value while n is not above a.
+    if (points.length > 0 || texts.some((text) => text !== null)) points.push({ n, texts });
+    post({ id: job.id, kind: job.kind, progress: true, done: i + 1, total: lines.length });
+    if (await pause()) return;
+  }
+  post({ id: job.id, kind: job.kind, points });
 }
 
 function joined(parts) {
