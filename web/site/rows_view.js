@@ -95,11 +95,11 @@ const rowsView = (() => {
       if (drawn === `${first}:${last}`) return;
       drawn = `${first}:${last}`;
       drawRows(first, last);
-      if (!rowPx && last > first) {
-        // The rows' real height, once: the gaps follow it.
-        const firstRow = above.nextSibling;
-        const lastRow = below.previousSibling;
-        rowPx = (lastRow.getBoundingClientRect().bottom - firstRow.getBoundingClientRect().top) / (last - first);
+      if (!rowPx && last - first > 1) {
+        // The rows' real spacing (a fraction of a pixel, where borders
+        // collapse), once: the gaps follow it.
+        const top = (row) => row.getBoundingClientRect().top;
+        rowPx = (top(below.previousSibling) - top(above.nextSibling)) / (last - first - 1);
         drawn = '';
         if (rowPx > 0) drawInView();
       }
