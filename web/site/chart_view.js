@@ -178,6 +178,19 @@ const chartView = (() => {
     return chart;
   }
 
+  // Past one band per pixel, a pixel's column stands for its bands: the
+  // most of their values, at (x, width) of the column.
+  function perPixel(values, position, band) {
+    const columns = [];
+    values.forEach((v, i) => {
+      const at = Math.floor(position(i) - band / 2);
+      const last = columns.at(-1);
+      if (last && last.x === at) last.value = Math.max(last.value, Number.isFinite(v) ? v : 0);
+      else columns.push({ x: at, width: 1, value: Number.isFinite(v) ? v : 0 });
+    });
+    return columns;
+  }
+
   function drawSeries(series, position, y, band, bottom) {
     const group = svg('g', { class: `series ${series.className}` });
     const { values } = series;
@@ -194,6 +207,12 @@ const chartView = (() => {
         pen = 'L';
       });
       group.append(svg('path', { class: 'line', d: path }));
+    } else if (series.kind === 'step' && band < 1) {
+      let path = '';
+      for (const column of perPixel(values, position, band)) {
+        path += `${path ? 'L' : 'M'}${column.x},${y(column.value).toFixed(1)}h1`;
+      }
+      group.append(svg('path', { class: 'step', d: path }));
     } else if (series.kind === 'step') {
       let path = '';
       let pen = 'M';
@@ -208,12 +227,13 @@ const chartView = (() => {
       });
       group.append(svg('path', { class: 'step', d: path }));
     } else if (values.length > kBarsAsPath) {
-      // Thousands of bars: one outline, its columns as wide as their bands.
+      // Hundreds of bars: one outline, its columns as wide as their bands.
+      const columns = band < 1 ? perPixel(values, position, band)
+        : values.map((v, i) => ({ x: position(i) - band / 2, width: band, value: Number.isFinite(v) ? v : 0 }));
       let path = '';
-      values.forEach((v, i) => {
-        const shown = Number.isFinite(v) ? v : 0;
-        path += `M${(position(i) - band / 2).toFixed(2)},${bottom}V${y(shown).toFixed(1)}h${band.toFixed(2)}V${bottom}`;
-      });
+      for (const column of columns) {
+        path += `M${column.x.toFixed(2)},${bottom}V${y(column.value).toFixed(1)}h${column.width.toFixed(2)}V${bottom}`;
+      }
       group.append(svg('path', { class: 'bar-columns', d: path }));
     } else {
       values.forEach((v, i) => {

@@ -118,18 +118,31 @@ const pageExtras = (() => {
     else runOnPage(job);
   }
 
+  const newestCsvJob = new WeakMap();  // panel -> the id of its newest job
+  const nextTask = () => new Promise((resolve) => {
+    setTimeout(resolve, 0);
+  });
+
   // A job whose answer is a CSV (the table panel's, the table of intervals):
   // the panel starts afresh and shows the progress; at the end, unless
   // isCurrent() says the panel has gone, it shows the job's message, or offers
   // the CSV for download and hands its records, split at delimiter, to
-  // onTable(records, done), which sets panel.dataset.ready last.
+  // onTable(records, done, stillNewest), which sets panel.dataset.ready
+  // last. Reading the records and drawing them are tasks of their own, so
+  // that no frame waits for both at 10,000 rows; onTable may await
+  // stillNewest() between its own parts, and stops where it says false (the
+  // panel has gone, or a newer job has come).
   function runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, onError, delimiter = ',' },
     onTable) {
     delete panel.dataset.ready;
     message.textContent = '';
     download.hidden = true;
     const progress = progressFor(progressBar);
-    startJob(job, progress.update, (done) => {
+    const stillNewest = async () => {
+      await nextTask();
+      return isCurrent() && newestCsvJob.get(panel) === job.id;
+    };
+    startJob(job, progress.update, async (done) => {
       progress.finish();
       if (!isCurrent()) return;
       if (done.error) {
@@ -142,8 +155,12 @@ const pageExtras = (() => {
       if (download.href.startsWith('blob:')) URL.revokeObjectURL(download.href);
       download.href = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
       download.hidden = false;
-      onTable(parseCsv(current.zandrel.fromAnsi(done.csv), delimiter), done);
+      if (!(await stillNewest())) return;
+      const records = parseCsv(current.zandrel.fromAnsi(done.csv), delimiter);
+      if (!(await stillNewest())) return;
+      onTable(records, done, stillNewest);
     });
+    newestCsvJob.set(panel, job.id);
   }
 
   // The rows of a CSV job as a table in its scroll box (rows_view.js); a

@@ -203,7 +203,7 @@ const staffingUi = (() => {
         table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked } };
       const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
         onError: () => bars.replaceChildren(), delimiter: written };
-      runCsvJob(job, parts, (records, done) => {
+      runCsvJob(job, parts, async (records, done, stillNewest) => {
         const [header, ...rows] = records;
         const agents = header.indexOf('agents');
         const error = header.length - 1;
@@ -216,13 +216,14 @@ const staffingUi = (() => {
         const keptColumn = header.findIndex((name) => kept.includes(name.toLowerCase()));
         rowsTable(scroll, 'sweep intervals', records, (name) =>
           element('th', { title: name, text: entryOf(name)?.label ?? name }));
+        // A record that cannot be read ends the table; its message follows.
+        message.textContent = [rowsNote(records), done.message].filter(Boolean).join('. ');
+        if (!(await stillNewest())) return;
         const staff = header.indexOf('staff');
         drawPeople(bars, rows.map((row, i) => ({
           label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
           agents: row[agents] ?? '', staff: row[staff] ?? '', message: row[error] ?? '',
         })), { agents: agentsLabel, staff: staffLabel, row: keptColumn >= 0 ? header[keptColumn] : 'Row' });
-        // A record that cannot be read ends the table; its message follows.
-        message.textContent = [rowsNote(records), done.message].filter(Boolean).join('. ');
         section.dataset.ready = done.message ? 'error' : 'true';
       });
     });
