@@ -132,7 +132,7 @@ if (process.env.ZANDREL_BENCH_BROWSER !== '0') {
       `desired "0.0101", recall "100": median ${times[2].toFixed(0)} ms (of 5; ` +
       `${times[0].toFixed(0)} to ${times[4].toFixed(0)} ms)`);
 
-    // From the press to the drawn curve (31 points), and from "Make table"
+    // From the press to the drawn curve, and from "Make table"
     // to the shown table of 1,000 rows, at typical inputs.
     const extras = [];
     for (let i = 0; i < 5; ++i) {
@@ -156,11 +156,14 @@ if (process.env.ZANDREL_BENCH_BROWSER !== '0') {
         start = performance.now();
         document.querySelector('.table-make').click();
         const table = (await until(() => document.querySelector('.table-panel[data-ready]'))) - start;
-        return { curve, table, rows: document.querySelectorAll('table.sweep tbody tr').length };
+        // A table of more than 500 rows draws those in view; aria-rowcount
+        // counts them all, the header too.
+        return { curve, table, rows: Number(document.querySelector('table.sweep').getAttribute('aria-rowcount')) - 1,
+          points: document.querySelectorAll('.curve .point').length };
       }));
     }
     const median = (key) => extras.map((e) => e[key]).sort((a, b) => a - b)[2];
-    console.log(`Chromium: Erlang B lines at a 10, 1 %: the curve of 31 points ${median('curve').toFixed(0)} ms ` +
+    console.log(`Chromium: Erlang B lines at a 10, 1 %: the curve (${extras[0].points} points) ${median('curve').toFixed(0)} ms ` +
       `after the press; a table of ${extras[0].rows} rows (traffic 0.1 to 100) ` +
       `${median('table').toFixed(0)} ms after "Make table" (medians of 5)`);
   } finally {

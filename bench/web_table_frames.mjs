@@ -6,10 +6,12 @@
 // included), and the time until the table is shown.
 //
 //   node bench/web_table_frames.mjs build/web/site [runs]
-//     Erlang B, 10,000 rows     longest frame gap 33 ms (median of 5; 17 to 34)
-//                               longest task none over 50 ms ...
-//     Staffing, 10,000 rows     ...
+//     Erlang B, 10,000 rows    longest frame gap 17 ms (median of 5; 17 ms to 17 ms)
+//                              longest task none over 50 ms
+//                              table shown 93 ms (median of 5; 91 ms to 96 ms) after the press
+//     Staffing, 10,000 rows    ...
 //
+// "None over 50 ms": the observer hears of no shorter task.
 // Erlang B's table is Traffic:a,Desired Blocking -> Lines:n at 1 % with the
 // traffic from 0.01 to 100 by 0.01; Staffing's is 10,000 intervals of 1 to
 // 300 calls (AHT 240 s, 80 % in 20 s, max occupancy 85 %, shrinkage 30 %)
