@@ -5,7 +5,7 @@
 //   node tests/web/screenshots.mjs build/web/site docs
 //     -> docs/web-erlang-b.png, docs/web-extended-erlang-b.png,
 //        docs/web-erlang-c.png, docs/web-phone.png, docs/web-curve.png,
-//        docs/web-table.png, docs/web-staffing.png
+//        docs/web-table.png, docs/web-staffing.png, docs/web-staffing-chart.png
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -66,6 +66,11 @@ try {
   await page.waitForSelector('.intervals-panel[data-ready="true"]');
   await page.evaluate(() => scrollTo(0, 0));
   await page.screenshot({ path: join(outDir, 'web-staffing.png') });
+  // Its chart of agents and staff, the cursor on 10:00 by the keyboard.
+  await page.$eval('.bars', (chart) => chart.focus());
+  await page.keyboard.press('Home');
+  for (let i = 0; i < 20; ++i) await page.keyboard.press('ArrowRight');
+  await (await page.$('.bars-panel')).screenshot({ path: join(outDir, 'web-staffing-chart.png') });
 
   await page.setViewport({ width: 360, height: 900 });
   await page.click('[role="tab"][data-page="erlang-b"]');
