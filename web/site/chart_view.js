@@ -43,7 +43,8 @@ const chartView = (() => {
   // Ticks 1, 2 or 5 times a power of ten apart, about count of them: from
   // at or below low to at or above high, or within the two.
   function niceTicks(low, high, count, within = false) {
-    if (!(high > low)) high = low + 1;
+    if (!Number.isFinite(low) || !Number.isFinite(high)) return [];
+    if (!(high > low)) high = low + Math.max(1, Math.abs(low) * 1e-6);
     const power = 10 ** Math.floor(Math.log10((high - low) / Math.max(1, count - 1)));
     let best = null;
     for (const step of [power / 5, power / 2, power, 2 * power, 5 * power, 10 * power]) {
@@ -51,6 +52,10 @@ const chartView = (() => {
       const last = within ? Math.floor(high / step + 1e-9) : Math.ceil(high / step - 1e-9);
       const miss = Math.abs(last - first + 1 - count);
       if (best === null || miss < best.miss) best = { step, first, last, miss };
+    }
+    // Past 2^53 a step may be lost in its ticks: the ends alone.
+    if (!(best.step > 0 && best.last - best.first <= 100 && best.first + 1 > best.first)) {
+      return within ? [low] : [low, high];
     }
     const ticks = [];
     for (let k = best.first; k <= best.last; ++k) ticks.push(Number((k * best.step).toPrecision(12)));
@@ -62,7 +67,7 @@ const chartView = (() => {
     const first = Math.floor(Math.log10(low) + 1e-9);
     const last = Math.max(first + 1, Math.ceil(Math.log10(high) - 1e-9));
     const ticks = [];
-    for (let k = first; k <= Math.min(last, first + kMaxDecades); ++k) ticks.push(Number(`1e${k}`));
+    for (let k = first; k <= Math.min(last, first + kMaxDecades, 308); ++k) ticks.push(Number(`1e${k}`));
     return ticks;
   }
 
@@ -78,8 +83,9 @@ const chartView = (() => {
   // axis draws 0 (and anything at or below 0) on its zero band.
   function yAxisOf(spec, values, top, bottom) {
     const reach = [...values, ...spec.targets.map((t) => t.value)].filter(Number.isFinite);
-    if (spec.yScale === 'log') {
-      const positive = reach.filter((v) => v > 0);
+    const positive = reach.filter((v) => v > 0);
+    // A log axis needs a value above 0.
+    if (spec.yScale === 'log' && positive.length > 0) {
       const ticks = decades(Math.min(...positive), Math.max(...positive));
       const hasZero = reach.some((v) => v <= 0);
       const lowest = bottom - (hasZero ? kZeroBand : 0);

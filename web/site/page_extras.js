@@ -11,7 +11,10 @@
 //   #erlang-b&traffic=10&desired=1   opens Erlang B with those two fields
 //                                    filled, and runs nothing
 //   after "Traffic:a,Desired Blocking -> Lines:n" with a 10, 1 %:
-//     a curve of B(%) at n = 3 .. 33, the point n = 18 marked
+//     a curve of B(%) at n = 3 .. 27 on a log axis, the target 1 % a line,
+//     the point n = 18 marked
+//   after it with traffic "1e18" on Extended Erlang B: 'No curve: at n =
+//     1.00000101509890e+018 the page gives no value ("Lines Overflow.").'
 const pageExtras = (() => {
   const kProgressAfterMs = 150;  // work shorter than this shows no bar
 
