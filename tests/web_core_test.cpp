@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "tables/table_run.h"
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
+#include "web/field_reading.h"
 #include "web/site_tables.h"
 #include "web/table_calls.h"
 #include "web/traffic_from_calls.h"
@@ -215,6 +217,10 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
   EXPECT_NE(json.find("\"cycle\": [[1011, 1009], [1009, 1004], [1006, 0], "
                       "[1004, 1011]], \"routes\": [1002, 1003, 1008]"),
             std::string::npos);
+  // Each command names the reader of each field it reads.
+  EXPECT_NE(json.find("\"reads\": [1004, 1011], \"writes\": [1006, 1009], "
+                      "\"readers\": [\"plain\", \"quantity\"]}"),
+            std::string::npos);
   // Staffing after the pages, with the ids of its fields in StaffingPage().
   EXPECT_NE(json.find("], \"staffing\": {\"name\": \"staffing\", \"title\": "
                       "\"Staffing\", \"command\": \"staffing\", \"caption\": "
@@ -249,6 +255,56 @@ TEST(TrafficFromCallsTest, CallsTimesSecondsOverAnHour) {
     EXPECT_EQ(TrafficFromCalls(c.calls, c.seconds), c.traffic)
         << c.calls << " x " << c.seconds;
   }
+}
+
+// The note beside a field: what its reader takes of a text, and whether all
+// of it, blanks around it aside.
+TEST(FieldReadingTest, ValueReadAndWhetherWhole) {
+  constexpr FieldReader kQuantity = FieldReader::kQuantity;
+  constexpr FieldReader kPlain = FieldReader::kPlain;
+  const struct {
+    FieldReader reader;
+    std::string_view text;
+    bool whole;
+    double value;
+  } cases[] = {
+      {kQuantity, "10,5", false, 10},
+      {kQuantity, "1,000", false, 1},
+      {kQuantity, "10", true, 10},
+      {kQuantity, " 1e3\t", true, 1000},
+      {kPlain, "1e3", false, 1},
+      {kPlain, "&O17", true, 15},
+      {kQuantity, "abc", false, 0},
+      {kQuantity, "--5", false, 5},
+      {kQuantity, "&HE", false, 0},
+      {kQuantity, "1e2.5", true, 316.22776601683825},
+      {kQuantity, "", true, 0},
+      {kPlain, "  ", true, 0},
+      {kQuantity, "\xE9", false, 0},
+      {kQuantity, "1e400", true, INFINITY},
+  };
+  for (const auto& c : cases) {
+    const FieldReading reading = ReadFieldText(c.reader, c.text);
+    EXPECT_EQ(reading.whole, c.whole) << c.text;
+    EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
+  }
+}
+
+TEST(FieldReadingTest, ValuesAsJavaScriptReadsThem) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {10, "10"},
+      {0.1, "0.1"},
+      {1e20, "1e+20"},
+      {-0.0025, "-0.0025"},
+      {99.99000000000001, "99.99000000000001"},
+      {INFINITY, "Infinity"},
+      {-INFINITY, "-Infinity"},
+      {NAN, "NaN"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadingValueText(c.value), c.text);
 }
 
 // The pieces of a planned table, joined, are zandrel-cli's --sweep output.

@@ -19,6 +19,10 @@
 //                             message (web/table_calls.h)
 //   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
 //   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
+//   zw_read_text()         [reader ("quantity" or "plain"), text] -> 1 when
+//                          the reader takes the text whole, 0 when in part,
+//                          -1 for an unknown reader; result the value read
+//                          (web/field_reading.h)
 //   zw_plan_csv_table(rules) [page, command, keep, written delimiter, read
 //                          delimiter, table bytes, name, text, ...] -> the
 //                          number of rows, or -1 and result the message
@@ -40,6 +44,7 @@
 
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
+#include "web/field_reading.h"
 #include "web/site_tables.h"
 #include "web/table_calls.h"
 #include "web/traffic_from_calls.h"
@@ -170,6 +175,22 @@ EMSCRIPTEN_KEEPALIVE int zw_traffic_from_calls() {
   strings.resize(std::max<std::size_t>(strings.size(), 2));
   result = zandrel::TrafficFromCalls(strings[0], strings[1]);
   return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_read_text() {
+  std::vector<std::string> strings = InputStrings();
+  strings.resize(std::max<std::size_t>(strings.size(), 2));
+  zandrel::FieldReader reader = zandrel::FieldReader::kQuantity;
+  if (strings[0] == zandrel::ReaderName(zandrel::FieldReader::kPlain)) {
+    reader = zandrel::FieldReader::kPlain;
+  } else if (strings[0] != zandrel::ReaderName(reader)) {
+    result.clear();
+    return -1;
+  }
+  const zandrel::FieldReading reading =
+      zandrel::ReadFieldText(reader, zandrel::Utf8ToAnsi(strings[1]));
+  result = zandrel::ReadingValueText(reading.value);
+  return reading.whole ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table(int rules) {

@@ -82,7 +82,14 @@ void Commands(std::string& out, const PageEntry& page) {
     Ids(out, "reads", command.reads);
     out += ", ";
     Ids(out, "writes", command.writes);
-    out += '}';
+    out += ", ";
+    Key(out, "readers");
+    out += '[';
+    for (std::size_t r = 0; r < command.readers.size(); ++r) {
+      if (r > 0) out += ", ";
+      AppendJsonString(out, ReaderName(command.readers[r]));
+    }
+    out += "]}";
   }
   out += ']';
 }
@@ -225,6 +232,10 @@ std::string SiteTablesJson() {
   Staffing(out);
   out += '}';
   return out;
+}
+
+std::string_view ReaderName(FieldReader reader) {
+  return reader == FieldReader::kPlain ? "plain" : "quantity";
 }
 
 }  // namespace zandrel

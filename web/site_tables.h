@@ -11,7 +11,7 @@
 //                    "label": "Traffic:a(erl)"}, ...],
 //        "outputs": [...], "commands": [{"name": "blocking", "button": 1008,
 //        "caption": "Traffic:a,Lines:n -> Blocking:B ", "reads": [1011, 1009],
-//        "writes": [1006]}, ...],
+//        "writes": [1006], "readers": ["quantity", "quantity"]}, ...],
 //        "controls": [{"id": 1000, "kind": "label", "align": "left",
 //                      "caption": "", "x": 31, "y": 42, "w": 300, "h": 18},
 //                     {"id": 1004, "kind": "field", "scrolls": false, ...},
@@ -30,10 +30,17 @@
 #define ZANDREL_WEB_SITE_TABLES_H_
 
 #include <string>
+#include <string_view>
+
+#include "pages/page_catalogue.h"
 
 namespace zandrel {
 
 std::string SiteTablesJson();
+
+// How the tables name a reader: "quantity" (TextToNumber), "plain"
+// (ParseValue).
+std::string_view ReaderName(FieldReader reader);
 
 }  // namespace zandrel
 
