@@ -1,6 +1,7 @@
 // The browser page in real headless Chromium: tabs, layout, keyboard typing,
-// the Tab and Enter cycle, every button, the error box and the focus after it,
-// phone width, big pastes, and the site opened from file://. Results are
+// the Enter cycle, every button, the error box and the focus after it,
+// phone width, big pastes, and the site opened from file://. (Tab order,
+// fields kept per tab, notes and axe-core: keyboard.test.mjs.) Results are
 // checked against zandrel.mjs in node read as typed, as the window reads,
 // which the exactness test ties to the native build.
 //
@@ -10,7 +11,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { fieldValues, launchChromium, openSite, serveSite } from './browser.mjs';
+import { fieldValues, launchChromium, openSite, serveSite, setText } from './browser.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
@@ -44,12 +45,10 @@ async function showTab(page, name) {
   await page.waitForSelector(`#page[data-page="${name}"]`);
 }
 
-// Types each text into its field with the keyboard, clicking the field first.
+// Types each text into its field with the keyboard, in place of the text a
+// tab kept there: the field clicked, its text selected and typed over.
 async function typeFields(page, byId) {
-  for (const [id, text] of Object.entries(byId)) {
-    await page.click(fieldSelector(id));
-    await page.keyboard.type(text);
-  }
+  for (const [id, text] of Object.entries(byId)) await setText(page, fieldSelector(id), text);
 }
 
 test('the window\'s three tabs and Staffing in the ARIA tab pattern, captions as the window\'s', async () => {
@@ -81,6 +80,10 @@ test('the window\'s three tabs and Staffing in the ARIA tab pattern, captions as
   await page.close();
 });
 
+// Where the browser mends the window's look: Erlang C's Output "Lq" label
+// stands level with its field, not 5 px above it.
+const kMendedLabels = { 'erlang-c': { 1026: { y: 424 } } };
+
 test('every control at its window position, with its caption and control ID', async () => {
   const page = await freshPage();
   for (const table of pages) {
@@ -105,14 +108,15 @@ test('every control at its window position, with its caption and control ID', as
       const element = drawn.find((d) => d.id === control.id);
       assert.ok(element, `${table.name} ${control.id}`);
       const where = `${table.name} ${control.id}`;
+      const drawnAt = { ...control, ...kMendedLabels[table.name]?.[control.id] };
       assert.deepEqual([element.x, element.y, element.w, element.h],
-        [control.x, control.y, control.w, control.h], where);
+        [drawnAt.x, drawnAt.y, drawnAt.w, drawnAt.h], where);
       if (control.kind === 'field') assert.equal(element.tag, 'INPUT', where);
       else assert.equal(element.text, control.caption, where);
       if (control.kind === 'button') assert.equal(element.tag, 'BUTTON', where);
     }
   }
-  // The trailing blank of a caption is kept.
+  // The trailing blank of a caption is kept (not in the button's name).
   assert.equal(await page.$eval('[data-control-id="1008"]', (b) => b.textContent),
     'a,n -> P(>0),Lq');
   await showTab(page, 'erlang-b');
@@ -131,36 +135,26 @@ const kCycles = {
   },
 };
 
-test('Tab, Shift+Tab and Enter move the focus along each page\'s cycle', async () => {
+// (Tab and Shift+Tab go through the whole page in the browser: see
+// keyboard.test.mjs.)
+test('Enter and Shift+Enter move the focus along each page\'s cycle', async () => {
   const page = await freshPage();
   for (const [name, { cycle, stays }] of Object.entries(kCycles)) {
     await showTab(page, name);
     assert.equal(await focusedId(page), '1011', `${name}: focus on a new page`);
-    const keys = ['Tab', 'Enter', 'Shift+Tab'];
     for (let step = 0; step < cycle.length * 2; ++step) {
-      const key = keys[step % keys.length];
-      if (key === 'Shift+Tab') {
-        await page.keyboard.down('Shift');
-        await page.keyboard.press('Tab');
-        await page.keyboard.up('Shift');
-      } else {
-        await page.keyboard.press(key);
-      }
-      assert.equal(await focusedId(page), String(cycle[(step + 1) % cycle.length]), `${name} step ${step} ${key}`);
+      const shift = step % 2 === 1;
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press('Enter');
+      if (shift) await page.keyboard.up('Shift');
+      assert.equal(await focusedId(page), String(cycle[(step + 1) % cycle.length]), `${name} step ${step}`);
     }
     for (const id of stays) {
       await page.focus(fieldSelector(id));
-      await page.keyboard.press('Tab');
       await page.keyboard.press('Enter');
       assert.equal(await focusedId(page), String(id), `${name}: ${id} keeps the focus`);
     }
-    // On a button, Tab and Enter do nothing: no move, no calculation.
-    const button = pages.find((p) => p.name === name).commands[0].button;
-    await page.focus(fieldSelector(button));
-    await page.keyboard.press('Enter');
-    await page.keyboard.press('Tab');
-    assert.equal(await focusedId(page), String(button));
-    assert.equal(await page.$eval('.error-box', (d) => d.open), false, `${name}: Enter ran nothing`);
+    assert.equal(await page.$eval('.error-box', (d) => d.open), false, `${name}: Enter in a field ran nothing`);
     assert.ok(Object.values(await fieldValues(page)).every((v) => v === ''));
   }
   await page.close();
@@ -251,16 +245,20 @@ test('a failed check opens the modal "Calculation Error" box; the focus follows 
   await page.close();
 });
 
-test('a change of tab shows a fresh page', async () => {
+// The window empties a page on a change of tab; the browser keeps its texts
+// (keyboard.test.mjs holds every tab to that).
+test('a change of tab builds the page anew, the focus on 1011, its texts as left', async () => {
   const page = await freshPage();
   await typeFields(page, { 1011: '10', 1009: '15' });
   await page.click(fieldSelector(1008));
+  const before = await fieldValues(page);
   await showTab(page, 'extended-erlang-b');
-  await showTab(page, 'erlang-b');
   assert.ok(Object.values(await fieldValues(page)).every((v) => v === ''));
+  await showTab(page, 'erlang-b');
+  assert.deepEqual(await fieldValues(page), before);
   assert.equal(await focusedId(page), '1011');
   await page.keyboard.type('7');
-  assert.equal((await fieldValues(page))['1011'], '7');
+  assert.equal((await fieldValues(page))['1011'], '107');
   await page.close();
 });
 

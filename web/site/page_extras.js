@@ -214,6 +214,9 @@ const pageExtras = (() => {
   const fieldId = (table, name) => table.fields.find((f) => f.name === name)?.id;
   const outputId = (table, name) => table.outputs.find((o) => o.name === name)?.id;
   const labelOf = (table, name) => table.outputs.find((o) => o.name === name)?.label ?? name;
+  // A table column's heading: the page's label, with its unit ("Blocking:B(%)").
+  const columnLabel = (table, name) =>
+    table.fields.find((f) => f.name === name)?.label ?? table.outputs.find((o) => o.name === name)?.label ?? name;
 
   // ---- The traffic helper ------------------------------------------------
 
@@ -431,7 +434,7 @@ const pageExtras = (() => {
     const step = element('input', { type: 'text', class: 'table-step', 'aria-label': 'Step', size: 6, value: '1' });
     const make = element('button', { type: 'button', class: 'table-make', text: 'Make table' });
     const download = element('a', { class: 'table-download', hidden: '', text: 'Download CSV' });
-    const progressBar = element('progress', { class: 'table-progress', hidden: '' });
+    const progressBar = element('progress', { class: 'table-progress', hidden: '', 'aria-label': 'Table progress' });
     const message = element('p', { class: 'table-message', role: 'status' });
     const scroll = element('div', { class: 'table-scroll' });
     const fillVary = () => {
@@ -454,7 +457,7 @@ const pageExtras = (() => {
       const panel = current.parts.tablePanel;
       const isCurrent = () => current?.parts.tablePanel === panel;
       runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll }, (records) => {
-        rowsTable(scroll, 'sweep', records, (name) => element('th', { text: name }));
+        rowsTable(scroll, 'sweep', records, (name) => element('th', { title: name, text: columnLabel(table, name) }));
         download.download = `${table.name}-${job.command}-${vary.value}.csv`;
         message.textContent = rowsNote(records);
         panel.dataset.ready = 'true';

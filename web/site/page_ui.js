@@ -2,16 +2,23 @@
 // exports (pageTables(): the catalogue and the window's layouts, focus cycles
 // and button routes), so no caption is written here. As in the window:
 //
-//   - a change of tab builds its page from nothing, with empty fields and the
-//     focus on field 1011;
-//   - Tab and Enter (Shift or not) move the focus along the page's cycle; in a
-//     field outside the cycle, or on a button, they leave it where it is, and
-//     Enter never presses a button;
+//   - a change of tab builds its page anew, with the focus on field 1011;
+//   - Enter (Shift or not) in a field moves the focus along the page's
+//     cycle; in a field outside the cycle it leaves it where it is;
 //   - a button runs the command the window routes it to, and the page replays
 //     what the command did in its order: texts written, the "Calculation
 //     Error" box (modal, one OK button), then the focus. On a touch screen
 //     the focus only marks its field, and the answer is brought into view
 //     (touch_focus.js).
+//
+// Where a person needs the browser to differ, it does: each tab keeps its
+// field texts while another is shown (the window empties them); Tab and
+// Shift+Tab go through the whole document, the page's fields in the order of
+// its cycle, then its buttons (tab_order.js), where the window's Tab keeps to
+// the cycle; Enter or Space on a button presses it; a field whose text the
+// page reads only in part says what it read (read_notes.js); labels the
+// window draws off their field's line or against it are mended, and a
+// button's accessible name has no trailing blank.
 //
 // Below about 500 px the page drops the window's coordinates and stacks its
 // fields, each under its label. What lies beyond the window (address, curves,
@@ -21,6 +28,9 @@
   if (typeof document === 'undefined') return;
   const kGroupCaptionDrop = 7;  // a group box's frame starts mid-caption
   const kRightColumn = 200;     // Erlang C's buttons stand right of this x
+  const kFirstField = 1011;     // a new page's focus, where its cycle starts
+  const kLabelOffLine = 2;      // px a label's middle may stand off its field's
+  const kLabelGap = 4;          // px at least between a label's text and its field
 
   const tablist = document.querySelector('.tabs');
   const pageArea = document.querySelector('.page-area');
@@ -74,6 +84,8 @@
         button.type = 'button';
         button.className = 'button';
         button.textContent = control.caption;
+        // The caption keeps the window's trailing blank; the name has none.
+        if (control.caption.trim() !== control.caption) button.setAttribute('aria-label', control.caption.trim());
         return place(button, control, origin);
       }
       case 'group': {
@@ -98,6 +110,29 @@
     }
   }
 
+  let measure = null;  // a canvas context in the page's font
+
+  // A label on its field's line as the browser draws it: level with the
+  // field where the window has it further off (Erlang C's Output "Lq", 5 px
+  // above), its text at least kLabelGap px before the field ("P(>0) (%)"
+  // touches it there), and in a smaller size where the font at hand is
+  // wider than the window's Tahoma, rather than cut off.
+  function mendLabel(element, label, field, origin) {
+    const offLine = (label.y + label.h / 2) - (field.y + field.h / 2);
+    if (Math.abs(offLine) > kLabelOffLine) {
+      element.style.setProperty('--y', String(field.y + Math.round((field.h - label.h) / 2) - origin.y));
+    }
+    const gap = field.x - (label.x + label.w);
+    const fill = Math.max(0, kLabelGap - gap);
+    if (fill > 0) element.style.setProperty('--gap-fill', String(fill));
+    if (!measure) {
+      measure = document.createElement('canvas').getContext('2d');
+      measure.font = getComputedStyle(pageArea).font;
+    }
+    const width = measure.measureText(label.caption).width;
+    if (width > label.w - fill) element.style.setProperty('--fit', (Math.floor((label.w - fill) / width * 100) / 100).toFixed(2));
+  }
+
   // The controls of one container (the page or a group box), in reading
   // order: a field with its label as one row, the right column last.
   function fillContainer(container, controls, origin, columns) {
@@ -113,6 +148,7 @@
       if (label) {
         paired.add(label);
         const labelElement = makeElement(label, origin);
+        mendLabel(labelElement, label, control, origin);
         field.setAttribute('aria-labelledby', labelElement.id);
         row.append(labelElement);
       }
@@ -169,15 +205,16 @@
     const routes = new Set(page.routes);
     const control = (id) => panel.querySelector(`[data-control-id="${id}"]`);
 
+    // Enter in a field follows the cycle; on a button it presses it.
     panel.addEventListener('keydown', (event) => {
-      if (event.key !== 'Tab' && event.key !== 'Enter') return;
-      if (event.isComposing || errorBox.open) return;
+      if (event.key !== 'Enter' || event.isComposing || errorBox.open) return;
       const target = event.target;
-      if (!(target instanceof HTMLElement) || !target.dataset.controlId) return;
+      if (!(target instanceof HTMLElement) || !target.classList.contains('field')) return;
       event.preventDefault();
       const next = successors.get(Number(target.dataset.controlId));
-      if (target.classList.contains('field') && next) control(next)?.focus();
+      if (next) control(next)?.focus();
     });
+    tabOrder.usePage(panel, successors, kFirstField);
 
     let running = false;
     panel.addEventListener('click', async (event) => {
@@ -208,6 +245,7 @@
             touchFocus.moveFocus(focused);
           }
         }
+        notes.refresh();
         touchFocus.showAnswer(written ?? focused);
         if (panel.isConnected) pageExtras.commandDone(id, succeeded);
       } finally {
@@ -215,7 +253,12 @@
         delete document.body.dataset.running;
       }
     });
-    panel.addEventListener('input', () => pageExtras.writeAddress());
+    const notes = readNotes.attach(panel, page, zandrelPage);
+    panel.addEventListener('input', (event) => {
+      notes.refresh(event.target);
+      pageExtras.writeAddress();
+    });
+    panel.notes = notes;
     return panel;
   }
 
@@ -242,9 +285,20 @@
   let pages = [];
   let tabPages = [];  // the pages, then staffing
   const tabs = [];
+  const keptTexts = new Map();  // tab index -> {control ID: text}
+  let shownTab = -1;
 
-  // texts: field texts by control ID, as an address brings them.
-  function selectTab(index, texts = {}) {
+  function fieldTexts(panel) {
+    return Object.fromEntries([...panel.querySelectorAll('.field[data-control-id]')]
+      .map((field) => [field.dataset.controlId, field.value]));
+  }
+
+  // texts: field texts by control ID, as an address brings them; without
+  // them the tab shows what it held when it was last shown.
+  function selectTab(index, texts = null) {
+    const shown = pageArea.querySelector('#page');
+    if (shown && shownTab >= 0) keptTexts.set(shownTab, fieldTexts(shown));
+    shownTab = index;
     tabs.forEach((tab, i) => {
       tab.setAttribute('aria-selected', String(i === index));
       tab.tabIndex = i === index ? 0 : -1;
@@ -256,15 +310,17 @@
     pageArea.replaceChildren(panel);
     document.body.dataset.page = table.name;
     const control = (id) => panel.querySelector(`[data-control-id="${id}"]`);
-    for (const [id, text] of Object.entries(texts)) {
+    for (const [id, text] of Object.entries(texts ?? keptTexts.get(index) ?? {})) {
       if (control(id)) control(id).value = text;
     }
     const page = { index, table, field: control, zandrel: zandrelPage };
     if (staffing) {
+      tabOrder.useBrowserOrder();
       touchFocus.moveFocus(control(table.fields[0].id));
       pageExtras.formBuilt(page, staffing.sections);
     } else {
-      touchFocus.moveFocus(control(1011));
+      panel.notes.refresh();
+      touchFocus.moveFocus(control(kFirstField));
       pageExtras.pageBuilt(page);
     }
   }

@@ -5,7 +5,8 @@
 // Its columns are set as wide as their longest text, so that they stay put
 // while it scrolls; aria-rowcount and aria-rowindex tell a screen reader
 // where each row stands, and printing draws every row. A row whose "error"
-// (the last column) holds a message is marked and shows it.
+// (the last column) holds a message is marked and shows it; where no row has
+// one, the column is left out (the CSV keeps it).
 //
 //   rowsView.show(scroll, 'sweep', [header, ...rows], (name) => th)
 //     48 rows     -> a table of 48 rows
@@ -16,13 +17,14 @@ const rowsView = (() => {
   const kGuessedRowPx = 19;
   const inPart = new Set();  // the tables drawn in part: {table, drawAll, drawInView}
 
-  function rowElement(row, error, index) {
+  // columns: how many of the row's cells are shown.
+  function rowElement(row, error, index, columns) {
     const tr = document.createElement('tr');
     if (row[error]) tr.className = 'error';
     if (index !== null) tr.setAttribute('aria-rowindex', String(index + 2));
-    for (let i = 0; i < row.length; ++i) {
+    for (let i = 0; i < columns; ++i) {
       const td = document.createElement('td');
-      td.textContent = row[i];
+      td.textContent = row[i] ?? '';
       if (i === error && row[i]) td.className = 'message';
       tr.append(td);
     }
@@ -43,8 +45,13 @@ const rowsView = (() => {
   // header's cells made by headerCell(name).
   function show(scroll, className, [header, ...rows], headerCell) {
     const error = header.length - 1;
+    const columns = rows.some((row) => row[error]) ? header.length : error;
     const headRow = document.createElement('tr');
-    headRow.append(...header.map(headerCell));
+    headRow.append(...header.slice(0, columns).map((name) => {
+      const th = headerCell(name);
+      th.setAttribute('scope', 'col');
+      return th;
+    }));
     const head = document.createElement('thead');
     head.append(headRow);
     const body = document.createElement('tbody');
@@ -59,7 +66,7 @@ const rowsView = (() => {
     scroll.scrollTop = 0;
     if (rows.length <= kWholeRows) {
       const fragment = document.createDocumentFragment();
-      for (const row of rows) fragment.append(rowElement(row, error, null));
+      for (const row of rows) fragment.append(rowElement(row, error, null, columns));
       body.append(fragment);
       return;
     }
@@ -74,8 +81,8 @@ const rowsView = (() => {
     [...headRow.children].forEach((th, i) => {
       th.style.minWidth = `${longest[i]}ch`;
     });
-    const above = gapRow(header.length);
-    const below = gapRow(header.length);
+    const above = gapRow(columns);
+    const below = gapRow(columns);
     let rowPx = 0;
     let drawn = '';
     const drawRows = (first, last) => {
@@ -84,7 +91,7 @@ const rowsView = (() => {
       below.firstChild.style.height = `${(rows.length - last) * px}px`;
       const fragment = document.createDocumentFragment();
       fragment.append(above);
-      for (let i = first; i < last; ++i) fragment.append(rowElement(rows[i], error, i));
+      for (let i = first; i < last; ++i) fragment.append(rowElement(rows[i], error, i, columns));
       fragment.append(below);
       body.replaceChildren(fragment);
     };

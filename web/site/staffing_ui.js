@@ -159,7 +159,7 @@ const staffingUi = (() => {
       title: 'columns carried through unchanged, never read as fields (zandrel-cli --keep)' });
     const make = element('button', { type: 'button', class: 'intervals-make', text: 'Make table' });
     const download = element('a', { class: 'intervals-download', hidden: '', text: 'Download CSV', download: 'staffing.csv' });
-    const progressBar = element('progress', { class: 'intervals-progress', hidden: '' });
+    const progressBar = element('progress', { class: 'intervals-progress', hidden: '', 'aria-label': 'Intervals progress' });
     const message = element('p', { class: 'intervals-message', role: 'status' });
     const scroll = element('div', { class: 'table-scroll' });
     const bars = element('div', { class: 'bars-box' });
