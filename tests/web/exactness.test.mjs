@@ -253,3 +253,29 @@ test('texts reach the commands in Windows-1252 and come back decoded', () => {
   const all = Array.from({ length: 256 }, (_, i) => i);
   assert.deepEqual([...zandrel.toAnsi(zandrel.fromAnsi(all))], all);
 });
+
+// The browser's note beside a field read in part (readText) takes a text
+// whole exactly where strict reading takes it, with each reader a command
+// reads a field by. The fields read before it hold "5", those after it "x",
+// so a text taken whole is refused there, before the command runs.
+test('readText takes a text whole where strict reading does, for every reader of every field', () => {
+  const random = seededRandom(0x4ead);
+  for (const page of pages) {
+    for (const command of page.commands) {
+      command.reads.forEach((id, i) => {
+        const field = page.fields.find((f) => f.id === id);
+        const reader = command.readers[i];
+        const fields = Object.fromEntries(command.reads.map((other, k) =>
+          [page.fields.find((f) => f.id === other).name, k < i ? '5' : 'x']));
+        const refusal = ` is not a number${reader === 'plain' ? ' without exponent' : ''}`;
+        for (let k = 0; k < 200; ++k) {
+          const text = k % 4 ? fieldText(random) : anyText(random);
+          if (/^[ \t]*$/.test(text)) continue;
+          const result = zandrel.runCommand(page.name, command.name, { ...fields, [field.name]: text });
+          const refused = result.focus === field.name && result.error !== null && result.error.startsWith(`${field.name} `) && result.error.endsWith(refusal);
+          assert.equal(zandrel.readText(reader, text).whole, !refused, `${page.name} ${command.name} ${field.name} ${JSON.stringify(text)}`);
+        }
+      });
+    }
+  }
+});
