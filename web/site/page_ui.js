@@ -111,6 +111,7 @@
   }
 
   let measure = null;  // a canvas context in the page's font
+  const notesOf = new WeakMap();  // a page's panel -> its read notes
 
   // A label on its field's line as the browser draws it: level with the
   // field where the window has it further off (Erlang C's Output "Lq", 5 px
@@ -258,7 +259,7 @@
       notes.refresh(event.target);
       pageExtras.writeAddress();
     });
-    panel.notes = notes;
+    notesOf.set(panel, notes);
     return panel;
   }
 
@@ -319,7 +320,7 @@
       touchFocus.moveFocus(control(table.fields[0].id));
       pageExtras.formBuilt(page, staffing.sections);
     } else {
-      panel.notes.refresh();
+      notesOf.get(panel).refresh();
       touchFocus.moveFocus(control(kFirstField));
       pageExtras.pageBuilt(page);
     }
