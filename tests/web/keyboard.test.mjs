@@ -59,13 +59,14 @@ async function showTab(page, name) {
 
 // The Tab order of each tab after the tab itself, to the first of the
 // extras: the page's fields in the order of the window's cycle, its other
-// fields (outputs), then its buttons top to bottom.
+// fields (outputs), then its buttons top to bottom; on the Staffing tab its
+// inputs, then its button.
 const kTabOrders = {
   'erlang-b': [1011, 1009, 1004, 1006, 1008, 1003, 1002, 'helper-calls'],
   'extended-erlang-b': [1011, 1009, 1004, 1014, 1006, 1008, 1003, 1002, 'helper-calls'],
   'erlang-c': [1011, 1009, 1019, 1014, 1006, 1004, 1020, 1021, 1028, 1029, 1030, 1031, 1034, 1032,
     1048, 1008, 1003, 1037, 1002, 1035, 1036, 1038, 1039, 'helper-calls'],
-  staffing: [1, 2, 3, 4, 5, 6, 7, 'staffing-run', 'intervals-text'],
+  staffing: [...staffing.fields.map((f) => f.id), 'staffing-run', 'intervals-text'],
 };
 
 test('Tab and Shift+Tab go through the tab, the page and the extras, and nothing holds the focus', async () => {
@@ -332,6 +333,18 @@ test('axe-core finds no violation on any tab: empty, with a result, with a curve
     await check(`${state.page} with the error box open`);
     await page.keyboard.press('Enter');
     await page.waitForSelector('body:not([data-running])');
+  }
+  // The wide and the phone layout: the Staffing tab with its table, and
+  // Erlang C with the texts it kept, a result and its curve.
+  for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+    await page.setViewport(viewport);
+    await showTab(page, 'staffing');
+    await check(`staffing at ${viewport.width} px`);
+    await showTab(page, 'erlang-c');
+    await setText(page, fieldSelector(1009), '13');
+    await page.click(fieldSelector(1008));
+    await page.waitForSelector('.curve-box[data-ready="true"]');
+    await check(`erlang-c at ${viewport.width} px`);
   }
   assert.deepEqual(found, []);
   assert.deepEqual(page.problems, []);
