@@ -5,12 +5,13 @@
 //   node tests/web/screenshots.mjs build/web/site docs
 //     -> docs/web-erlang-b.png, docs/web-extended-erlang-b.png,
 //        docs/web-erlang-c.png, docs/web-phone.png, docs/web-curve.png,
-//        docs/web-table.png, docs/web-staffing.png, docs/web-staffing-chart.png
+//        docs/web-table.png, docs/web-staffing.png, docs/web-staffing-chart.png,
+//        docs/web-read-as.png, docs/web-dark.png
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium, openSite, serveSite } from './browser.mjs';
+import { launchChromium, openSite, serveSite, setText } from './browser.mjs';
 
 const [siteDir, outDir] = process.argv.slice(2).map((p) => resolve(p));
 
@@ -28,7 +29,7 @@ try {
   for (const shot of kShots) {
     await page.click(`[role="tab"][data-page="${shot.page}"]`);
     for (const [id, text] of Object.entries(shot.typed)) {
-      await page.type(`#page [data-control-id="${id}"]`, text);
+      await setText(page, `#page [data-control-id="${id}"]`, text);
     }
     await page.click(`#page [data-control-id="${shot.press}"]`);
     const window = await page.$('.window');
@@ -37,8 +38,8 @@ try {
   // A curve and a table of the Erlang B page.
   await page.setViewport({ width: 800, height: 1400 });
   await page.click('[role="tab"][data-page="erlang-b"]');
-  await page.type('#page [data-control-id="1011"]', '10');
-  await page.type('#page [data-control-id="1004"]', '1');
+  await setText(page, '#page [data-control-id="1011"]', '10');
+  await setText(page, '#page [data-control-id="1004"]', '1');
   await page.click('#page [data-control-id="1003"]');
   await page.waitForSelector('.curve-box[data-ready="true"]');
   await page.hover('.curve .point.answer');
@@ -74,10 +75,28 @@ try {
 
   await page.setViewport({ width: 360, height: 900 });
   await page.click('[role="tab"][data-page="erlang-b"]');
-  await page.type('#page [data-control-id="1011"]', '10');
-  await page.type('#page [data-control-id="1004"]', '1');
+  await setText(page, '#page [data-control-id="1011"]', '10');
+  await setText(page, '#page [data-control-id="1004"]', '1');
   await page.click('#page [data-control-id="1003"]');
   await page.screenshot({ path: join(outDir, 'web-phone.png'), fullPage: true });
+
+  // A text read in part, and its note.
+  await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
+  await setText(page, '#page [data-control-id="1011"]', '10,5');
+  await (await page.$('.window')).screenshot({ path: join(outDir, 'web-read-as.png') });
+
+  // Dark mode at 1366 x 768: Erlang B with its curve and a table.
+  await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await setText(page, '#page [data-control-id="1011"]', '10');
+  await page.click('#page [data-control-id="1003"]');
+  await page.waitForSelector('.curve-box[data-ready="true"]');
+  await page.select('.table-command', 'lines');
+  await setText(page, '.table-from', '1');
+  await setText(page, '.table-to', '200');
+  await page.click('.table-make');
+  await page.waitForSelector('.table-panel[data-ready="true"]');
+  await page.screenshot({ path: join(outDir, 'web-dark.png') });
   if (page.problems.length) throw new Error(page.problems.join('\n'));
 } finally {
   await browser.close();
