@@ -342,8 +342,10 @@ test('tables of 10,000 rows hold no frame long and show zandrel-cli\'s rows wher
     const longest = await longestTaskOf(page, c.button, c.panel);
     assert.ok(longest < kLongestTaskMs, `${c.what}: a task of ${longest} ms`);
     assert.equal(await page.$eval(c.panel, (p) => p.dataset.ready), 'true');
-    const [, ...expected] = parseCsv(c.native().stdout);
-    assert.equal(expected.length, 10000);
+    const [, ...records] = parseCsv(c.native().stdout);
+    assert.equal(records.length, 10000);
+    // Where no row has an error, the page leaves the "error" column out.
+    const expected = records.some((r) => r.at(-1) !== '') ? records : records.map((r) => r.slice(0, -1));
     checkRows(await drawnRows(page, c.panel), expected, `${c.what} at the top`);
     // Scrolled to the middle, and by the keyboard to the end.
     await page.$eval(`${c.panel} .table-scroll`, (scroll) => {
