@@ -121,7 +121,7 @@ const chartView = (() => {
   //   'step', values, point(i) -> {class, data} or null}], targets: [{value,
   //   text}], mark (an index or null), markText, or marks [{at, text,
   //   className}] where there are several answers (a series' own answer in
-  //   its mark, drawn larger), readout(i) -> text, readoutElement, width}.
+  //   its mark, drawn larger), markLabels ('bottom' or top), readout(i) -> text, readoutElement, width}.
   //   Returns the svg.
   function draw(spec) {
     const width = Math.max(280, Math.round(spec.width));
@@ -171,14 +171,16 @@ const chartView = (() => {
       chart.append(svg('line', { class: 'target', x1: left, x2: right, y1: at, y2: at }),
         svg('text', { class: 'target-label', x: right - 2, y: at - 4, 'text-anchor': 'end' }, target.text));
     }
-    // Each answer's label a line below the one before, so that two answers
-    // at the same n both read.
+    // Each answer's label a line below the one before (above, along the
+    // foot, where a rising curve leaves room: markLabels 'bottom'), so that
+    // two answers at the same n both read.
     const marks = marksOf(spec);
     marks.forEach((mark, k) => {
       const at = position(mark.at);
       const flip = at > (left + right) / 2;
+      const labelY = spec.markLabels === 'bottom' ? bottom - 8 - 14 * k : top + 10 + 14 * k;
       chart.append(svg('line', { class: `answer-line ${mark.className ?? ''}`.trim(), x1: at, x2: at, y1: top, y2: bottom }),
-        svg('text', { class: `answer-label ${mark.className ?? ''}`.trim(), x: at + 4, y: top + 10 + 14 * k,
+        svg('text', { class: `answer-label ${mark.className ?? ''}`.trim(), x: at + 4, y: labelY,
           'text-anchor': flip ? 'end' : 'start', dx: flip ? -8 : 0 }, mark.text));
     });
     // Points stand above the lines, so that each one can be hovered.

@@ -78,7 +78,7 @@ const staffingCurve = (() => {
           title: `${model.name}, ${xs[i]} agents: ${textOf(model, i)}`,
         }),
       })),
-      targets, marks: shown, readout: describe, readoutElement: readout,
+      targets, marks: shown, markLabels: 'bottom', readout: describe, readoutElement: readout,
     });
     const holder = element('div', { class: 'chart-holder' });
     const legend = element('p', { class: 'curve-legend' },
