@@ -257,9 +257,9 @@ const staffingUi = (() => {
         'aria-labelledby': `tab-${table.name}`, 'data-page': table.name });
       const curve = staffingCurve.build(table, zandrel);
       const { form, inputs } = buildForm(table, zandrel, showError, curve);
-      panel.append(form);
+      panel.append(form, curve.section);
       panel.addEventListener('input', () => pageExtras.writeAddress());
-      return { panel, sections: [curve.section, ...buildIntervals(table, zandrel, inputs)] };
+      return { panel, sections: buildIntervals(table, zandrel, inputs) };
     },
   };
 })();
