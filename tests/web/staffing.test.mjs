@@ -95,6 +95,11 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
     // cannot be left empty.
     { calls: '100', aht: '3m', 'service-level': '80', 'answer-within': '20' },
     { calls: '', aht: '180', 'service-level': '80', 'answer-within': '20' },
+    // Erlang A, its limits and the what-if.
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120', 'max-abandoned': '3', 'asa-target': '5' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120', 'what-if-agents': '9' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'what-if-agents': '10' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '-1' },
     { calls: '1e12', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85' },
   ];
   let messages = 0;
@@ -124,6 +129,73 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
   assert.equal(await again.$eval(input('max-occupancy'), (f) => f.value), '85');
   assert.deepEqual(page.problems, []);
   await again.close();
+  await page.close();
+});
+
+test('the service level against agents: Erlang C and, with a patience, Erlang A, the answers marked, the target a line', async () => {
+  const page = await openStaffing();
+  const base = { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20' };
+  const cases = [
+    { fields: { ...base, patience: '120' }, answers: { 'Erlang C': '14', 'Erlang A': '12' } },
+    { fields: base, answers: { 'Erlang C': '14' } },
+  ];
+  for (const { fields, answers } of cases) {
+    await fillForm(page, fields);
+    await page.$eval('.service-curve-box', (box) => delete box.dataset.ready);
+    await page.click('.staffing-run');
+    await page.waitForSelector('.service-curve-box[data-ready="true"]');
+    const drawn = await page.$eval('.service-panel', (panel) => {
+      const svg = panel.querySelector('svg.chart');
+      const tableRows = [...panel.querySelectorAll('table.points tbody th')].map((th) => Number(th.textContent));
+      const tick80 = [...svg.querySelectorAll('.y-ticks text')].find((t) => t.textContent === '80');
+      return {
+        title: panel.querySelector('h2').textContent,
+        range: [tableRows[0], tableRows.at(-1)],
+        legend: [...panel.querySelectorAll('.legend')].map((l) => l.textContent),
+        series: svg.querySelectorAll('.series .line').length,
+        points: [...svg.querySelectorAll('circle')].map((c) => ({
+          model: c.dataset.model, n: Number(c.dataset.n), text: c.dataset.text, x: Number(c.getAttribute('cx')),
+          answer: c.classList.contains('answer') })),
+        marks: [...svg.querySelectorAll('.answer-line')].map((l, i) => ({
+          x: Number(l.getAttribute('x1')), text: svg.querySelectorAll('.answer-label')[i].textContent })),
+        target: { y: Number(svg.querySelector('.target').getAttribute('y1')),
+          text: svg.querySelector('.target-label').textContent, tickY: Number(tick80.getAttribute('y')) - 4 },
+      };
+    });
+    const models = Object.keys(answers);
+    assert.equal(drawn.title, 'Service level (%) against agents');
+    assert.equal(drawn.series, models.length);
+    assert.deepEqual(drawn.legend.slice(0, models.length), models);
+    assert.deepEqual(drawn.target, { y: drawn.target.tickY, text: 'target 80', tickY: drawn.target.tickY });
+    // Each answer is zandrel-cli's agents, marked at its own point.
+    assert.equal(drawn.marks.length, models.length);
+    models.forEach((model, s) => {
+      const args = optionArgs(model === 'Erlang C' ? base : fields);
+      const native = JSON.parse(runCli(cli, ['staffing', ...args, '--json']).stdout.toString('utf8'));
+      assert.equal(native.outputs.agents, answers[model]);
+      assert.equal(drawn.marks[s].text, `${model} n = ${answers[model]}`);
+      const marked = drawn.points.filter((p) => p.model === model && p.answer);
+      assert.deepEqual(marked.map((p) => p.n), [Number(answers[model])]);
+      assert.ok(Math.abs(marked[0].x - drawn.marks[s].x) < 0.1);
+    });
+    // Every point is zandrel-cli's service level at that many agents.
+    for (const point of drawn.points) {
+      const args = optionArgs(point.model === 'Erlang C' ? base : fields);
+      const native = JSON.parse(runCli(cli, ['staffing', ...args, `--what-if-agents=${point.n}`, '--json']).stdout.toString('utf8'));
+      assert.equal(point.text, native.outputs['achieved-service-level'], `${point.model} at ${point.n}`);
+    }
+    // From 6 below the lower answer to 6 above the higher.
+    const ns = Object.values(answers).map(Number);
+    assert.deepEqual(drawn.range, [Math.min(...ns) - 6, Math.max(...ns) + 6]);
+  }
+  // A message empties the curve.
+  await fillForm(page, { ...base, patience: 'x' });
+  await page.click('.staffing-run');
+  await page.waitForSelector('.error-box[open]');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body:not([data-running])');
+  assert.equal(await page.$eval('.service-curve-box', (box) => [box.dataset.ready, box.children.length].join()), 'none,0');
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 

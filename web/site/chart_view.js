@@ -1,9 +1,9 @@
-// The page's charts in its own SVG: the curve after a command and the
-// Staffing tab's agents and staff per interval. One chart has an x axis of
-// positions (lines n, or interval numbers), a y axis that is linear from 0 or
-// logarithmic, and series of values drawn as a line with points, as bars, or
-// as a step line; a target is a dashed line across, the answer a marked
-// point with a dashed line down. Both axes have ticks, labels and a title
+// The page's charts in its own SVG: the curve after a command, and on the
+// Staffing tab the agents and staff per interval and the service level
+// against agents. One chart has an x axis of positions (lines n, or interval
+// numbers), a y axis that is linear from 0 or logarithmic, and series of
+// values drawn as a line with points, as bars, or as a step line; a target
+// is a dashed line across, an answer a marked point with a dashed line down. Both axes have ticks, labels and a title
 // with its unit. The chart is one tab stop: the arrow keys (Home, End) step
 // a cursor through the points and the readout says what the point is, as
 // hovering does; so every point is reachable by keyboard and screen reader.
@@ -119,8 +119,10 @@ const chartView = (() => {
   // spec: {className, label, xTitle, yTitle, xs, bands, xTicks(count),
   //   yScale: 'linear' | 'log', series: [{className, kind: 'line' | 'bar' |
   //   'step', values, point(i) -> {class, data} or null}], targets: [{value,
-  //   text}], mark (an index or null), markText, readout(i) -> text,
-  //   readoutElement, width}. Returns the svg.
+  //   text}], mark (an index or null), markText, or marks [{at, text,
+  //   className}] where there are several answers (a series' own answer in
+  //   its mark, drawn larger), markLabels ('bottom' or top), readout(i) -> text, readoutElement, width}.
+  //   Returns the svg.
   function draw(spec) {
     const width = Math.max(280, Math.round(spec.width));
     const height = Math.round(Math.min(320, Math.max(210, width * 0.5)));
@@ -169,19 +171,31 @@ const chartView = (() => {
       chart.append(svg('line', { class: 'target', x1: left, x2: right, y1: at, y2: at }),
         svg('text', { class: 'target-label', x: right - 2, y: at - 4, 'text-anchor': 'end' }, target.text));
     }
-    if (spec.mark !== null && spec.mark !== undefined) {
-      const at = position(spec.mark);
-      chart.append(svg('line', { class: 'answer-line', x1: at, x2: at, y1: top, y2: bottom }),
-        svg('text', { class: 'answer-label', x: at + 4, y: top + 10,
-          'text-anchor': at > (left + right) / 2 ? 'end' : 'start', dx: at > (left + right) / 2 ? -8 : 0 },
-        spec.markText));
-    }
+    // Each answer's label a line below the one before (above, along the
+    // foot, where a rising curve leaves room: markLabels 'bottom'), so that
+    // two answers at the same n both read.
+    const marks = marksOf(spec);
+    marks.forEach((mark, k) => {
+      const at = position(mark.at);
+      const flip = at > (left + right) / 2;
+      const labelY = spec.markLabels === 'bottom' ? bottom - 8 - 14 * k : top + 10 + 14 * k;
+      chart.append(svg('line', { class: `answer-line ${mark.className ?? ''}`.trim(), x1: at, x2: at, y1: top, y2: bottom }),
+        svg('text', { class: `answer-label ${mark.className ?? ''}`.trim(), x: at + 4, y: labelY,
+          'text-anchor': flip ? 'end' : 'start', dx: flip ? -8 : 0 }, mark.text));
+    });
     // Points stand above the lines, so that each one can be hovered.
     for (const series of spec.series) {
-      if (series.kind === 'line') chart.append(drawPoints(series, position, yAxis.y, spec.mark));
+      if (series.kind === 'line') chart.append(drawPoints(series, position, yAxis.y, series.mark ?? spec.mark));
     }
-    followCursor(chart, spec, position, top, bottom);
+    followCursor(chart, { ...spec, mark: marks[0]?.at ?? null }, position, top, bottom);
     return chart;
+  }
+
+  // The marked answers: spec.marks [{at, text, className}], else the one
+  // spec.mark with spec.markText.
+  function marksOf(spec) {
+    if (spec.marks) return spec.marks;
+    return spec.mark === null || spec.mark === undefined ? [] : [{ at: spec.mark, text: spec.markText }];
   }
 
   // Past one band per pixel, a pixel's column stands for its bands: the

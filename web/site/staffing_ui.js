@@ -17,6 +17,8 @@
 //     --csv writes for the same rows and options: "Columns by" Semicolon is
 //     --delimiter ';' (read and written; Tab and Comma write commas),
 //     "Decimal comma" is --decimal-comma, "Keep" is --keep;
+//   - below the result, the service level against agents for Erlang C and,
+//     with a patience, Erlang A (staffing_curve.js);
 //   - the agents per interval as bars and, with a shrinkage, the staff as a
 //     step line over them (chart_view.js), each bar's title the row's
 //     agents text.
@@ -56,7 +58,7 @@ const staffingUi = (() => {
 
   // The form of one interval. showError(message) opens the error box and
   // resolves once it is closed.
-  function buildForm(table, zandrel, showError) {
+  function buildForm(table, zandrel, showError, curve) {
     const inputs = table.fields.map((entry) => element('input', {
       type: 'text', class: 'field', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
       'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
@@ -84,6 +86,8 @@ const staffingUi = (() => {
         table.outputs.forEach((entry, i) => {
           outputs[i].value = result.outputs[entry.name] ?? '';
         });
+        if (result.error === null) curve.refresh(fields);
+        else curve.clear();
         if (result.error !== null) await showError(result.error);
         const focus = table.fields.findIndex((entry) => entry.name === result.focus);
         if (focus >= 0) touchFocus.moveFocus(inputs[focus]);
@@ -251,8 +255,9 @@ const staffingUi = (() => {
     build(table, zandrel, showError) {
       const panel = element('div', { class: 'staffing-page', id: 'page', role: 'tabpanel',
         'aria-labelledby': `tab-${table.name}`, 'data-page': table.name });
-      const { form, inputs } = buildForm(table, zandrel, showError);
-      panel.append(form);
+      const curve = staffingCurve.build(table, zandrel);
+      const { form, inputs } = buildForm(table, zandrel, showError, curve);
+      panel.append(form, curve.section);
       panel.addEventListener('input', () => pageExtras.writeAddress());
       return { panel, sections: buildIntervals(table, zandrel, inputs) };
     },
