@@ -81,11 +81,11 @@ const chartView = (() => {
 
   // The y axis: its ticks and the function from a value to a y pixel. A log
   // axis draws 0 (and anything at or below 0) on its zero band.
-  function yAxisOf(spec, values, top, bottom) {
-    const reach = [...values, ...spec.targets.map((t) => t.value)].filter(Number.isFinite);
+  function yAxisOf(drawing, values, top, bottom) {
+    const reach = [...values, ...drawing.targets.map((t) => t.value)].filter(Number.isFinite);
     const positive = reach.filter((v) => v > 0);
     // A log axis needs a value above 0.
-    if (spec.yScale === 'log' && positive.length > 0) {
+    if (drawing.yScale === 'log' && positive.length > 0) {
       const ticks = decades(Math.min(...positive), Math.max(...positive));
       const hasZero = reach.some((v) => v <= 0);
       const lowest = bottom - (hasZero ? kZeroBand : 0);
@@ -101,11 +101,11 @@ const chartView = (() => {
 
   // The x axis: ticks and the function from a position to an x pixel. Bars
   // stand in bands, one per position.
-  function xAxisOf(spec, left, right) {
-    const xs = spec.xs;
-    if (spec.bands) {
+  function xAxisOf(drawing, left, right) {
+    const xs = drawing.xs;
+    if (drawing.bands) {
       const band = (right - left) / Math.max(1, xs.length);
-      return { band, x: (i) => left + (i + 0.5) * band, ticks: spec.xTicks(Math.max(2, Math.floor((right - left) / 64))) };
+      return { band, x: (i) => left + (i + 0.5) * band, ticks: drawing.xTicks(Math.max(2, Math.floor((right - left) / 64))) };
     }
     const [first, last] = [xs[0], xs.at(-1)];
     const span = Math.max(1, last - first);
@@ -116,23 +116,23 @@ const chartView = (() => {
     return { band: 0, x, ticks };
   }
 
-  // spec: {className, label, xTitle, yTitle, xs, bands, xTicks(count),
+  // drawing: {className, label, xTitle, yTitle, xs, bands, xTicks(count),
   //   yScale: 'linear' | 'log', series: [{className, kind: 'line' | 'bar' |
   //   'step', values, point(i) -> {class, data} or null}], targets: [{value,
   //   text}], mark (an index or null), markText, or marks [{at, text,
   //   className}] where there are several answers (a series' own answer in
   //   its mark, drawn larger), markLabels ('bottom' or top), readout(i) -> text, readoutElement, width}.
   //   Returns the svg.
-  function draw(spec) {
-    const width = Math.max(280, Math.round(spec.width));
+  function draw(drawing) {
+    const width = Math.max(280, Math.round(drawing.width));
     const height = Math.round(Math.min(320, Math.max(210, width * 0.5)));
     const [left, right] = [kMargin.left, width - kMargin.right];
     const [top, bottom] = [kMargin.top, height - kMargin.bottom];
-    const values = spec.series.flatMap((s) => s.values).filter(Number.isFinite);
-    const yAxis = yAxisOf(spec, values, top, bottom);
-    const xAxis = xAxisOf(spec, left, right);
-    const chart = svg('svg', { class: `chart ${spec.className}`, viewBox: `0 0 ${width} ${height}`, width, height,
-      role: 'img', tabindex: 0, 'aria-label': spec.label });
+    const values = drawing.series.flatMap((s) => s.values).filter(Number.isFinite);
+    const yAxis = yAxisOf(drawing, values, top, bottom);
+    const xAxis = xAxisOf(drawing, left, right);
+    const chart = svg('svg', { class: `chart ${drawing.className}`, viewBox: `0 0 ${width} ${height}`, width, height,
+      role: 'img', tabindex: 0, 'aria-label': drawing.label });
 
     // Grid and ticks of y, its title turned along the axis.
     const grid = svg('g', { class: 'grid' });
@@ -149,7 +149,7 @@ const chartView = (() => {
       chart.append(svg('path', { class: 'axis-break', d: `M${left - 5},${at + 2} l10,-4 M${left - 5},${at + 5} l10,-4` }));
     }
     chart.append(svg('text', { class: 'axis-title', transform: `translate(14 ${(top + bottom) / 2}) rotate(-90)`,
-      'text-anchor': 'middle' }, spec.yTitle));
+      'text-anchor': 'middle' }, drawing.yTitle));
 
     const xTicks = svg('g', { class: 'ticks x-ticks' });
     for (const tick of xAxis.ticks) {
@@ -158,15 +158,15 @@ const chartView = (() => {
       xTicks.append(svg('text', { x: at, y: bottom + 16, 'text-anchor': 'middle' }, tick.text));
     }
     chart.append(xTicks, svg('text', { class: 'axis-title', x: (left + right) / 2, y: height - 6,
-      'text-anchor': 'middle' }, spec.xTitle));
+      'text-anchor': 'middle' }, drawing.xTitle));
     chart.append(svg('line', { class: 'axis', x1: left, y1: bottom, x2: right, y2: bottom }),
       svg('line', { class: 'axis', x1: left, y1: top, x2: left, y2: bottom }));
 
-    const position = (i) => xAxis.x(spec.bands ? i : spec.xs[i]);
-    for (const series of spec.series) chart.append(drawSeries(series, position, yAxis.y, xAxis.band, bottom));
+    const position = (i) => xAxis.x(drawing.bands ? i : drawing.xs[i]);
+    for (const series of drawing.series) chart.append(drawSeries(series, position, yAxis.y, xAxis.band, bottom));
 
-    for (const target of spec.targets) {
-      if (!Number.isFinite(target.value) || (spec.yScale === 'log' && target.value <= 0)) continue;
+    for (const target of drawing.targets) {
+      if (!Number.isFinite(target.value) || (drawing.yScale === 'log' && target.value <= 0)) continue;
       const at = yAxis.y(target.value);
       chart.append(svg('line', { class: 'target', x1: left, x2: right, y1: at, y2: at }),
         svg('text', { class: 'target-label', x: right - 2, y: at - 4, 'text-anchor': 'end' }, target.text));
@@ -174,28 +174,28 @@ const chartView = (() => {
     // Each answer's label a line below the one before (above, along the
     // foot, where a rising curve leaves room: markLabels 'bottom'), so that
     // two answers at the same n both read.
-    const marks = marksOf(spec);
+    const marks = marksOf(drawing);
     marks.forEach((mark, k) => {
       const at = position(mark.at);
       const flip = at > (left + right) / 2;
-      const labelY = spec.markLabels === 'bottom' ? bottom - 8 - 14 * k : top + 10 + 14 * k;
+      const labelY = drawing.markLabels === 'bottom' ? bottom - 8 - 14 * k : top + 10 + 14 * k;
       chart.append(svg('line', { class: `answer-line ${mark.className ?? ''}`.trim(), x1: at, x2: at, y1: top, y2: bottom }),
         svg('text', { class: `answer-label ${mark.className ?? ''}`.trim(), x: at + 4, y: labelY,
           'text-anchor': flip ? 'end' : 'start', dx: flip ? -8 : 0 }, mark.text));
     });
     // Points stand above the lines, so that each one can be hovered.
-    for (const series of spec.series) {
-      if (series.kind === 'line') chart.append(drawPoints(series, position, yAxis.y, series.mark ?? spec.mark));
+    for (const series of drawing.series) {
+      if (series.kind === 'line') chart.append(drawPoints(series, position, yAxis.y, series.mark ?? drawing.mark));
     }
-    followCursor(chart, { ...spec, mark: marks[0]?.at ?? null }, position, top, bottom);
+    followCursor(chart, { ...drawing, mark: marks[0]?.at ?? null }, position, top, bottom);
     return chart;
   }
 
-  // The marked answers: spec.marks [{at, text, className}], else the one
-  // spec.mark with spec.markText.
-  function marksOf(spec) {
-    if (spec.marks) return spec.marks;
-    return spec.mark === null || spec.mark === undefined ? [] : [{ at: spec.mark, text: spec.markText }];
+  // The marked answers: drawing.marks [{at, text, className}], else the one
+  // drawing.mark with drawing.markText.
+  function marksOf(drawing) {
+    if (drawing.marks) return drawing.marks;
+    return drawing.mark === null || drawing.mark === undefined ? [] : [{ at: drawing.mark, text: drawing.markText }];
   }
 
   // Past one band per pixel, a pixel's column stands for its bands: the
@@ -285,8 +285,8 @@ const chartView = (() => {
 
   // The cursor: a line and the readout at the point nearest the mouse, or
   // the one the arrow keys step to. Keys start from the marked point.
-  function followCursor(chart, spec, position, top, bottom) {
-    const count = spec.xs.length;
+  function followCursor(chart, drawing, position, top, bottom) {
+    const count = drawing.xs.length;
     const cursor = svg('line', { class: 'cursor', x1: 0, x2: 0, y1: top, y2: bottom, visibility: 'hidden' });
     chart.append(cursor);
     let at = null;
@@ -297,7 +297,7 @@ const chartView = (() => {
       cursor.setAttribute('x2', x.toFixed(1));
       cursor.setAttribute('visibility', 'visible');
       chart.dataset.cursor = String(at);
-      spec.readoutElement.textContent = spec.readout(at);
+      drawing.readoutElement.textContent = drawing.readout(at);
     };
     const nearest = (clientX) => {
       const box = chart.getBoundingClientRect();
@@ -312,7 +312,7 @@ const chartView = (() => {
     chart.addEventListener('keydown', (event) => {
       const page = Math.max(1, Math.round(count / 10));
       const moves = { ArrowRight: 1, ArrowLeft: -1, PageUp: page, PageDown: -page };
-      const from = at ?? spec.mark ?? 0;
+      const from = at ?? drawing.mark ?? 0;
       let next = null;
       if (event.key in moves) next = at === null ? from : from + moves[event.key];
       else if (event.key === 'Home') next = 0;
@@ -322,7 +322,7 @@ const chartView = (() => {
       show(next);
     });
     chart.addEventListener('focus', () => {
-      if (at === null) show(spec.mark ?? 0);
+      if (at === null) show(drawing.mark ?? 0);
     });
   }
 
