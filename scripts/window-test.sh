@@ -7,7 +7,8 @@
 #       build/windows/tests/window/zandrel_window_tests.exe --gtest_filter=...
 #
 # The group's prefix is a copy of the given one (made ready by
-# windows-tests.sh), kept beside it as wineprefix-GROUP for the next run.
+# windows-tests.sh) that shares its DLLs, kept beside it as wineprefix-GROUP
+# for the next run.
 set -euo pipefail
 
 if [[ $# -lt 3 ]]; then
@@ -23,9 +24,23 @@ quiet() { "$@" </dev/null >/dev/null 2>&1 || true; }
 
 # The base prefix first, under the lock wine-run.sh takes for it.
 quiet "$here/wine-run.sh" --prefix="$base" wineboot
+# Wine 8 copies its DLLs into every prefix: 630 of a prefix's 700 MB, and a
+# dozen groups filled a CI disk. Wine only reads them once a prefix is up to
+# date, so a group's prefix links them to the base's; the registry and the
+# rest, which Wine writes, are copies.
+shared=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
 if [[ ! -f "$prefix/.zandrel-ready" ]]; then
-  rm -rf "$prefix"
-  cp -a "$base" "$prefix.tmp"
+  rm -rf "$prefix" "$prefix.tmp"
+  mkdir "$prefix.tmp"
+  tar -C "$base" "${shared[@]/#/--exclude=./}" -cf - . | tar -C "$prefix.tmp" -xf -
+  for dir in "${shared[@]}"; do
+    if [[ -d "$base/$dir" ]]; then
+      cp -al "$base/$dir" "$prefix.tmp/$dir" 2>/dev/null || {
+        rm -rf "${prefix:?}.tmp/$dir"
+        cp -a "$base/$dir" "$prefix.tmp/$dir"
+      }
+    fi
+  done
   mv "$prefix.tmp" "$prefix"
 fi
 
