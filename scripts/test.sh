@@ -21,6 +21,12 @@ esac
 scripts/ensure-packages.sh cmake ninja-build g++ clang libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev
 
+# Wine's prefix is the largest part of the build trees: about 2.5 GB in all.
+free_mb="$(df -Pm . | awk 'NR == 2 { print $4 }')"
+if [[ "$free_mb" =~ ^[0-9]+$ ]] && ((free_mb < 3000)); then
+  echo "warning: ${free_mb} MB free here; the tests need about 2,500 MB" >&2
+fi
+
 jobs="$(nproc)"
 stage() { echo "== $1 (at ${SECONDS} s)"; }
 
