@@ -138,6 +138,8 @@ test('the service level against agents: Erlang C and, with a patience, Erlang A,
   const cases = [
     { fields: { ...base, patience: '120' }, answers: { 'Erlang C': '14', 'Erlang A': '12' } },
     { fields: base, answers: { 'Erlang C': '14' } },
+    // A big centre: answers 1,384 apart, drawn near each and spaced between.
+    { fields: { ...base, calls: '100000', patience: '120' }, answers: { 'Erlang C': '10013', 'Erlang A': '8629' } },
   ];
   for (const { fields, answers } of cases) {
     await fillForm(page, fields);
@@ -151,6 +153,7 @@ test('the service level against agents: Erlang C and, with a patience, Erlang A,
       return {
         title: panel.querySelector('h2').textContent,
         range: [tableRows[0], tableRows.at(-1)],
+        ns: tableRows,
         legend: [...panel.querySelectorAll('.legend')].map((l) => l.textContent),
         series: svg.querySelectorAll('.series .line').length,
         points: [...svg.querySelectorAll('circle')].map((c) => ({
@@ -163,6 +166,8 @@ test('the service level against agents: Erlang C and, with a patience, Erlang A,
       };
     });
     const models = Object.keys(answers);
+    const { patience, ...erlangC } = fields;
+    const modelFields = (model) => (model === 'Erlang C' ? erlangC : fields);
     assert.equal(drawn.title, 'Service level (%) against agents');
     assert.equal(drawn.series, models.length);
     assert.deepEqual(drawn.legend.slice(0, models.length), models);
@@ -170,7 +175,7 @@ test('the service level against agents: Erlang C and, with a patience, Erlang A,
     // Each answer is zandrel-cli's agents, marked at its own point.
     assert.equal(drawn.marks.length, models.length);
     models.forEach((model, s) => {
-      const args = optionArgs(model === 'Erlang C' ? base : fields);
+      const args = optionArgs(modelFields(model));
       const native = JSON.parse(runCli(cli, ['staffing', ...args, '--json']).stdout.toString('utf8'));
       assert.equal(native.outputs.agents, answers[model]);
       assert.equal(drawn.marks[s].text, `${model} n = ${answers[model]}`);
@@ -180,13 +185,19 @@ test('the service level against agents: Erlang C and, with a patience, Erlang A,
     });
     // Every point is zandrel-cli's service level at that many agents.
     for (const point of drawn.points) {
-      const args = optionArgs(point.model === 'Erlang C' ? base : fields);
+      const args = optionArgs(modelFields(point.model));
       const native = JSON.parse(runCli(cli, ['staffing', ...args, `--what-if-agents=${point.n}`, '--json']).stdout.toString('utf8'));
       assert.equal(point.text, native.outputs['achieved-service-level'], `${point.model} at ${point.n}`);
     }
-    // From 6 below the lower answer to 6 above the higher.
+    // From 6 below the lower answer to 6 above the higher: every n within 6
+    // of an answer, and no more than about a hundred in all.
     const ns = Object.values(answers).map(Number);
     assert.deepEqual(drawn.range, [Math.min(...ns) - 6, Math.max(...ns) + 6]);
+    const drawnNs = new Set(drawn.ns);
+    for (const answer of ns) {
+      for (let n = answer - 6; n <= answer + 6; ++n) assert.ok(drawnNs.has(n), `n ${n} is drawn`);
+    }
+    assert.ok(drawnNs.size <= 100, `${drawnNs.size} n drawn`);
   }
   // A message empties the curve.
   await fillForm(page, { ...base, patience: 'x' });

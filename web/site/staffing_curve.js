@@ -5,18 +5,40 @@
 // command's agents (every limit of the form, no what-if); its points are
 // the command's "Service level (%)" with what-if-agents n, for n from 6
 // below the lower answer (at least 1) to 6 above the higher; a what-if's n
-// near them is marked too. Rows are fast (Erlang A about 0.1 ms at 14
-// agents), so the points are made at once, on the page.
+// near them is marked too. Over a wide range (the two answers of a big
+// centre lie thousands apart) every n near an answer is drawn and the rest
+// evenly spaced, at most kMaxSpaced of them, so the page runs at most about
+// a hundred rows and stays quick (Erlang A about 0.1 ms at 14 agents).
 //
 //   calls 100, AHT 180, service level 80, answer within 20, patience 120
 //     -> n = 6 .. 20; Erlang C 88.835 at its answer n = 14 (no value at
 //        n <= 10: "Offerd Traffic greater than Lines."), Erlang A 82.558 at
 //        its answer n = 12; the target 80 a line
+//   calls 100000, the rest as above
+//     -> Erlang A answer 8629, Erlang C 10013: n = 8623 .. 8635, every 24th
+//        n between, 10007 .. 10019 (83 n instead of 1,397)
 const staffingCurve = (() => {
   if (typeof document === 'undefined') return null;
   const { element, labelOf } = pageExtras.tools;
   const kReach = 6;        // agents drawn either side of the answers
   const kWhatIfReach = 30; // a what-if's n at most this far out widens the range
+
+  const kMaxSpaced = 60;   // evenly spaced n across a wide range, at most
+
+  // The n drawn from first to last: all of them on a narrow range; on a wide
+  // one every n within kReach of a marked n, and evenly spaced ones between.
+  //   6, 20, [12, 14]        -> 6, 7, ..., 20
+  //   8623, 10019, [8629, 10013]
+  //                          -> 8623 .. 8635, 8647, 8671, ..., 9991, 10007 .. 10019
+  function agentsDrawn(first, last, marked) {
+    const step = Math.max(1, Math.ceil((last - first) / kMaxSpaced));
+    const drawn = new Set([last]);
+    for (let n = first; n < last; n += step) drawn.add(n);
+    for (const at of marked) {
+      for (let n = Math.max(first, at - kReach); n <= Math.min(last, at + kReach); ++n) drawn.add(n);
+    }
+    return [...drawn].sort((a, b) => a - b);
+  }
 
   const numberOf = (text) => (text === undefined || text === null || text === '' ? NaN : Number(text));
 
@@ -39,8 +61,7 @@ const staffingCurve = (() => {
     const showWhatIf = Number.isInteger(whatIf) && whatIf >= 1 &&
       whatIf >= first - kWhatIfReach && whatIf <= last + kWhatIfReach;
     if (showWhatIf) [first, last] = [Math.min(first, whatIf), Math.max(last, whatIf)];
-    const xs = [];
-    for (let n = first; n <= last; ++n) xs.push(n);
+    const xs = agentsDrawn(first, last, showWhatIf ? [...answers, whatIf] : answers);
     for (const model of models) {
       model.points = xs.map((n) => {
         const result = run({ ...model.fields, 'what-if-agents': String(n) });
