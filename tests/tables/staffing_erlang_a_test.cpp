@@ -4,7 +4,6 @@
 // Erlang C (endless patience) or Erlang B (none).
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
@@ -14,33 +13,19 @@
 #include "numtext/text_to_number.h"
 #include "pages/erlang_b_page.h"
 #include "pages/erlang_c_page.h"
-#include "pages/memory_page_form.h"
 #include "staffing/staffing.h"
+#include "tests/tables/staffing_test_support.h"
 
 namespace zandrel {
 namespace {
 
-// Page field IDs, written out here rather than taken from the code.
+using namespace staffing_test;
+
+// The Erlang B page's field IDs and Erlang C's desired wait, written out.
 constexpr int kLossTraffic = 1011;
 constexpr int kLossLines = 1009;
 constexpr int kLossBlocking = 1006;
-constexpr int kTraffic = 1011;
-constexpr int kLines = 1009;
-constexpr int kHoldTime = 1006;
-constexpr int kThreshold = 1020;
 constexpr int kDesiredWaitTime = 1004;
-constexpr int kLinesOut = 1029;
-constexpr int kWaitingOut = 1030;
-constexpr int kQueueLengthOut = 1031;
-constexpr int kWaitTimeOut = 1034;
-constexpr int kBeyondOut = 1032;
-
-std::string Shortest(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
-}
 
 // 100 calls of 180 s in 30 minutes (10 erlang), 80 % within 20 s.
 StaffingInput Interval(std::string calls = "100", std::string aht = "180") {
@@ -50,14 +35,6 @@ StaffingInput Interval(std::string calls = "100", std::string aht = "180") {
   in.serviceLevel = "80";
   in.answerWithin = "20";
   return in;
-}
-
-std::map<int, std::string> Press(void (*command)(PageForm&),
-                                 const std::map<int, std::string>& typed) {
-  MemoryPageForm form(typed);
-  command(form);
-  EXPECT_TRUE(form.Messages().empty()) << form.Messages().front();
-  return form.Fields();
 }
 
 TEST(StaffingErlangATest, WorkedExampleBesideErlangC) {

@@ -6,41 +6,23 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tables/run_command.h"
 #include "numtext/display_forms.h"
 #include "numtext/text_to_number.h"
 #include "pages/erlang_c_page.h"
-#include "pages/memory_page_form.h"
 #include "staffing/staffing_page.h"
+#include "tables/run_command.h"
 #include "tests/long_double_models.h"
+#include "tests/tables/staffing_test_support.h"
 
 namespace zandrel {
 namespace {
 
-// Erlang C page field IDs, written out here rather than taken from the code.
-constexpr int kTraffic = 1011;
-constexpr int kLines = 1009;
-constexpr int kHoldTime = 1006;
-constexpr int kThreshold = 1020;
-constexpr int kDesiredBeyond = 1021;
-constexpr int kLinesOut = 1029;
-constexpr int kWaitingOut = 1030;
-constexpr int kQueueLengthOut = 1031;
-constexpr int kWaitTimeOut = 1034;
-constexpr int kBeyondOut = 1032;
-
-std::string Shortest(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
-}
+using namespace staffing_test;
 
 StaffingInput Input(std::string calls, std::string interval, std::string aht,
                     std::string serviceLevel, std::string answerWithin,
@@ -60,15 +42,6 @@ std::string Describe(const StaffingInput& in) {
   return "calls " + in.calls + ", interval " + in.intervalMinutes + ", aht " +
          in.aht + ", sl " + in.serviceLevel + ", within " + in.answerWithin +
          ", cap " + in.maxOccupancy + ", shrinkage " + in.shrinkage;
-}
-
-// What the page shows after a press, field by field.
-std::map<int, std::string> Press(void (*command)(PageForm&),
-                                 const std::map<int, std::string>& typed) {
-  MemoryPageForm form(typed);
-  command(form);
-  EXPECT_TRUE(form.Messages().empty()) << form.Messages().front();
-  return form.Fields();
 }
 
 // The row expected from the page's own texts: "P(>T),a,h,T -> n" with the
