@@ -8,15 +8,42 @@
 //   await fieldValues(page)                    // -> {1011: '10', 1009: '', ...}
 //   ...; await site.close(); await browser.close();
 //
+// A test file's tests share one site and one Chromium, started before the
+// first and closed after the last:
+//   const session = browserSession(siteDir);
+//   test(..., async () => { const page = await openSite(session.browser, session.url); });
+//
 // The browser is found in $ZANDREL_CHROMIUM, else as chromium on PATH. Its
 // background connections are switched off, since the network refuses them.
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { after, before } from 'node:test';
 
 import puppeteer from 'puppeteer-core';
 
-export { serveSite } from '../../web/serve_site.mjs';
+import { serveSite } from '../../web/serve_site.mjs';
+
+export { serveSite };
+
+export function browserSession(siteDir) {
+  const session = {
+    browser: null,
+    site: null,
+    get url() {
+      return this.site.url;
+    },
+  };
+  before(async () => {
+    session.site = await serveSite(siteDir);
+    session.browser = await launchChromium();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.site?.close();
+  });
+  return session;
+}
 
 export function chromiumPath() {
   if (process.env.ZANDREL_CHROMIUM) return process.env.ZANDREL_CHROMIUM;
@@ -55,6 +82,9 @@ export async function launchChromium() {
   };
   return browser;
 }
+
+// A page control by its ID: fieldSelector(1011) -> '#page [data-control-id="1011"]'.
+export const fieldSelector = (id) => `#page [data-control-id="${id}"]`;
 
 // A fresh tab on the site, once its pages are built.
 export async function openSite(browser, url, viewport = { width: 800, height: 700 }) {

@@ -8,37 +8,24 @@
 //   ZANDREL_SITE=build/web/site node --test tests/web/browser.test.mjs
 import assert from 'node:assert/strict';
 import { join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { fieldValues, launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { browserSession, fieldSelector, fieldValues, openSite, setText } from './browser.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
 const zandrel = await loadZandrel();
 const { pages } = zandrel.pageTables();
 
-let browser;
-let site;
-
-before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const session = browserSession(siteDir);
 
 async function freshPage(viewport) {
-  return openSite(browser, site.url, viewport);
+  return openSite(session.browser, session.url, viewport);
 }
 
 const focusedId = (page) =>
   page.evaluate(() => document.activeElement?.dataset?.controlId ?? null);
-
-const fieldSelector = (id) => `#page [data-control-id="${id}"]`;
 
 async function showTab(page, name) {
   await page.click(`[role="tab"][data-page="${name}"]`);
@@ -326,7 +313,7 @@ test('a 1 MB paste and random Unicode typing give the texts of runCommand', asyn
 });
 
 test('the site opened from file:// calculates', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.goto(pathToFileURL(join(siteDir, 'index.html')).href);
   await page.waitForSelector('body[data-ready="true"]');
   await page.keyboard.type('10');

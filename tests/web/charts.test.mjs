@@ -11,10 +11,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { browserSession, fieldSelector as field, openSite, setText } from './browser.mjs';
 import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
@@ -25,24 +25,11 @@ const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffi
 // cores.
 const kLongestTaskMs = 250;
 
-let browser;
-let site;
-
-before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const field = (id) => `#page [data-control-id="${id}"]`;
+const session = browserSession(siteDir);
 
 // Opens an address, presses a button and waits for the curve or its note.
 async function curveAfter(page, address, button) {
-  await page.goto(site.url + address);
+  await page.goto(session.url + address);
   await page.waitForSelector('body[data-ready="true"]');
   await page.click(field(button));
   await page.waitForSelector('.curve-box[data-ready]');
@@ -101,7 +88,7 @@ function checkPointsOnAxes(chart, scale) {
 }
 
 test('a curve: axes with ticks and titles with units, a log axis over more than two decades, the target line, the answer marked', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   // Erlang B at a 10, 1 %: B from 73.206 at n = 3 to 0.0 at n = 27, over
   // four and a half decades.
   await curveAfter(page, '#erlang-b&traffic=10&desired=1', 1003);
@@ -150,7 +137,7 @@ test('a curve: axes with ticks and titles with units, a log axis over more than 
 });
 
 test('every point of a curve is reachable by keyboard and as a table', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   await curveAfter(page, '#erlang-b&traffic=10&desired=1', 1003);
   const points = (await readChart(page)).points;
   const readout = () => page.$eval('.curve-readout', (r) => r.textContent);
@@ -176,7 +163,7 @@ test('every point of a curve is reachable by keyboard and as a table', async () 
 });
 
 test('where no curve can be drawn, a sentence says why', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   const cases = [
     ['#extended-erlang-b&traffic=1e18&desired=0.0101&recall=100', 1003,
       'No curve: at n = 1.00000101509890e+018 the page gives no value ("Lines Overflow.").'],
@@ -202,7 +189,7 @@ test('where no curve can be drawn, a sentence says why', async () => {
 const kExampleOptions = { aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85' };
 
 async function staffingTable(page, options, intervals) {
-  await page.goto(`${site.url}#staffing&${new URLSearchParams(options)}`);
+  await page.goto(`${session.url}#staffing&${new URLSearchParams(options)}`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.$eval('.intervals-text', (text, value) => {
     text.value = value;
@@ -213,7 +200,7 @@ async function staffingTable(page, options, intervals) {
 }
 
 test('the staffing chart: agents as bars and staff as a step line, each row by keyboard', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   for (const shrinkage of ['30', '']) {
     const options = { ...kExampleOptions, ...(shrinkage ? { shrinkage } : {}) };
     await staffingTable(page, options, readFileSync(example, 'utf8'));
@@ -311,13 +298,13 @@ function checkRows(drawn, expected, what) {
 }
 
 test('tables of 10,000 rows hold no frame long and show zandrel-cli\'s rows wherever they scroll', async () => {
-  const page = await openSite(browser, site.url, { width: 1366, height: 768 });
+  const page = await openSite(session.browser, session.url, { width: 1366, height: 768 });
   const intervals = ['interval,calls', ...Array.from({ length: 10000 }, (_, i) => `r${i + 1},${1 + ((i * 37) % 300)}`)];
   const cases = [
     { what: 'Erlang B', panel: '.table-panel', button: '.table-make',
       native: () => runCli(cli, ['erlang-b', 'lines', '--sweep=traffic=0.01:100:0.01', '--desired=1']),
       prepare: async () => {
-        await page.goto(`${site.url}#erlang-b&desired=1`);
+        await page.goto(`${session.url}#erlang-b&desired=1`);
         await page.waitForSelector('body[data-ready="true"]');
         await page.select('.table-command', 'lines');
         await page.select('.table-field', 'traffic');
@@ -329,7 +316,7 @@ test('tables of 10,000 rows hold no frame long and show zandrel-cli\'s rows wher
       native: () => runCli(cli, ['staffing', '--csv', '--keep=interval', '--shrinkage=30',
         ...Object.entries(kExampleOptions).map(([name, text]) => `--${name}=${text}`)], `${intervals.join('\n')}\n`),
       prepare: async () => {
-        await page.goto(`${site.url}#staffing&${new URLSearchParams({ ...kExampleOptions, shrinkage: '30' })}`);
+        await page.goto(`${session.url}#staffing&${new URLSearchParams({ ...kExampleOptions, shrinkage: '30' })}`);
         await page.waitForSelector('body[data-ready="true"]');
         await page.$eval('.intervals-text', (text, value) => {
           text.value = value;
@@ -365,7 +352,7 @@ test('tables of 10,000 rows hold no frame long and show zandrel-cli\'s rows wher
 });
 
 test('a table drawn in part prints every row', async () => {
-  const page = await openSite(browser, `${site.url}#erlang-b&desired=1`);
+  const page = await openSite(session.browser, `${session.url}#erlang-b&desired=1`);
   await page.select('.table-command', 'lines');
   await setText(page, '.table-to', '600');
   await setText(page, '.table-from', '1');

@@ -8,10 +8,10 @@
 //     node --test tests/web/extras.test.mjs
 import assert from 'node:assert/strict';
 import { join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { fieldValues, launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { browserSession, fieldSelector as field, fieldValues, openSite, setText } from './browser.mjs';
 import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
@@ -20,20 +20,8 @@ const zandrel = await loadZandrel();
 const { pages } = zandrel.pageTables();
 const cli = cliPath();
 
-let browser;
-let site;
+const session = browserSession(siteDir);
 
-before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const field = (id) => `#page [data-control-id="${id}"]`;
 const idOf = (page, name) => pages.find((p) => p.name === page).fields.find((f) => f.name === name).id;
 
 const setField = (page, id, text) => setText(page, field(id), text);
@@ -73,7 +61,7 @@ const kCurves = [
 ];
 
 test('a curve\'s points are the texts typing each n gives, where the values change', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   for (const curve of kCurves) {
     const table = pages.find((p) => p.name === curve.page);
     await page.click(`[role="tab"][data-page="${curve.page}"]`);
@@ -152,7 +140,7 @@ async function downloadedCsv(page) {
 }
 
 test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   // The first table is pressed twice while the worker still loads: both jobs
   // wait for it, and the older must not disturb the newer's table.
   const cases = [
@@ -185,7 +173,7 @@ test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () 
 });
 
 test('a table reads strictly: a row that fails shows its error, the panel counts them, empty fields are not given', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   const cases = [
     // Negative traffic has no meaning: those rows fail, the rest compute.
     { typed: { desired: '1' }, vary: 'traffic', from: '-2', to: '2', step: '1', failed: 2 },
@@ -221,7 +209,7 @@ test('a table reads strictly: a row that fails shows its error, the panel counts
 
 test('an address opens its tab with the fields filled and runs nothing', async () => {
   const address = '#erlang-c&traffic=10&lines=13&hold-time=180&threshold=2%2C5%E2%82%AC';
-  const page = await openSite(browser, site.url + address);
+  const page = await openSite(session.browser, session.url + address);
   assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'erlang-c');
   const values = await fieldValues(page);
   assert.deepEqual([values[1011], values[1009], values[1006], values[1020]], ['10', '13', '180', '2,5€']);
@@ -246,7 +234,7 @@ test('a broken or unknown address opens a page all the same', async () => {
     ['#extended-erlang-b&recall', 'extended-erlang-b', ''],
     [`#erlang-c&traffic=${'9'.repeat(100000)}`, 'erlang-c', '9'.repeat(100000)],
   ]) {
-    const tab = await openSite(browser, site.url + address);
+    const tab = await openSite(session.browser, session.url + address);
     assert.equal(await tab.$eval('#page', (p) => p.dataset.page), page, address.slice(0, 40));
     assert.equal((await fieldValues(tab))[1011], traffic);
     assert.deepEqual(tab.problems, []);
@@ -255,7 +243,7 @@ test('a broken or unknown address opens a page all the same', async () => {
 });
 
 test('the traffic helper writes calls x seconds / 3600 into the traffic field', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   const cases = [['120', '180', '6'], ['100', '200', '5.55555555555556'], ['1e3', '36', '10'], ['x', '180', '0']];
   for (const [calls, seconds, traffic] of cases) {
     for (const [selector, text] of [['.helper-calls', calls], ['.helper-seconds', seconds]]) {
@@ -273,7 +261,7 @@ test('the traffic helper writes calls x seconds / 3600 into the traffic field', 
 });
 
 test('a heavy table shows its progress while the fields still take typing', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   await page.click('[role="tab"][data-page="extended-erlang-b"]');
   await setField(page, 1004, '0.010566');
   await setField(page, 1014, '84.201776');
@@ -295,7 +283,7 @@ test('a heavy table shows its progress while the fields still take typing', asyn
 });
 
 test('from file:// too, the curve is computed in a worker', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.goto(`${pathToFileURL(join(siteDir, 'index.html')).href}#erlang-b&traffic=10&desired=1`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.click(field(1003));

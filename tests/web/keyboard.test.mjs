@@ -8,10 +8,10 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { fieldValues, launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { browserSession, fieldSelector, fieldValues, openSite, setText } from './browser.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
@@ -19,22 +19,9 @@ const zandrel = await loadZandrel();
 const { pages, staffing } = zandrel.pageTables();
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let browser;
-let site;
-
-before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const session = browserSession(siteDir);
 
 const tableOf = (name) => (name === 'staffing' ? staffing : pages.find((p) => p.name === name));
-const fieldSelector = (id) => `#page [data-control-id="${id}"]`;
-
 // What has the focus: a page control's ID, "tab:NAME", the last class of
 // anything else, or "body" once the focus has left the document.
 const focused = (page) => page.evaluate(() => {
@@ -70,7 +57,7 @@ const kTabOrders = {
 };
 
 test('Tab and Shift+Tab go through the tab, the page and the extras, and nothing holds the focus', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   for (const [name, order] of Object.entries(kTabOrders)) {
     await showTab(page, name);
     // From the first field back to the tab, then into the page (on Erlang B
@@ -112,7 +99,7 @@ const kTasks = [
 ];
 
 test('by keyboard alone every tab reaches its command, presses it with Enter or Space, and gets its texts', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   const tabNames = [...pages.map((p) => p.name), 'staffing'];
   for (const task of kTasks) {
     const table = tableOf(task.page);
@@ -177,7 +164,7 @@ test('by keyboard alone every tab reaches its command, presses it with Enter or 
 });
 
 test('each tab keeps its fields while another is shown; the address follows the visible tab', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   // Typing 7 in Traffic, going to Erlang C and back shows 7 again.
   await page.keyboard.type('7');
   assert.equal(await page.evaluate(() => location.hash), '#erlang-b&traffic=7');
@@ -232,7 +219,7 @@ const kNotes = [
 ];
 
 test('a text the page reads in part gets a note of what it read, and nothing else changes', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   const noteOf = (id) => page.evaluate((selector) => {
     const field = document.querySelector(selector);
     const note = field.nextElementSibling?.matches('.read-note') ? field.nextElementSibling : null;
@@ -291,7 +278,7 @@ const kAxeStates = [
 ];
 
 test('axe-core finds no violation on any tab: empty, with a result, with a curve and a table, with the error box open', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   await page.addScriptTag({ path: axePath });
   const found = [];
   const check = async (what) => {
@@ -365,7 +352,7 @@ function contrast(a, b) {
 }
 
 test('the window\'s small flaws are mended in the browser', async () => {
-  const page = await openSite(browser, site.url);
+  const page = await openSite(session.browser, session.url);
   for (const table of pages) {
     await showTab(page, table.name);
     // A label's text ends at least 3 px before its field, whole, on the

@@ -13,10 +13,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { browserSession, fieldSelector as field, openSite, setText } from './browser.mjs';
 import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
@@ -28,26 +28,14 @@ const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffi
 const kExampleOptions = { calls: '100', aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
 const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
-let browser;
-let site;
+const session = browserSession(siteDir);
 
-before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-const field = (id) => `#page [data-control-id="${id}"]`;
 const address = (page, texts) =>
-  `${site.url}#${page}${Object.entries(texts).map(([name, text]) => `&${name}=${encodeURIComponent(text)}`).join('')}`;
+  `${session.url}#${page}${Object.entries(texts).map(([name, text]) => `&${name}=${encodeURIComponent(text)}`).join('')}`;
 
 // The Staffing tab with the 48 intervals made into a table.
 async function openExampleTable(viewport) {
-  const page = await openSite(browser, address('staffing', kExampleOptions), viewport);
+  const page = await openSite(session.browser, address('staffing', kExampleOptions), viewport);
   await page.focus('.intervals-text');
   await page.keyboard.sendCharacter(readFileSync(example, 'utf8'));
   await page.click('.intervals-make');
@@ -97,7 +85,7 @@ const kWidths = [
 ];
 
 test('the four tabs in one row from 1,024 px, the results beside the page from 1,100 px', async () => {
-  const page = await openSite(browser, address('erlang-b', { traffic: '10', desired: '1' }), { width: 1024, height: 768 });
+  const page = await openSite(session.browser, address('erlang-b', { traffic: '10', desired: '1' }), { width: 1024, height: 768 });
   await page.click(field(1003));
   await page.waitForSelector('.curve-box[data-ready="true"]');
   for (const { width, beside } of kWidths) {
@@ -162,7 +150,7 @@ const kTaps = [
 ];
 
 test('390 x 844 on a touch screen: after a tap on a command its answer is on the screen, no field focused', async () => {
-  const page = await openSite(browser, `${site.url}#erlang-c`, kPhone);
+  const page = await openSite(session.browser, `${session.url}#erlang-c`, kPhone);
   assert.ok(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), 'a coarse pointer');
   // Before any tap the page marks "a (erl)", as the window would focus it.
   assert.deepEqual(await touchState(page), { focused: null, marked: ['1011'], inView: false });
@@ -219,7 +207,7 @@ const kStaffingTaps = [
 
 test('390 x 844 on a touch screen: the Staffing tab shows its answer after a tap, no field focused', async () => {
   for (const { texts, shown, marked, agents } of kStaffingTaps) {
-    const page = await openSite(browser, address('staffing', texts), kPhone);
+    const page = await openSite(session.browser, address('staffing', texts), kPhone);
     await tap(page, '#page input[data-name="calls"]', "document.activeElement.dataset.name === 'calls'");
     if (marked.length) {
       await tap(page, '.staffing-run', "document.querySelector('.error-box').open");
@@ -268,7 +256,7 @@ function smallTargets(page) {
 }
 
 test('390 x 844: every control at least 44 px tall, text in fields at least 16 px', async () => {
-  const page = await openSite(browser, `${site.url}#erlang-b`, kPhone);
+  const page = await openSite(session.browser, `${session.url}#erlang-b`, kPhone);
   // The states that bring controls: the error box, a curve, a table and its
   // download; the Staffing tab with a table of intervals.
   await tap(page, field(1003), "document.querySelector('.error-box').open");
@@ -348,7 +336,7 @@ test('print on A4 and Letter: the 48-interval table whole, its header on each pa
 });
 
 test('print of a page: its fields, its curve and its table; no helper, buttons or other tabs', async () => {
-  const page = await openSite(browser, address('erlang-b', { traffic: '10', desired: '1' }));
+  const page = await openSite(session.browser, address('erlang-b', { traffic: '10', desired: '1' }));
   await page.click(field(1003));
   await page.waitForSelector('.curve-box[data-ready="true"]');
   await page.select('.table-command', 'lines');

@@ -14,7 +14,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 
-import { fieldValues, launchChromium, openSite, serveSite } from './browser.mjs';
+import { fieldSelector as field, fieldValues, launchChromium, openSite, serveSite } from './browser.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const makeIcon = join(dirname(fileURLToPath(import.meta.url)), '../../scripts/make-icon.py');
@@ -31,8 +31,6 @@ after(async () => {
   await browser?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
-
-const field = (id) => `#page [data-control-id="${id}"]`;
 
 // Waits until the service worker controls the page, its files cached.
 function waitForOfflineCopy(page) {

@@ -16,7 +16,7 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { launchChromium, openSite, serveSite, setText } from './browser.mjs';
+import { browserSession, openSite, setText } from './browser.mjs';
 import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
@@ -27,19 +27,14 @@ const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffi
 // The README's day of 48 intervals.
 const kExampleOptions = { aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
 
-let browser;
-let site;
+const session = browserSession(siteDir);
 let scratch;
 
-before(async () => {
-  site = await serveSite(siteDir);
-  browser = await launchChromium();
+before(() => {
   scratch = mkdtempSync(join(tmpdir(), 'zandrel-staffing-'));
 });
 
-after(async () => {
-  await browser?.close();
-  await site?.close();
+after(() => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -47,7 +42,7 @@ const input = (name) => `#page input[data-name="${name}"]:not(.output)`;
 const optionArgs = (fields) => Object.entries(fields).map(([name, text]) => `--${name}=${text}`);
 
 async function openStaffing(viewport) {
-  const page = await openSite(browser, `${site.url}#staffing`, viewport);
+  const page = await openSite(session.browser, `${session.url}#staffing`, viewport);
   await page.waitForSelector('#page[data-page="staffing"]');
   return page;
 }
@@ -125,7 +120,7 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
   // The address holds the form's texts, and brings them back.
   const address = await page.evaluate(() => location.hash);
   assert.match(address, /^#staffing&calls=1e12&aht=180/);
-  const again = await openSite(browser, site.url + address);
+  const again = await openSite(session.browser, session.url + address);
   assert.equal(await again.$eval(input('max-occupancy'), (f) => f.value), '85');
   assert.deepEqual(page.problems, []);
   await again.close();
@@ -342,7 +337,7 @@ test('at phone width and from file:// the tab still works', async () => {
   assert.ok(field > label, 'the field stands under its label');
   await phone.close();
 
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.goto(`${pathToFileURL(join(siteDir, 'index.html')).href}#staffing&aht=180&service-level=80&answer-within=20`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.focus('.intervals-text');
