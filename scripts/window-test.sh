@@ -29,7 +29,9 @@ quiet "$here/wine-run.sh" --prefix="$base" wineboot
 # date, so a group's prefix links them to the base's; the registry and the
 # rest, which Wine writes, are copies.
 shared=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
-if [[ ! -f "$prefix/.zandrel-ready" ]]; then
+# A base that Wine has updated since (a new Wine) makes the group's anew.
+if [[ ! -f "$prefix/.zandrel-ready" ]] ||
+  ! cmp -s "$base/.update-timestamp" "$prefix/.update-timestamp"; then
   rm -rf "$prefix" "$prefix.tmp"
   mkdir "$prefix.tmp"
   tar -C "$base" "${shared[@]/#/--exclude=./}" -cf - . | tar -C "$prefix.tmp" -xf -
