@@ -52,10 +52,10 @@ Scaled MinusOne(Scaled x) {
 // with pull = a e^-r top and drop >= 0 the exponent's fall rate at the top
 // in the side's direction (0 at a top inside, where the slope is 0).
 struct WaitSide {
-  double drop;
-  double pull;
-  double r;
-  double sign;
+  double drop = 0;
+  double pull = 0;
+  double r = 0;
+  double sign = 0;
 
   double Value(double w) const {
     const double linear = -drop * w;
