@@ -86,9 +86,15 @@ export async function launchChromium() {
 // A page control by its ID: fieldSelector(1011) -> '#page [data-control-id="1011"]'.
 export const fieldSelector = (id) => `#page [data-control-id="${id}"]`;
 
-// A fresh tab on the site, once its pages are built.
-export async function openSite(browser, url, viewport = { width: 800, height: 700 }) {
+// A fresh tab on the site, once its pages are built; cores, where given, is
+// the navigator.hardwareConcurrency the page sees.
+export async function openSite(browser, url, viewport = { width: 800, height: 700 }, { cores } = {}) {
   const page = await browser.newPage();
+  if (cores !== undefined) {
+    await page.evaluateOnNewDocument((count) => {
+      Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => count });
+    }, cores);
+  }
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => {

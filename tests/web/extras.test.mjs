@@ -172,6 +172,35 @@ test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () 
   await page.close();
 });
 
+test('a table\'s rows go to a worker per core and join to zandrel-cli\'s --sweep, a newer table replacing an older', async () => {
+  const typed = { 'hold-time': '180', threshold: '20', 'desired-beyond': '20' };
+  const sweep = (to) => ({ command: 'lines-for-wait-beyond', vary: 'traffic', from: '1', to, step: '1' });
+  const native = (to) => runCli(cli, ['erlang-c', 'lines-for-wait-beyond', `--sweep=traffic=1:${to}:1`,
+    ...Object.entries(typed).map(([n, t]) => `--${n}=${t}`)]).stdout;
+  // cores, then the tables made one after the other without waiting, the
+  // workers of the last (at least 250 rows a worker).
+  const cases = [
+    { cores: 3, tables: ['1000'], workers: '3' },       // 20 parts of 50 rows
+    { cores: 4, tables: ['10000', '300'], workers: '2' },
+    { cores: 2, tables: ['300', '300'], workers: '2' },
+    { cores: 1, tables: ['1000'], workers: '1' },
+  ];
+  for (const c of cases) {
+    const page = await openSite(session.browser, session.url, undefined, { cores: c.cores });
+    await page.click('[role="tab"][data-page="erlang-c"]');
+    for (const [name, text] of Object.entries(typed)) await setField(page, idOf('erlang-c', name), text);
+    for (const to of c.tables) await makeTable(page, sweep(to));
+    const csv = await downloadedCsv(page);
+    assert.ok(csv.equals(native(c.tables.at(-1))), `${c.cores} cores, tables ${c.tables}`);
+    assert.equal(await page.$eval('.extras', (e) => e.dataset.tableWorkers), c.workers);
+    const rows = await page.$$eval('table.sweep tbody tr', (trs) => trs.length);
+    assert.equal(await page.$eval('.table-message', (m) => m.textContent), `${c.tables.at(-1)} rows`);
+    assert.ok(rows > 0);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+});
+
 test('a table reads strictly: a row that fails shows its error, the panel counts them, empty fields are not given', async () => {
   const page = await openSite(session.browser, session.url);
   const cases = [

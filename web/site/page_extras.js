@@ -61,26 +61,39 @@ const pageExtras = (() => {
 
   let worker = null;
   let workerTried = false;
+  let workerUrl = null;
+  const tableHelpers = [];  // workers beside the first, for the parts of tables
   let nextJobId = 1;
-  const pending = new Map();  // job id -> {onProgress, onDone}
+  const pending = new Map();  // job id -> {onProgress, onDone, parts?}
   const newestOnPage = {};
+  // A table's rows go to as many workers as there are cores, at least
+  // kRowsPerWorker rows each (a worker costs its WebAssembly's start), in
+  // parts of a few rows that each worker takes as it is free: rows late in
+  // a sweep may cost far more than early ones.
+  const kMaxTableWorkers = 16;
+  const kRowsPerWorker = 250;
+  const kPartsPerWorker = 8;
+  const kMinPartRows = 50;
 
   // A classic worker, since pages opened from file:// start no module
   // worker: the module's few exports and import.meta become plain script.
   function makeWorker() {
     workerTried = true;
     try {
-      const script = document.querySelector('script[type="module"]').textContent
-        .replace(/^export default [\w$]+;/m, '')
-        .replace(/^export (async function|function) /gm, '$1 ')
-        .replace(/import\.meta\.url/g, 'self.location.href');
-      if (/^(export|import) /m.test(script)) return null;
-      const url = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
-      const made = new Worker(url);
+      if (workerUrl === null) {
+        const script = document.querySelector('script[type="module"]').textContent
+          .replace(/^export default [\w$]+;/m, '')
+          .replace(/^export (async function|function) /gm, '$1 ')
+          .replace(/import\.meta\.url/g, 'self.location.href');
+        if (/^(export|import) /m.test(script)) return null;
+        workerUrl = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+      }
+      const made = new Worker(workerUrl);
       made.addEventListener('message', (event) => settle(event.data));
-      // A worker that cannot start hands its jobs back to the page.
+      // A worker that cannot start hands every job back to the page.
       made.addEventListener('error', () => {
         worker = null;
+        tableHelpers.length = 0;
         extras.dataset.jobs = 'page';
         for (const handlers of pending.values()) runOnPage(handlers.job);
       });
@@ -88,6 +101,41 @@ const pageExtras = (() => {
     } catch {
       return null;
     }
+  }
+
+  // The workers of a table job and its parts: {targets, parts: [{first,
+  // count}]}, or null where the job stays whole (one core, few rows, or a
+  // plan the worker will refuse with its message).
+  //   10,000 rows on 4 cores -> 4 workers, parts of 313 rows: 0..312, ...
+  function tablePlan(job) {
+    let rows;
+    try {
+      rows = current.zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options);
+    } catch {
+      return null;
+    }
+    const cores = Math.max(1, navigator.hardwareConcurrency || 1);
+    const wanted = Math.min(kMaxTableWorkers, cores, Math.ceil(rows / kRowsPerWorker));
+    while (tableHelpers.length + 1 < wanted) {
+      const made = makeWorker();
+      if (!made) break;
+      tableHelpers.push(made);
+    }
+    const targets = [worker, ...tableHelpers].slice(0, wanted);
+    if (targets.length < 2) return null;
+    const size = Math.max(kMinPartRows, Math.ceil(rows / (targets.length * kPartsPerWorker)));
+    const parts = [];
+    for (let first = 0; first < rows; first += size) parts.push({ first, count: Math.min(size, rows - first) });
+    return { targets, parts };
+  }
+
+  // Gives a free worker the next part of a split table.
+  function sendPart(handlers, target) {
+    const part = handlers.next++;
+    if (part >= handlers.parts.length) return;
+    const { first, count } = handlers.parts[part];
+    handlers.parts[part].target = target;
+    target.postMessage({ ...handlers.job, part, first, count });
   }
 
   function runOnPage(job) {
@@ -98,6 +146,10 @@ const pageExtras = (() => {
   function settle(message) {
     const handlers = pending.get(message.id);
     if (!handlers) return;
+    if (handlers.parts && message.part !== undefined) {
+      settlePart(handlers, message);
+      return;
+    }
     if (message.progress) {
       handlers.onProgress(message.done, message.total);
       return;
@@ -106,19 +158,64 @@ const pageExtras = (() => {
     handlers.onDone(message);
   }
 
+  // A part's progress or answer: its worker takes the next part; the table
+  // is done when every part is, its CSV the parts' joined in order; the
+  // first error answers for all.
+  function settlePart(handlers, message) {
+    const part = handlers.parts[message.part];
+    if (message.progress) {
+      part.done = message.done;
+      handlers.onProgress(handlers.parts.reduce((sum, p) => sum + p.done, 0), handlers.rows);
+      return;
+    }
+    if (message.error !== undefined) {
+      pending.delete(message.id);
+      handlers.onDone({ id: message.id, kind: message.kind, error: message.error });
+      return;
+    }
+    part.csv = message.csv;
+    part.done = part.count;
+    sendPart(handlers, part.target);
+    if (handlers.parts.some((p) => p.csv === undefined)) return;
+    pending.delete(message.id);
+    handlers.onDone({ id: message.id, kind: message.kind, csv: joined(handlers.parts.map((p) => p.csv)) });
+  }
+
   // Runs a job apart from typing; only the newest job of a kind reports.
   function startJob(job, onProgress, onDone) {
     job.id = nextJobId++;
     for (const [id, handlers] of pending) {
       if (handlers.kind === job.kind) pending.delete(id);
     }
-    pending.set(job.id, { kind: job.kind, job, onProgress, onDone });
+    const handlers = { kind: job.kind, job, onProgress, onDone };
+    pending.set(job.id, handlers);
     if (!workerTried) {
       worker = makeWorker();
       extras.dataset.jobs = worker ? 'worker' : 'page';  // for scripts and tests
     }
-    if (worker) worker.postMessage(job);
-    else runOnPage(job);
+    if (!worker) {
+      runOnPage(job);
+      return;
+    }
+    if (job.kind !== 'table') {
+      worker.postMessage(job);
+      return;
+    }
+    const plan = tablePlan(job);
+    const targets = plan?.targets ?? [worker];
+    extras.dataset.tableWorkers = String(targets.length);  // for tests
+    // Helpers without a part of this table stop their part of an older one.
+    for (const helper of tableHelpers.slice(targets.length - 1)) {
+      helper.postMessage({ kind: job.kind, id: job.id, cancel: true });
+    }
+    if (plan === null) {
+      worker.postMessage(job);
+      return;
+    }
+    handlers.parts = plan.parts.map((p) => ({ ...p, done: 0, csv: undefined, target: null }));
+    handlers.rows = plan.parts.reduce((sum, p) => sum + p.count, 0);
+    handlers.next = 0;
+    for (const target of targets) sendPart(handlers, target);
   }
 
   const newestCsvJob = new WeakMap();  // panel -> the id of its newest job

@@ -18,6 +18,10 @@
 //     -> progress ..., then {id, kind, csv: Uint8Array} (zandrel-cli's
 //        --sweep, byte for byte, read strictly unless options say
 //        otherwise), or {id, kind, error: message}
+//   a part of one, with {part: 1, first: 100, count: 100} as well
+//     -> the same with part: 1 in each message, the csv rows 100 .. 199
+//        only (the header comes with the part from row 0), so that parts
+//        joined in order are the whole table
 //   intervals job {kind: 'intervals', id, args: ['staffing', '--csv',
 //                  '--keep=interval'], fields: {aht: '240', ...},
 //                  delimiter: '\t', table: Uint8Array,
@@ -48,27 +52,30 @@ async function runJob(zandrel, job, post, isCurrent) {
     await runIntervals(zandrel, job, post, pause);
     return;
   }
+  const { id, kind, part } = job;
   let rows;
   try {
     rows = zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options);
   } catch (error) {
-    post({ id: job.id, kind: job.kind, error: error.message });
+    post({ id, kind, part, error: error.message });
     return;
   }
-  const parts = [];
+  const from = Math.min(rows, job.first ?? 0);
+  const end = job.count === undefined ? rows : Math.min(rows, from + job.count);
+  const pieces = [];
   let perCall = 1;
-  for (let first = 0; first < rows;) {
-    const count = Math.min(rows - first, perCall);
+  for (let first = from; first < end;) {
+    const count = Math.min(end - first, perCall);
     const callStart = performance.now();
-    const part = zandrel.tableRows(first, count);
+    const piece = zandrel.tableRows(first, count);
     perCall = nextPerCall(perCall, performance.now() - callStart);
-    parts.push(part);
+    pieces.push(piece);
     first += count;
-    post({ id: job.id, kind: job.kind, progress: true, done: first, total: rows });
+    post({ id, kind, part, progress: true, done: first - from, total: end - from });
     if (await pause()) return;
   }
-  const csv = joined(parts);
-  post({ id: job.id, kind: job.kind, csv }, [csv.buffer]);
+  const csv = joined(pieces);
+  post({ id, kind, part, csv }, [csv.buffer]);
 }
 
 const kCurvePoints = 41;  // at most, the answer among them
@@ -205,12 +212,14 @@ async function runIntervals(zandrel, job, post, pause) {
   }
 }
 
-// This script running as the worker: the newest job of each kind wins.
+// This script running as the worker: the newest job of each kind wins;
+// {kind, id, cancel: true} stops the older one and starts nothing.
 if (typeof document === 'undefined' && typeof self !== 'undefined' && typeof postMessage === 'function') {
   const newest = {};
   self.addEventListener('message', async (event) => {
     const job = event.data;
     newest[job.kind] = job.id;
+    if (job.cancel) return;  // only ends an older job of the kind
     const zandrel = await loadZandrel();
     await runJob(zandrel, job, (message, transfer) => postMessage(message, transfer ?? []),
       (j) => newest[j.kind] === j.id);
