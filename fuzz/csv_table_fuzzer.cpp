@@ -10,7 +10,8 @@
 //
 // Whatever the bytes, the run ends (inputError or not) and:
 //   - the same bytes come out whole, row by row in pieces (the browser's
-//     table of intervals) and on three threads, with the same outcome;
+//     table of intervals), split at a record into two tables (its workers)
+//     and on three threads, with the same outcome;
 //   - without an input error, the output is what it says: a header and
 //     `rows` records of the header's field count (CSV), or `rows` JSON
 //     objects in well-formed UTF-8 (JSON Lines), the error of exactly
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +99,16 @@ std::string Summary(const TableOutcome& outcome) {
   return "rows " + std::to_string(outcome.rows) + ", failed " +
          std::to_string(outcome.failedRows) + ", input error " +
          std::to_string(outcome.inputError) + " \"" + outcome.message + "\"";
+}
+
+// Adds a later piece's rows and its input error to the outcome so far.
+void Add(TableOutcome& all, const TableOutcome& piece) {
+  all.rows += piece.rows;
+  all.failedRows += piece.failedRows;
+  if (piece.inputError) {
+    all.inputError = true;
+    all.message = piece.message;
+  }
 }
 
 void CheckSame(const Run& whole, const Run& other, std::string_view how,
@@ -182,20 +194,37 @@ void CheckTable(const std::uint8_t* data, std::size_t size) {
   {
     CsvTable table(job, BytesSource(input, input.size()), job.delimiter);
     pieces.outcome = table.Start(Into(pieces.text));
-    TableOutcome all = pieces.outcome;
     for (int call = 0; !table.Done() && call < 100000; ++call) {
-      const TableOutcome part = table.Rows(1 + call % 3, Into(pieces.text));
-      all.rows += part.rows;
-      all.failedRows += part.failedRows;
-      if (part.inputError) {
-        all.inputError = true;
-        all.message = part.message;
-      }
+      Add(pieces.outcome, table.Rows(1 + call % 3, Into(pieces.text)));
     }
     FuzzCheck(table.Done(), "the pieces end", Printable(input));
-    pieces.outcome = all;
   }
   CheckSame(whole, pieces, "the pieces join to the whole", input);
+
+  // Split at record k, as the browser's workers split a table: k records
+  // on one table, then a second passes over them and runs the rest.
+  Run split;
+  {
+    const std::int64_t k = static_cast<std::int64_t>(size % 5);
+    CsvTable first(job, BytesSource(input, input.size()), job.delimiter);
+    split.outcome = first.Start(Into(split.text));
+    if (!first.Done()) {
+      Add(split.outcome, first.Rows(k, Into(split.text)));
+      if (!split.outcome.inputError) {
+        CsvTable second(job, BytesSource(input, 3), job.delimiter);
+        std::string header;
+        second.Start(Into(header));
+        Add(split.outcome, second.Skip(k));
+        if (!second.Done()) {
+          Add(split.outcome,
+              second.Rows(std::numeric_limits<std::int64_t>::max(),
+                          Into(split.text)));
+        }
+      }
+    }
+  }
+  CheckSame(whole, split, "a table split at a record joins to the whole",
+            input);
 
   Run threads;
   {

@@ -427,6 +427,22 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
   return outcome;
 }
 
+TableOutcome CsvTable::Skip(std::int64_t count) {
+  State& state = *state_;
+  TableOutcome outcome;
+  for (std::int64_t i = 0; i < count && !state.done; ++i) {
+    const CsvStatus status = state.reader.Next(state.record);
+    if (status == CsvStatus::kEnd) {
+      state.done = true;
+    } else if (status == CsvStatus::kError) {
+      outcome.inputError = true;
+      outcome.message = "CSV input, " + state.reader.Error();
+      state.done = true;
+    }
+  }
+  return outcome;
+}
+
 TableOutcome CsvTable::RowsOnThreads(int threads, const TextSink& sink) {
   State& state = *state_;
   TableOutcome outcome;

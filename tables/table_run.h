@@ -79,6 +79,11 @@ class CsvTable {
 
   TableOutcome Start(const TextSink& sink);
   TableOutcome Rows(std::int64_t count, const TextSink& sink);
+  // Reads past up to count more records, computing and writing nothing, so
+  // that a part of the table can start there; the outcome has no rows and
+  // says where input cannot be read, as Rows would.
+  //   input "calls\n5\n6\n7\n": Start, Skip(2), Rows(5) -> the row of 7
+  TableOutcome Skip(std::int64_t count);
   // Every row left, computed on the threads and written in input order: the
   // same text as Rows, with the reading and writing on the calling thread.
   TableOutcome RowsOnThreads(int threads, const TextSink& sink);

@@ -420,6 +420,8 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
        "interval,calls\n00:00,12\n00:30,\"8\n", 1,
        "zandrel-cli: CSV input, line 3: unclosed quote\n"
        "Try 'zandrel-cli staffing --help'.\n"},
+      {"interval\tcalls\n00:00\t12\nINTERVAL\tCALLS\n01:00\t5\n",
+       "interval,calls\n00:00,12\nINTERVAL,CALLS\n01:00,5\n", 3, ""},
   };
   for (const auto& c : cases) {
     const TablePlan plan =
@@ -439,6 +441,27 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
                       "--service-level=80", "--answer-within=20",
                       "--max-occupancy=85", "--shrinkage=30"},
                      c.commas));
+    // Parts split at any record join to the same (the browser's workers):
+    // the part from record k passes over k records and has no header.
+    for (std::int64_t k = 0; k <= c.rows; ++k) {
+      std::string parts;
+      ASSERT_TRUE(
+          PlanCsvTable(StaffingTable("interval"), form, '\t', c.tabs).ok);
+      if (k > 0) parts += CsvTableRows(k).csv;
+      ASSERT_TRUE(
+          PlanCsvTable(StaffingTable("interval"), form, '\t', c.tabs).ok);
+      const CsvTablePiece skipped = CsvTableSkip(k);
+      EXPECT_EQ(skipped.csv, "");
+      std::string message = skipped.message;
+      if (!skipped.done) {
+        const CsvTablePiece rest = CsvTableRows(c.rows + 1);
+        EXPECT_TRUE(rest.done) << k;
+        parts += rest.csv;
+        message = rest.message;
+      }
+      EXPECT_EQ(parts, joined) << c.commas << " split at " << k;
+      EXPECT_EQ(message, c.message) << c.commas << " split at " << k;
+    }
   }
 }
 
@@ -448,20 +471,16 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
     const char* table;
     const char* message;
   } cases[] = {
-      {StaffingTable(""),
-       "date,calls\n1,2\n",
+      {StaffingTable(""), "date,calls\n1,2\n",
        "zandrel-cli: CSV header: staffing has no field \"date\"\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {StaffingTable(""),
-       "",
+      {StaffingTable(""), "",
        "zandrel-cli: CSV input is empty; its first row must name fields\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {StaffingTable("queue"),
-       "calls\n1\n",
+      {StaffingTable("queue"), "calls\n1\n",
        "zandrel-cli: --keep queue: the CSV header has no such column\n"
        "Try 'zandrel-cli staffing --help'.\n"},
-      {StaffingTable("interval"),
-       "interval\n30\n",
+      {StaffingTable("interval"), "interval\n30\n",
        "zandrel-cli: staffing needs --calls or a \"calls\" column\n"
        "Try 'zandrel-cli staffing --help'.\n"},
   };

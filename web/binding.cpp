@@ -29,6 +29,8 @@
 //                          (web/csv_table_calls.h)
 //   zw_csv_table_rows(count) -> 0, or 1 when the table is done; result those
 //                          CSV rows
+//   zw_csv_table_skip(count) -> 0, or 1 when the table is done; passes over
+//                          count records
 //   zw_csv_table_message() -> 0, result why the last rows ended the table
 //   zw_result_data(), zw_result_size()
 #include <emscripten/emscripten.h>
@@ -215,6 +217,13 @@ EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table(int rules) {
 EMSCRIPTEN_KEEPALIVE int zw_csv_table_rows(int count) {
   zandrel::CsvTablePiece piece = zandrel::CsvTableRows(count);
   result = std::move(piece.csv);
+  zandrel::tableMessage = std::move(piece.message);
+  return piece.done ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_csv_table_skip(int count) {
+  zandrel::CsvTablePiece piece = zandrel::CsvTableSkip(count);
+  result.clear();
   zandrel::tableMessage = std::move(piece.message);
   return piece.done ? 1 : 0;
 }

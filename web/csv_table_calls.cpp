@@ -143,4 +143,17 @@ CsvTablePiece CsvTableRows(std::int64_t count) {
   return piece;
 }
 
+CsvTablePiece CsvTableSkip(std::int64_t count) {
+  CsvTablePiece piece;
+  if (!held) return piece;
+  if (count > 0) held->header.clear();
+  const TableOutcome outcome = held->table->Skip(count);
+  piece.done = held->table->Done();
+  if (outcome.inputError) {
+    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->job));
+  }
+  if (piece.done) held.reset();
+  return piece;
+}
+
 }  // namespace zandrel

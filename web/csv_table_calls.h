@@ -68,6 +68,13 @@ struct CsvTablePiece {
 // The next count rows of the planned table; done without a plan.
 CsvTablePiece CsvTableRows(std::int64_t count);
 
+// Passes over the next count records, for a part of the table that starts
+// there (the header goes with the part from the first record); the piece
+// has no CSV, and says why the table ended where a record cannot be read.
+//   PlanCsvTable(... "calls\n5\n6\n7\n"), CsvTableSkip(2),
+//   CsvTableRows(1) -> {"7,...,\n", false, ""}
+CsvTablePiece CsvTableSkip(std::int64_t count);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_WEB_CSV_TABLE_CALLS_H_

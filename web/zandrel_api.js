@@ -237,6 +237,16 @@ function makeZandrel(wasm) {
       const message = code === 1 ? callText(() => wasm._zw_csv_table_message(), []) : '';
       return { bytes, done: code === 1, message: message.replace(/\n$/, '') };
     },
+    // Passes over the next count records, for a part of the table that
+    // starts there (the header goes with the part from the first record):
+    // {done, message} as csvTableRows gives them, and no bytes.
+    //   planCsvTable(..., toAnsi('calls\n5\n6\n7\n')); csvTableSkip(2);
+    //   csvTableRows(1).bytes -> the row of 7 alone
+    csvTableSkip(count) {
+      const { code } = callWasm(wasm, () => wasm._zw_csv_table_skip(count), []);
+      const message = code === 1 ? callText(() => wasm._zw_csv_table_message(), []) : '';
+      return { done: code === 1, message: message.replace(/\n$/, '') };
+    },
     // What a field's reader (a command's readers entry in pageTables():
     // 'quantity' or 'plain') makes of a text as the window gets it: the value
     // read, and whether it takes the text whole, the blanks around it aside.

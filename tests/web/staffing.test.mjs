@@ -247,6 +247,41 @@ test('a table pressed twice before the worker has loaded downloads what one pres
   await page.close();
 });
 
+test('a long table of intervals goes to a worker per core, its download zandrel-cli staffing --csv', async () => {
+  // 1,000 intervals of Erlang A rows, some refused and a repeated header;
+  // then the same ended by an unclosed quote, as a part of it must end too.
+  const lines = ['interval,calls'];
+  for (let i = 0; i < 1000; ++i) {
+    lines.push(i === 400 ? 'INTERVAL,CALLS' : `r${i + 1},${i % 97 === 5 ? '#N/A' : 1 + ((i * 37) % 300)}`);
+  }
+  const cases = [
+    { what: 'rows with errors', text: `${lines.join('\n')}\n`, status: 1, ready: 'true' },
+    { what: 'an unclosed quote', text: `${lines.slice(0, 700).join('\n')}\nr700,"5\n${lines.slice(701).join('\n')}\n`,
+      status: 2, ready: 'error' },
+  ];
+  const options = { aht: '240', 'service-level': '80', 'answer-within': '20', patience: '120' };
+  for (const c of cases) {
+    const page = await openSite(session.browser, `${session.url}#staffing`, undefined, { cores: 3 });
+    await page.waitForSelector('#page[data-page="staffing"]');
+    await fillForm(page, options);
+    await page.$eval('.intervals-text', (area, text) => {
+      area.value = text;
+      area.dispatchEvent(new Event('input', { bubbles: true }));
+    }, c.text);
+    await setText(page, '.intervals-keep', 'interval');
+    const shown = await makeTable(page);
+    const native = runCli(cli, ['staffing', '--csv', '--keep=interval', ...optionArgs(options)], Buffer.from(c.text));
+    assert.equal(native.status, c.status, native.stderr.toString());
+    assert.ok(Buffer.from(shown.bytes).equals(native.stdout), `${c.what}: download differs from zandrel-cli`);
+    assert.equal(shown.ready, c.ready, shown.message);
+    // zandrel-cli's usage message for the quote ("line 701: unclosed quote").
+    if (c.status === 2) assert.ok(shown.message.endsWith(native.stderr.toString().trim()), shown.message);
+    assert.equal(await page.$eval('.extras', (e) => e.dataset.tableWorkers), '3');
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+});
+
 test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in their rows', async () => {
   const page = await openStaffing();
   await fillForm(page, { 'service-level': '80', 'answer-within': '20' });

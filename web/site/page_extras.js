@@ -103,14 +103,17 @@ const pageExtras = (() => {
     }
   }
 
-  // The workers of a table job and its parts: {targets, parts: [{first,
-  // count}]}, or null where the job stays whole (one core, few rows, or a
-  // plan the worker will refuse with its message).
+  // The workers of a table job (a sweep or a table of intervals) and its
+  // parts: {targets, parts: [{first, count}]}, or null where the job stays
+  // whole (one core, few rows, or a plan the worker will refuse with its
+  // message).
   //   10,000 rows on 4 cores -> 4 workers, parts of 313 rows: 0..312, ...
   function tablePlan(job) {
     let rows;
     try {
-      rows = current.zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options);
+      rows = job.kind === 'table'
+        ? current.zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options)
+        : current.zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
     } catch {
       return null;
     }
@@ -129,13 +132,16 @@ const pageExtras = (() => {
     return { targets, parts };
   }
 
-  // Gives a free worker the next part of a split table.
+  // Gives a free worker the next part of a split table. The last part runs
+  // to the end of the input, where a record that cannot be read (the plan
+  // counts the records before it) ends the table with its message.
   function sendPart(handlers, target) {
     const part = handlers.next++;
     if (part >= handlers.parts.length) return;
     const { first, count } = handlers.parts[part];
     handlers.parts[part].target = target;
-    target.postMessage({ ...handlers.job, part, first, count });
+    const last = part === handlers.parts.length - 1;
+    target.postMessage({ ...handlers.job, part, first, ...(last ? {} : { count }) });
   }
 
   function runOnPage(job) {
@@ -174,11 +180,16 @@ const pageExtras = (() => {
       return;
     }
     part.csv = message.csv;
+    part.message = message.message ?? '';
     part.done = part.count;
     sendPart(handlers, part.target);
     if (handlers.parts.some((p) => p.csv === undefined)) return;
     pending.delete(message.id);
-    handlers.onDone({ id: message.id, kind: message.kind, csv: joined(handlers.parts.map((p) => p.csv)) });
+    // A record that cannot be read ends the table in the part that meets it
+    // first; the parts after it pass over it to the same message.
+    const ended = handlers.parts.find((p) => p.message !== '');
+    handlers.onDone({ id: message.id, kind: message.kind, csv: joined(handlers.parts.map((p) => p.csv)),
+      ...(handlers.kind === 'intervals' ? { message: ended?.message ?? '' } : {}) });
   }
 
   // Runs a job apart from typing; only the newest job of a kind reports.
@@ -197,7 +208,7 @@ const pageExtras = (() => {
       runOnPage(job);
       return;
     }
-    if (job.kind !== 'table') {
+    if (job.kind !== 'table' && job.kind !== 'intervals') {
       worker.postMessage(job);
       return;
     }

@@ -22,12 +22,15 @@
 //     -> the same with part: 1 in each message, the csv rows 100 .. 199
 //        only (the header comes with the part from row 0), so that parts
 //        joined in order are the whole table
-//   intervals job {kind: 'intervals', id, args: ['staffing', '--csv',
-//                  '--keep=interval'], fields: {aht: '240', ...},
+//   intervals job {kind: 'intervals', id, of: {page: 'staffing', keep:
+//                  'interval', delimiter: ','}, fields: {aht: '240', ...},
 //                  delimiter: '\t', table: Uint8Array,
 //                  options: {decimalComma: true}}
 //     -> progress ..., then {id, kind, csv, message} (zandrel-cli's --csv,
 //        and why the table ended early, or ''), or {id, kind, error}
+//   a part of one, {part, first, count} as for a table job
+//     -> the CSV of records first .. first + count - 1 (they count as the
+//        plan's rows do: a repeated header line is a record)
 const kSliceMs = 12;  // work between two looks at the messages
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -182,34 +185,38 @@ function nextPerCall(perCall, callMs) {
   return perCall;
 }
 
-// zandrel-cli's --csv on the table of intervals. The plan is the one CSV
-// table of this wasm instance; a newer job replans it, and this one stops at
-// its next pause.
+// zandrel-cli's --csv on the table of intervals, or on its records first ..
+// first + count - 1 for a part (the header with the part from record 0).
+// The plan is the one CSV table of this wasm instance; a newer job replans
+// it, and this one stops at its next pause.
 async function runIntervals(zandrel, job, post, pause) {
+  const { id, kind, part } = job;
   let rows;
   try {
     rows = zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
   } catch (error) {
-    post({ id: job.id, kind: job.kind, error: error.message });
+    post({ id, kind, part, error: error.message });
     return;
   }
-  const parts = [];
+  const from = Math.min(rows, job.first ?? 0);
+  const total = job.count === undefined ? rows - from : Math.min(rows - from, job.count);
+  const pieces = [];
   let perCall = 1;
   let done = 0;
-  for (;;) {
+  let piece = from > 0 ? zandrel.csvTableSkip(from) : { done: false, message: '' };
+  while (!piece.done && (job.count === undefined || done < total)) {
+    const count = job.count === undefined ? perCall : Math.min(perCall, total - done);
     const callStart = performance.now();
-    const piece = zandrel.csvTableRows(perCall);
-    parts.push(piece.bytes);
-    done = Math.min(rows, done + perCall);
+    piece = zandrel.csvTableRows(count);
+    pieces.push(piece.bytes);
+    done = Math.min(total, done + count);
     perCall = nextPerCall(perCall, performance.now() - callStart);
-    if (piece.done) {
-      const csv = joined(parts);
-      post({ id: job.id, kind: job.kind, csv, message: piece.message }, [csv.buffer]);
-      return;
-    }
-    post({ id: job.id, kind: job.kind, progress: true, done, total: rows });
+    if (piece.done) break;
+    post({ id, kind, part, progress: true, done, total });
     if (await pause()) return;
   }
+  const csv = joined(pieces);
+  post({ id, kind, part, csv, message: piece.message }, [csv.buffer]);
 }
 
 // This script running as the worker: the newest job of each kind wins;
