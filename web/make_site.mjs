@@ -19,10 +19,10 @@ import { join } from 'node:path';
 
 const [moduleFile, sourceDir, iconDir, siteDir] = process.argv.slice(2);
 const api = readFileSync(moduleFile, 'utf8');
-// Worker jobs, the touch screen's focus, the charts and tables, the extras,
+// Worker jobs and their pool, the touch screen's focus, the charts and tables, the extras,
 // the Staffing tab and its curve, the Tab order and the read notes before
 // the page, which calls them.
-const ui = ['work_jobs.js', 'touch_focus.js', 'chart_view.js', 'rows_view.js', 'page_extras.js', 'staffing_curve.js',
+const ui = ['work_jobs.js', 'job_pool.js', 'touch_focus.js', 'chart_view.js', 'rows_view.js', 'page_extras.js', 'staffing_curve.js',
   'staffing_ui.js', 'tab_order.js', 'read_notes.js', 'page_ui.js', 'offline.js']
   .map((name) => readFileSync(join(sourceDir, name), 'utf8')).join('\n');
 const template = readFileSync(join(sourceDir, 'index.html'), 'utf8');

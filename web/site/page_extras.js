@@ -1,7 +1,7 @@
 // What the browser page offers beyond the window, below it: the address that
 // holds the tab and the field texts, a traffic helper, a curve after each
 // command and a table panel. Every number shown comes from the page commands
-// (curves and tables through work_jobs.js); the helper only writes a text
+// (curves and tables through job_pool.js and work_jobs.js); the helper only writes a text
 // into the traffic field. A curve mirrors the window, so it reads the
 // fields as typed; the table panel is zandrel-cli's --sweep and reads them
 // strictly, a field left empty being one not given. A table whose rows
@@ -57,178 +57,6 @@ const pageExtras = (() => {
     if (hash !== location.hash) history.replaceState(null, '', hash);
   }
 
-  // ---- Jobs: a worker made from this script, or slices on the page --------
-
-  let worker = null;
-  let workerTried = false;
-  let workerUrl = null;
-  const tableHelpers = [];  // workers beside the first, for the parts of tables
-  let nextJobId = 1;
-  const pending = new Map();  // job id -> {onProgress, onDone, parts?}
-  const newestOnPage = {};
-  // A table's rows go to as many workers as there are cores, at least
-  // kRowsPerWorker rows each (a worker costs its WebAssembly's start), in
-  // parts of a few rows that each worker takes as it is free: rows late in
-  // a sweep may cost far more than early ones.
-  const kMaxTableWorkers = 16;
-  const kRowsPerWorker = 250;
-  const kPartsPerWorker = 8;
-  const kMinPartRows = 50;
-
-  // A classic worker, since pages opened from file:// start no module
-  // worker: the module's few exports and import.meta become plain script.
-  function makeWorker() {
-    workerTried = true;
-    try {
-      if (workerUrl === null) {
-        const script = document.querySelector('script[type="module"]').textContent
-          .replace(/^export default [\w$]+;/m, '')
-          .replace(/^export (async function|function) /gm, '$1 ')
-          .replace(/import\.meta\.url/g, 'self.location.href');
-        if (/^(export|import) /m.test(script)) return null;
-        workerUrl = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
-      }
-      const made = new Worker(workerUrl);
-      made.addEventListener('message', (event) => settle(event.data));
-      // A worker that cannot start hands every job back to the page.
-      made.addEventListener('error', () => {
-        worker = null;
-        tableHelpers.length = 0;
-        extras.dataset.jobs = 'page';
-        for (const handlers of pending.values()) runOnPage(handlers.job);
-      });
-      return made;
-    } catch {
-      return null;
-    }
-  }
-
-  // The workers of a table job (a sweep or a table of intervals) and its
-  // parts: {targets, parts: [{first, count}]}, or null where the job stays
-  // whole (one core, few rows, or a plan the worker will refuse with its
-  // message).
-  //   10,000 rows on 4 cores -> 4 workers, parts of 313 rows: 0..312, ...
-  function tablePlan(job) {
-    let rows;
-    try {
-      rows = job.kind === 'table'
-        ? current.zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options)
-        : current.zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
-    } catch {
-      return null;
-    }
-    const cores = Math.max(1, navigator.hardwareConcurrency || 1);
-    const wanted = Math.min(kMaxTableWorkers, cores, Math.ceil(rows / kRowsPerWorker));
-    while (tableHelpers.length + 1 < wanted) {
-      const made = makeWorker();
-      if (!made) break;
-      tableHelpers.push(made);
-    }
-    const targets = [worker, ...tableHelpers].slice(0, wanted);
-    if (targets.length < 2) return null;
-    const size = Math.max(kMinPartRows, Math.ceil(rows / (targets.length * kPartsPerWorker)));
-    const parts = [];
-    for (let first = 0; first < rows; first += size) parts.push({ first, count: Math.min(size, rows - first) });
-    return { targets, parts };
-  }
-
-  // Gives a free worker the next part of a split table. The last part runs
-  // to the end of the input, where a record that cannot be read (the plan
-  // counts the records before it) ends the table with its message.
-  function sendPart(handlers, target) {
-    const part = handlers.next++;
-    if (part >= handlers.parts.length) return;
-    const { first, count } = handlers.parts[part];
-    handlers.parts[part].target = target;
-    const last = part === handlers.parts.length - 1;
-    target.postMessage({ ...handlers.job, part, first, ...(last ? {} : { count }) });
-  }
-
-  function runOnPage(job) {
-    newestOnPage[job.kind] = job.id;
-    runJob(current.zandrel, job, settle, (j) => newestOnPage[j.kind] === j.id);
-  }
-
-  function settle(message) {
-    const handlers = pending.get(message.id);
-    if (!handlers) return;
-    if (handlers.parts && message.part !== undefined) {
-      settlePart(handlers, message);
-      return;
-    }
-    if (message.progress) {
-      handlers.onProgress(message.done, message.total);
-      return;
-    }
-    pending.delete(message.id);
-    handlers.onDone(message);
-  }
-
-  // A part's progress or answer: its worker takes the next part; the table
-  // is done when every part is, its CSV the parts' joined in order; the
-  // first error answers for all.
-  function settlePart(handlers, message) {
-    const part = handlers.parts[message.part];
-    if (message.progress) {
-      part.done = message.done;
-      handlers.onProgress(handlers.parts.reduce((sum, p) => sum + p.done, 0), handlers.rows);
-      return;
-    }
-    if (message.error !== undefined) {
-      pending.delete(message.id);
-      handlers.onDone({ id: message.id, kind: message.kind, error: message.error });
-      return;
-    }
-    part.csv = message.csv;
-    part.message = message.message ?? '';
-    part.done = part.count;
-    sendPart(handlers, part.target);
-    if (handlers.parts.some((p) => p.csv === undefined)) return;
-    pending.delete(message.id);
-    // A record that cannot be read ends the table in the part that meets it
-    // first; the parts after it pass over it to the same message.
-    const ended = handlers.parts.find((p) => p.message !== '');
-    handlers.onDone({ id: message.id, kind: message.kind, csv: joined(handlers.parts.map((p) => p.csv)),
-      ...(handlers.kind === 'intervals' ? { message: ended?.message ?? '' } : {}) });
-  }
-
-  // Runs a job apart from typing; only the newest job of a kind reports.
-  function startJob(job, onProgress, onDone) {
-    job.id = nextJobId++;
-    for (const [id, handlers] of pending) {
-      if (handlers.kind === job.kind) pending.delete(id);
-    }
-    const handlers = { kind: job.kind, job, onProgress, onDone };
-    pending.set(job.id, handlers);
-    if (!workerTried) {
-      worker = makeWorker();
-      extras.dataset.jobs = worker ? 'worker' : 'page';  // for scripts and tests
-    }
-    if (!worker) {
-      runOnPage(job);
-      return;
-    }
-    if (job.kind !== 'table' && job.kind !== 'intervals') {
-      worker.postMessage(job);
-      return;
-    }
-    const plan = tablePlan(job);
-    const targets = plan?.targets ?? [worker];
-    extras.dataset.tableWorkers = String(targets.length);  // for tests
-    // Helpers without a part of this table stop their part of an older one.
-    for (const helper of tableHelpers.slice(targets.length - 1)) {
-      helper.postMessage({ kind: job.kind, id: job.id, cancel: true });
-    }
-    if (plan === null) {
-      worker.postMessage(job);
-      return;
-    }
-    handlers.parts = plan.parts.map((p) => ({ ...p, done: 0, csv: undefined, target: null }));
-    handlers.rows = plan.parts.reduce((sum, p) => sum + p.count, 0);
-    handlers.next = 0;
-    for (const target of targets) sendPart(handlers, target);
-  }
-
   const newestCsvJob = new WeakMap();  // panel -> the id of its newest job
   const nextTask = () => new Promise((resolve) => {
     setTimeout(resolve, 0);
@@ -253,7 +81,7 @@ const pageExtras = (() => {
       await nextTask();
       return isCurrent() && newestCsvJob.get(panel) === job.id;
     };
-    startJob(job, progress.update, async (done) => {
+    jobPool.start(job, progress.update, async (done) => {
       progress.finish();
       if (!isCurrent()) return;
       if (done.error) {
@@ -486,7 +314,7 @@ const pageExtras = (() => {
     }
     const progress = progressFor(current.parts.curveProgress);
     const parts = current.parts;
-    startJob(job, progress.update, (message) => {
+    jobPool.start(job, progress.update, (message) => {
       progress.finish();
       if (current?.parts !== parts) return;
       if (message.points.length === 0) {
@@ -585,6 +413,14 @@ const pageExtras = (() => {
 
   // ---- Hooks for page_ui.js ----------------------------------------------
 
+  // The section below the window, found once; the job pool reads the page's
+  // module and leaves its flags there.
+  function attach() {
+    if (extras) return;
+    extras = document.querySelector('.extras');
+    jobPool.attach({ zandrel: () => current.zandrel, note: (name, value) => { extras.dataset[name] = value; } });
+  }
+
   return {
     readAddress,
     writeAddress,
@@ -593,14 +429,14 @@ const pageExtras = (() => {
     // The Staffing tab was built: the address follows its fields, and its
     // sections stand below it.
     formBuilt(page, sections) {
-      extras ??= document.querySelector('.extras');
+      attach();
       current = { ...page, parts: {} };
       extras.replaceChildren(...sections);
       writeAddress();
     },
     // A page was built: its helper, curve box and table panel start afresh.
     pageBuilt(page) {
-      extras ??= document.querySelector('.extras');
+      attach();
       current = { ...page, parts: {} };
       const curve = element('div', { class: 'curve-box' });
       const curveProgress = element('progress', { class: 'curve-progress', hidden: '', 'aria-label': 'Curve' });
