@@ -22,7 +22,6 @@ const staffingCurve = (() => {
   const { element, labelOf } = pageExtras.tools;
   const kReach = 6;        // agents drawn either side of the answers
   const kWhatIfReach = 30; // a what-if's n at most this far out widens the range
-
   const kMaxSpaced = 60;   // evenly spaced n across a wide range, at most
 
   // The n drawn from first to last: all of them on a narrow range; on a wide

@@ -20,8 +20,8 @@
 //        otherwise), or {id, kind, error: message}
 //   a part of one, with {part: 1, first: 100, count: 100} as well
 //     -> the same with part: 1 in each message, the csv rows 100 .. 199
-//        only (the header comes with the part from row 0), so that parts
-//        joined in order are the whole table
+//        only (the header comes with the part from row 0; without a count,
+//        to the last row), so that parts joined in order are the whole table
 //   intervals job {kind: 'intervals', id, of: {page: 'staffing', keep:
 //                  'interval', delimiter: ','}, fields: {aht: '240', ...},
 //                  delimiter: '\t', table: Uint8Array,
@@ -30,7 +30,9 @@
 //        and why the table ended early, or ''), or {id, kind, error}
 //   a part of one, {part, first, count} as for a table job
 //     -> the CSV of records first .. first + count - 1 (they count as the
-//        plan's rows do: a repeated header line is a record)
+//        plan's rows do: a repeated header line is a record); without a
+//        count, to the end of the input, where a record that cannot be read
+//        gives the message
 const kSliceMs = 12;  // work between two looks at the messages
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
