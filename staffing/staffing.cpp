@@ -429,9 +429,12 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   // Below about 1e-308 erlang the decimals go past what the page's reader can
   // place, and it reads the traffic as 0.
   const std::string trafficText = FieldTextOf(v.traffic);
-  if (v.traffic == 0 || TextToNumber(trafficText) == 0) {
-    return v.whatIf ? NoAgents(v.shrunk, v.agents, v.shrinkage)
-                    : NoAgents(v.shrunk);
+  // No traffic needs no agents; at a what-if count of some, the figures are
+  // those of an idle centre, from the page or the model as at any traffic
+  // (the page at a traffic of 0: P(>T), Wq and Lq "0.0").
+  if ((v.traffic == 0 || TextToNumber(trafficText) == 0) &&
+      (!v.whatIf || v.agents == 0)) {
+    return NoAgents(v.shrunk, 0, v.shrinkage);
   }
   if (v.patient) return ErlangAStaffing(v);
   return ErlangCStaffing(v, trafficText);

@@ -245,17 +245,31 @@ TEST(StaffingErlangATest, WhatIfGivesTheFiguresAtThatCount) {
   row = ComputeStaffing(in);
   EXPECT_EQ(row.message, "Lines Overflow.");
   EXPECT_EQ(row.field, "what-if-agents");
-  // No calls: the agents asked for, and no queue figures.
-  in = Interval("0");
-  in.patience = "120";
-  in.agents = "5";
-  in.shrinkage = "20";
-  row = ComputeStaffing(in);
-  EXPECT_EQ(row.agents, "5");
-  EXPECT_EQ(row.staff, "7");
-  EXPECT_EQ(row.waiting, "");
-  in.agents = "";
-  EXPECT_EQ(ComputeStaffing(in).agents, "0");
+  // No calls: the figures at the agents asked for are those of an idle
+  // centre, as at a vanishing traffic, with either model; none at 0 agents.
+  for (const char* patience : {"120", ""}) {
+    in = Interval("0");
+    in.patience = patience;
+    in.agents = "5";
+    in.shrinkage = "20";
+    row = ComputeStaffing(in);
+    StaffingInput tiny = in;
+    tiny.calls = "1e-300";
+    const StaffingRow near = ComputeStaffing(tiny);
+    EXPECT_EQ(row.agents, "5");
+    EXPECT_EQ(row.staff, "7");
+    for (const StaffingOutputEntry& output : StaffingOutputs()) {
+      EXPECT_EQ(row.*output.text, near.*output.text) << output.name;
+    }
+    EXPECT_EQ(row.serviceLevel, "100.000");
+    EXPECT_EQ(row.waiting, "0.0");
+    in.agents = "0";
+    row = ComputeStaffing(in);
+    EXPECT_EQ(row.agents, "0");
+    EXPECT_EQ(row.waiting, "");
+    in.agents = "";
+    EXPECT_EQ(ComputeStaffing(in).agents, "0");
+  }
 }
 
 TEST(StaffingErlangATest, InputsOutOfRangeNameTheirField) {
