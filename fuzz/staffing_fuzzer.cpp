@@ -9,6 +9,8 @@
 //   - no message, a traffic and an agents text, and either agents "0" with no
 //     queue figures, or all five figures, none of them the page's
 //     unbounded-queue text; a staff text exactly when a shrinkage is given.
+//     With a patience (Erlang A), agents "0" at some traffic have figures:
+//     every caller hangs up (abandoned 100, service level 0, no ASA).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -64,12 +66,23 @@ void CheckRow(const StaffingInput& input, const StaffingRow& row) {
   }
   FuzzCheck(!row.traffic.empty() && !row.agents.empty(),
             "a row has traffic and agents", detail);
-  const bool none = row.agents == "0";
-  for (const std::string* figure : {&row.serviceLevel, &row.waiting, &row.asa,
-                                    &row.queueLength, &row.occupancy}) {
-    FuzzCheck(figure->empty() == none,
-              "queue figures exactly when there are agents", detail);
+  const std::string* const figures[] = {&row.serviceLevel, &row.waiting,
+                                        &row.asa, &row.queueLength,
+                                        &row.occupancy};
+  for (const std::string* figure : figures) {
     FuzzCheck(*figure != kUnboundedText, "no unbounded-queue text", detail);
+  }
+  const bool none = row.agents == "0";
+  if (none && !input.patience.empty() && !row.waiting.empty()) {
+    // Erlang A at no agents but some traffic: every caller hangs up.
+    FuzzCheck(row.abandoned == ResultText(100) &&
+                  row.serviceLevel == ResultText(0) && row.asa.empty(),
+              "without agents every caller hangs up", detail);
+  } else {
+    for (const std::string* figure : figures) {
+      FuzzCheck(figure->empty() == none,
+                "queue figures exactly when there are agents", detail);
+    }
   }
   FuzzCheck(row.staff.empty() == input.shrinkage.empty(),
             "staff exactly with a shrinkage", detail);

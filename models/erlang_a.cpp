@@ -254,7 +254,10 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
     const double nan = std::nan("");
     return {nan, nan, nan, nan, nan, nan, nan};
   }
-  double r = h / p;  // theta / mu; p = 0 gives +infinity
+  // theta / mu; p = 0 gives +infinity, and so does -0 (read from "-0"),
+  // which as a divisor would give -infinity, an endless patience.
+  if (p == 0) p = 0;
+  double r = h / p;
   if (r < kEndlessPatience) r = 0;
   if (!(a > 0)) {
     f.within = 1;

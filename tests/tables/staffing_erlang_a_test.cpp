@@ -97,23 +97,26 @@ TEST(StaffingErlangATest, NoPatienceGivesTheErlangBPageBlocking) {
   const Case cases[] = {{"100", "180", "12"}, {"100", "180", "15"},
                         {"100", "180", "8"},  {"360", "300", "66"},
                         {"8", "60", "2"},     {"1200", "240", "170"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.calls + " calls, AHT " + c.aht + ", agents " + c.agents);
-    StaffingInput in = Interval(c.calls, c.aht);
-    in.agents = c.agents;
-    in.patience = "0";
-    const StaffingRow row = ComputeStaffing(in);
-    const double a = TextToNumber(c.calls) * TextToNumber(c.aht) / 1800;
-    std::map<int, std::string> page =
-        Press(ErlangBBlockingCommand,
-              {{kLossTraffic, Shortest(a)}, {kLossLines, c.agents}});
-    EXPECT_EQ(row.abandoned, page[kLossBlocking]);
-    EXPECT_EQ(row.waiting, page[kLossBlocking]);
-    EXPECT_EQ(row.serviceLevel,
-              ResultText(100 - TextToNumber(page[kLossBlocking])));
-    EXPECT_EQ(row.asa, "0.0");
-    EXPECT_EQ(row.queueLength, "0.0");
-  }
+  // "-0" is no patience too, not an endless one (its -0 divides to -inf).
+  for (const Case& c : cases)
+    for (const char* zero : {"0", "-0"}) {
+      SCOPED_TRACE(c.calls + " calls, AHT " + c.aht + ", agents " + c.agents +
+                   ", patience " + zero);
+      StaffingInput in = Interval(c.calls, c.aht);
+      in.agents = c.agents;
+      in.patience = zero;
+      const StaffingRow row = ComputeStaffing(in);
+      const double a = TextToNumber(c.calls) * TextToNumber(c.aht) / 1800;
+      std::map<int, std::string> page =
+          Press(ErlangBBlockingCommand,
+                {{kLossTraffic, Shortest(a)}, {kLossLines, c.agents}});
+      EXPECT_EQ(row.abandoned, page[kLossBlocking]);
+      EXPECT_EQ(row.waiting, page[kLossBlocking]);
+      EXPECT_EQ(row.serviceLevel,
+                ResultText(100 - TextToNumber(page[kLossBlocking])));
+      EXPECT_EQ(row.asa, "0.0");
+      EXPECT_EQ(row.queueLength, "0.0");
+    }
 }
 
 // The agents are the least that meet every limit given: the model itself
