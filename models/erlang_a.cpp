@@ -222,12 +222,10 @@ ErlangAFigures NoAgents(double a, double r) {
   f.waiting = 1;
   f.beyond = 1;
   f.asa = std::nan("");
-  if (r > 0) {
-    f.abandoned = 1;
-    f.queueLength = r < kNoPatience ? a / r : 0;
-  } else {
-    f.queueLength = kInfinity;
-  }
+  // Every caller hangs up; with unending patience too, as the limit of ever
+  // longer waits (Overloaded's (a - n) / a at n = 0).
+  f.abandoned = 1;
+  f.queueLength = r == 0 ? kInfinity : r < kNoPatience ? a / r : 0;
   return f;
 }
 

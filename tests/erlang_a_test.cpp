@@ -238,11 +238,17 @@ TEST(ErlangATest, NoOverflowOrNanAtTheEndsOfTheRanges) {
       }
     }
   }
-  // No agents: every caller waits and hangs up; there is no ASA.
+  // No agents: every caller waits and hangs up, whatever the patience (an
+  // unending one in the limit, as with too few agents); there is no ASA.
   const ErlangAFigures nobody = ErlangA(10, 0, 180, 120, 20);
-  EXPECT_EQ(nobody.abandoned, 1);
-  EXPECT_TRUE(std::isnan(nobody.asa));
   EXPECT_DOUBLE_EQ(nobody.queueLength, 10 * 120 / 180.0);
+  for (double p : {0.0, -0.0, 1e-3, 120.0, 1e9, 1e220, HUGE_VAL}) {
+    const ErlangAFigures f = ErlangA(10, 0, 180, p, 20);
+    EXPECT_EQ(f.abandoned, 1) << p;
+    EXPECT_EQ(f.waiting, 1) << p;
+    EXPECT_EQ(f.within, 0) << p;
+    EXPECT_TRUE(std::isnan(f.asa)) << p;
+  }
   const ErlangAFigures noCalls = ErlangA(0, 5, 180, 120, 20);
   EXPECT_EQ(noCalls.within, 1);
   EXPECT_EQ(noCalls.waiting, 0);
