@@ -19,6 +19,7 @@
 import { resolve } from 'node:path';
 
 import { launchChromium, openSite, serveSite } from '../tests/web/browser.mjs';
+import { fillIntervals, fillSweep } from './web_tables.mjs';
 
 const [siteArg = 'build/web/site', runsArg = '5'] = process.argv.slice(2);
 const siteDir = resolve(siteArg);
@@ -65,37 +66,15 @@ function measureInPage(makeSelector, panelSelector) {
 }
 
 async function erlangBTable(page) {
-  await page.click('[role="tab"][data-page="erlang-b"]');
-  await page.evaluate(() => {
-    document.querySelector('#page [data-control-id="1004"]').value = '1';
-    const set = (selector, value) => {
-      const control = document.querySelector(selector);
-      control.value = value;
-      control.dispatchEvent(new Event('change'));
-    };
-    set('.table-command', 'lines');
-    set('.table-field', 'traffic');
-    set('.table-from', '0.01');
-    set('.table-to', '100');
-    set('.table-step', '0.01');
-  });
-  return page.evaluate(measureInPage, '.table-make', '.table-panel');
+  const [make, panel] = await fillSweep(page, 'erlang-b', { 1004: '1' },
+    { command: 'lines', field: 'traffic', from: '0.01', to: '100', step: '0.01' });
+  return page.evaluate(measureInPage, make, panel);
 }
 
 async function staffingTable(page) {
-  await page.click('[role="tab"][data-page="staffing"]');
-  await page.evaluate(() => {
-    const fields = { aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
-    for (const [name, text] of Object.entries(fields)) {
-      document.querySelector(`#page input[data-name="${name}"]:not(.output)`).value = text;
-    }
-    const lines = ['interval,calls'];
-    for (let i = 0; i < 10000; ++i) lines.push(`r${i + 1},${1 + ((i * 37) % 300)}`);
-    const text = document.querySelector('.intervals-text');
-    text.value = `${lines.join('\n')}\n`;
-    text.dispatchEvent(new Event('input'));
-  });
-  return page.evaluate(measureInPage, '.intervals-make', '.intervals-panel');
+  const fields = { aht: '240', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85', shrinkage: '30' };
+  const [make, panel] = await fillIntervals(page, fields, 10000);
+  return page.evaluate(measureInPage, make, panel);
 }
 
 const kCases = [['Erlang B, 10,000 rows', erlangBTable], ['Staffing, 10,000 rows', staffingTable]];

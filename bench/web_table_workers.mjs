@@ -15,6 +15,7 @@ import { cpus } from 'node:os';
 import { resolve } from 'node:path';
 
 import { launchChromium, openSite, serveSite } from '../tests/web/browser.mjs';
+import { fillIntervals, fillSweep } from './web_tables.mjs';
 
 const [siteArg = 'build/web/site', runsArg = '3'] = process.argv.slice(2);
 const siteDir = resolve(siteArg);
@@ -37,43 +38,10 @@ function timeTable(page, [make, panelSelector]) {
   }), make, panelSelector);
 }
 
-async function sweep(page) {
-  await page.click('[role="tab"][data-page="extended-erlang-b"]');
-  await page.evaluate((rows) => {
-    document.querySelector('#page [data-control-id="1004"]').value = '1';
-    document.querySelector('#page [data-control-id="1014"]').value = '50';
-    const set = (selector, value) => {
-      const control = document.querySelector(selector);
-      control.value = value;
-      control.dispatchEvent(new Event('change'));
-    };
-    set('.table-command', 'lines');
-    set('.table-field', 'traffic');
-    set('.table-from', '1');
-    set('.table-to', String(rows));
-    set('.table-step', '1');
-  }, kRows);
-  return ['.table-make', '.table-panel'];
-}
-
-async function intervals(page) {
-  await page.click('[role="tab"][data-page="staffing"]');
-  await page.evaluate((rows) => {
-    const fields = { aht: '240', 'service-level': '80', 'answer-within': '20', patience: '120' };
-    for (const [name, text] of Object.entries(fields)) {
-      document.querySelector(`#page input[data-name="${name}"]:not(.output)`).value = text;
-    }
-    const lines = ['interval,calls'];
-    for (let i = 0; i < rows; ++i) lines.push(`r${i + 1},${1 + ((i * 37) % 300)}`);
-    const text = document.querySelector('.intervals-text');
-    text.value = `${lines.join('\n')}\n`;
-    text.dispatchEvent(new Event('input', { bubbles: true }));
-    const keep = document.querySelector('.intervals-keep');
-    keep.value = 'interval';
-    keep.dispatchEvent(new Event('input', { bubbles: true }));
-  }, kRows);
-  return ['.intervals-make', '.intervals-panel'];
-}
+const sweep = (page) => fillSweep(page, 'extended-erlang-b', { 1004: '1', 1014: '50' },
+  { command: 'lines', field: 'traffic', from: '1', to: String(kRows), step: '1' });
+const intervals = (page) =>
+  fillIntervals(page, { aht: '240', 'service-level': '80', 'answer-within': '20', patience: '120' }, kRows);
 
 const kCases = [['Extended Erlang B sweep, 10,000 rows', sweep], ['Staffing with patience, 10,000 intervals', intervals]];
 
