@@ -41,22 +41,14 @@ void StaffingRowBench(benchmark::State& state, bool patience) {
 void RowErlangC(benchmark::State& state) { StaffingRowBench(state, false); }
 void RowErlangA(benchmark::State& state) { StaffingRowBench(state, true); }
 
-BENCHMARK(RowErlangC)
-    ->Name("StaffingRow/ErlangC")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1200000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(RowErlangA)
-    ->Name("StaffingRow/ErlangA")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1200000)
-    ->Unit(benchmark::kMicrosecond);
+// The calls of one row, for both models.
+void RowCalls(benchmark::internal::Benchmark* bench) {
+  for (int calls : {100, 1000, 10000, 100000, 1200000}) bench->Arg(calls);
+  bench->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(RowErlangC)->Name("StaffingRow/ErlangC")->Apply(RowCalls);
+BENCHMARK(RowErlangA)->Name("StaffingRow/ErlangA")->Apply(RowCalls);
 
 constexpr int kDayCalls[48] = {12,  8,   5,   4,   0,   0,   0,   3,   0,   3,
                                6,   10,  18,  30,  52,  85,  130, 175, 210, 228,

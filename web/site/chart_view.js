@@ -211,21 +211,28 @@ const chartView = (() => {
     return columns;
   }
 
+  // A path through the points that have a value, each drawn by
+  // segment(v, i), the pen lifted over a point without one:
+  //   [1, NaN, 3, 4] -> "M<1>M<3>L<4>"
+  function gappedPath(values, segment) {
+    let path = '';
+    let pen = 'M';
+    values.forEach((v, i) => {
+      if (!Number.isFinite(v)) {
+        pen = 'M';
+        return;
+      }
+      path += `${pen}${segment(v, i)}`;
+      pen = 'L';
+    });
+    return path;
+  }
+
   function drawSeries(series, position, y, band, bottom) {
     const group = svg('g', { class: `series ${series.className}` });
     const { values } = series;
     if (series.kind === 'line') {
-      // A gap where a point has no value.
-      let path = '';
-      let pen = 'M';
-      values.forEach((v, i) => {
-        if (!Number.isFinite(v)) {
-          pen = 'M';
-          return;
-        }
-        path += `${pen}${position(i).toFixed(1)},${y(v).toFixed(1)}`;
-        pen = 'L';
-      });
+      const path = gappedPath(values, (v, i) => `${position(i).toFixed(1)},${y(v).toFixed(1)}`);
       group.append(svg('path', { class: 'line', d: path }));
     } else if (series.kind === 'step' && band < 1) {
       let path = '';
@@ -234,17 +241,8 @@ const chartView = (() => {
       }
       group.append(svg('path', { class: 'step', d: path }));
     } else if (series.kind === 'step') {
-      let path = '';
-      let pen = 'M';
-      values.forEach((v, i) => {
-        if (!Number.isFinite(v)) {
-          pen = 'M';
-          return;
-        }
-        const at = y(v).toFixed(1);
-        path += `${pen}${(position(i) - band / 2).toFixed(1)},${at}H${(position(i) + band / 2).toFixed(1)}`;
-        pen = 'L';
-      });
+      const path = gappedPath(values, (v, i) =>
+        `${(position(i) - band / 2).toFixed(1)},${y(v).toFixed(1)}H${(position(i) + band / 2).toFixed(1)}`);
       group.append(svg('path', { class: 'step', d: path }));
     } else if (values.length > kBarsAsPath) {
       // Hundreds of bars: one outline, its columns as wide as their bands.
