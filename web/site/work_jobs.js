@@ -191,21 +191,33 @@ function nextPerCall(perCall, callMs) {
 // first + count - 1 for a part (the header with the part from record 0).
 // The plan is the one CSV table of this wasm instance; a newer job replans
 // it, and this one stops at its next pause.
+// The CSV table this wasm instance holds after a part that did not reach its
+// end, {id, rows, next}: a later part of the same job taken by the same
+// worker goes on from record next instead of planning and reading the
+// table again. Parts reach a worker in the order of their records.
+let heldCsv = null;
+
 async function runIntervals(zandrel, job, post, pause) {
   const { id, kind, part } = job;
-  let rows;
-  try {
-    rows = zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
-  } catch (error) {
-    post({ id, kind, part, error: error.message });
-    return;
+  const first = job.first ?? 0;
+  const goOn = part !== undefined && heldCsv?.id === id && heldCsv.next <= first;
+  const at = goOn ? heldCsv.next : 0;
+  let rows = heldCsv?.rows;
+  heldCsv = null;
+  if (!goOn) {
+    try {
+      rows = zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
+    } catch (error) {
+      post({ id, kind, part, error: error.message });
+      return;
+    }
   }
-  const from = Math.min(rows, job.first ?? 0);
+  const from = Math.min(rows, first);
   const total = job.count === undefined ? rows - from : Math.min(rows - from, job.count);
   const pieces = [];
   let perCall = 1;
   let done = 0;
-  let piece = from > 0 ? zandrel.csvTableSkip(from) : { done: false, message: '' };
+  let piece = from > at ? zandrel.csvTableSkip(from - at) : { done: false, message: '' };
   while (!piece.done && (job.count === undefined || done < total)) {
     const count = job.count === undefined ? perCall : Math.min(perCall, total - done);
     const callStart = performance.now();
@@ -217,6 +229,7 @@ async function runIntervals(zandrel, job, post, pause) {
     post({ id, kind, part, progress: true, done, total });
     if (await pause()) return;
   }
+  if (part !== undefined && !piece.done) heldCsv = { id, rows, next: from + done };
   const csv = joined(pieces);
   post({ id, kind, part, csv, message: piece.message }, [csv.buffer]);
 }
