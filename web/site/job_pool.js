@@ -57,7 +57,7 @@ const jobPool = (() => {
   }
 
   // The workers of a table job (a sweep or a table of intervals) and its
-  // parts: {targets, parts: [{first, count}]}, or null where the job stays
+  // parts: {targets, rows, parts: [{first, count}]}, or null where the job stays
   // whole (one core, few rows, or a plan the worker will refuse with its
   // message).
   //   10,000 rows on 4 cores -> 4 workers, parts of 313 rows: 0..312, ...
@@ -82,7 +82,7 @@ const jobPool = (() => {
     const size = Math.max(kMinPartRows, Math.ceil(rows / (targets.length * kPartsPerWorker)));
     const parts = [];
     for (let first = 0; first < rows; first += size) parts.push({ first, count: Math.min(size, rows - first) });
-    return { targets, parts };
+    return { targets, rows, parts };
   }
 
   // Gives a free worker the next part of a split table. The last part runs
@@ -142,7 +142,7 @@ const jobPool = (() => {
     // first; the parts after it pass over it to the same message.
     const ended = handlers.parts.find((p) => p.message !== '');
     handlers.onDone({ id: message.id, kind: message.kind, csv: joined(handlers.parts.map((p) => p.csv)),
-      ...(handlers.kind === 'intervals' ? { message: ended?.message ?? '' } : {}) });
+      message: ended?.message ?? '' });
   }
 
   // Runs a job apart from typing; only the newest job of a kind reports.
@@ -177,7 +177,7 @@ const jobPool = (() => {
       return;
     }
     handlers.parts = plan.parts.map((p) => ({ ...p, done: 0, csv: undefined, target: null }));
-    handlers.rows = plan.parts.reduce((sum, p) => sum + p.count, 0);
+    handlers.rows = plan.rows;
     handlers.next = 0;
     for (const target of targets) sendPart(handlers, target);
   }
