@@ -322,19 +322,24 @@ struct CsvTable::State {
            reader.RecordError();
   }
 
+  // The next record into record; false, and the table done, at the end of
+  // the input or where it cannot be read (the outcome then says why).
+  bool NextRecord(TableOutcome& outcome) {
+    const CsvStatus status = reader.Next(record);
+    if (status == CsvStatus::kRecord) return true;
+    if (status == CsvStatus::kError) {
+      outcome.inputError = true;
+      outcome.message = "CSV input, " + reader.Error();
+    }
+    done = true;
+    return false;
+  }
+
   // The next rows, up to count of them, into batch; false once there are
   // none. Input that cannot be read ends the table with its message.
   bool Fill(RowBatch& batch, std::size_t count, TableOutcome& outcome) {
     while (!done && batch.rows.size() < count) {
-      const CsvStatus status = reader.Next(record);
-      if (status != CsvStatus::kRecord) {
-        if (status == CsvStatus::kError) {
-          outcome.inputError = true;
-          outcome.message = "CSV input, " + reader.Error();
-        }
-        done = true;
-        break;
-      }
+      if (!NextRecord(outcome)) break;
       if (IsRepeatedHeader(record, header)) continue;
       std::string problem = Problem();
       batch.rows.push_back({std::move(record), std::move(problem)});
@@ -397,17 +402,7 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
   ChunkedWriter writer(sink);
   TableOutcome outcome;
   for (std::int64_t i = 0; i < count && !state.done; ++i) {
-    const CsvStatus status = state.reader.Next(state.record);
-    if (status == CsvStatus::kEnd) {
-      state.done = true;
-      break;
-    }
-    if (status == CsvStatus::kError) {
-      outcome.inputError = true;
-      outcome.message = "CSV input, " + state.reader.Error();
-      state.done = true;
-      break;
-    }
+    if (!state.NextRecord(outcome)) break;
     if (IsRepeatedHeader(state.record, state.header)) continue;
     const std::string problem = state.Problem();
     ++outcome.rows;
@@ -431,14 +426,7 @@ TableOutcome CsvTable::Skip(std::int64_t count) {
   State& state = *state_;
   TableOutcome outcome;
   for (std::int64_t i = 0; i < count && !state.done; ++i) {
-    const CsvStatus status = state.reader.Next(state.record);
-    if (status == CsvStatus::kEnd) {
-      state.done = true;
-    } else if (status == CsvStatus::kError) {
-      outcome.inputError = true;
-      outcome.message = "CSV input, " + state.reader.Error();
-      state.done = true;
-    }
+    state.NextRecord(outcome);
   }
   return outcome;
 }
