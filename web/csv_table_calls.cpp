@@ -125,6 +125,21 @@ TablePlan PlanCsvTable(
   return plan;
 }
 
+namespace {
+
+// Whether the held table is done after a piece, and why it ended early; a
+// done table is let go.
+CsvTablePiece Ended(CsvTablePiece piece, const TableOutcome& outcome) {
+  piece.done = held->table->Done();
+  if (outcome.inputError) {
+    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->job));
+  }
+  if (piece.done) held.reset();
+  return piece;
+}
+
+}  // namespace
+
 CsvTablePiece CsvTableRows(std::int64_t count) {
   CsvTablePiece piece;
   if (!held) return piece;
@@ -135,25 +150,13 @@ CsvTablePiece CsvTableRows(std::int64_t count) {
         piece.csv += text;
         return true;
       });
-  piece.done = held->table->Done();
-  if (outcome.inputError) {
-    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->job));
-  }
-  if (piece.done) held.reset();
-  return piece;
+  return Ended(std::move(piece), outcome);
 }
 
 CsvTablePiece CsvTableSkip(std::int64_t count) {
-  CsvTablePiece piece;
-  if (!held) return piece;
+  if (!held) return {};
   if (count > 0) held->header.clear();
-  const TableOutcome outcome = held->table->Skip(count);
-  piece.done = held->table->Done();
-  if (outcome.inputError) {
-    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->job));
-  }
-  if (piece.done) held.reset();
-  return piece;
+  return Ended({}, held->table->Skip(count));
 }
 
 }  // namespace zandrel
