@@ -1,7 +1,9 @@
-// The one catalogue of the three pages that every front end reads (the CLI,
-// the browser binding): which name stands for which field, which command name
-// presses which button, and which outputs a command writes, each with the
-// page's own label.
+// The catalogue of the pages this layer defines, which every front end reads
+// (the window, the CLI, the browser binding): which name stands for which
+// field, which command name presses which button, and which outputs a
+// command writes, each with the page's own label. Each page is one
+// definition (pages/*_definition.h); a page shown in the window also has its
+// window part (pages/window_page.h).
 //
 //   FindPage("erlang-b")->title                -> "Erlang B V4.0"
 //   FindField(*erlangB, "desired")->controlId  -> 1004
@@ -12,6 +14,10 @@
 //   FindCommand(*erlangC, "lines-for-wait-beyond")->readers
 //     -> quantity, quantity, plain, plain
 //        (a, h by TextToNumber; T, P(>T) by ParseValue)
+//   WindowPages()[1]->name                     -> "extended-erlang-b" (tab 1)
+//   RoutedCommand(*erlangC, 1048)              -> ErlangCClearCommand
+//   RoutedCommand(*erlangB, 1011)              -> nullptr (a field runs
+//                                                 nothing)
 #ifndef ZANDREL_PAGES_PAGE_CATALOGUE_H_
 #define ZANDREL_PAGES_PAGE_CATALOGUE_H_
 
@@ -19,6 +25,7 @@
 #include <vector>
 
 #include "pages/page_form.h"
+#include "pages/window_page.h"
 
 namespace zandrel {
 
@@ -57,11 +64,20 @@ struct PageEntry {
   std::string_view title;          // the tab's text
   std::vector<FieldEntry> fields;  // top-to-bottom page order
   std::vector<CommandEntry> commands;
-  std::vector<OutputEntry> outputs;  // top-to-bottom page order
+  std::vector<OutputEntry> outputs;    // top-to-bottom page order
+  const WindowPage* window = nullptr;  // for a page the window shows
 };
 
 // erlang-b, extended-erlang-b, erlang-c, in tab order.
 const std::vector<PageEntry>& PageTables();
+
+// The window's tabs: the pages with a window part, in catalogue order.
+inline constexpr int kWindowPageCount = 3;
+const std::vector<const PageEntry*>& WindowPages();
+
+// The command a press of the control on the page's window runs: a catalogue
+// command's button or one of the window's extra buttons; nullptr otherwise.
+PageCommand RoutedCommand(const PageEntry& page, int controlId);
 
 // nullptr when there is no such name.
 const PageEntry* FindPage(std::string_view name);

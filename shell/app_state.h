@@ -9,15 +9,23 @@
 
 #include <windows.h>
 
+#include "pages/page_catalogue.h"
+
 namespace zandrel {
 
-// Page kinds in tab order: tab index 1 shows the Extended Erlang B page.
+// Page kinds in tab order, the order of WindowPages(): tab index 1 shows
+// the Extended Erlang B page.
 enum PageKind {
   kErlangBPage = 0,          // "TabWnd0"
   kExtendedErlangBPage = 1,  // "TabWnd1"
   kErlangCPage = 2,          // "TabWnd2"
   kPageKindCount = 3
 };
+static_assert(kPageKindCount == kWindowPageCount, "one kind per window page");
+
+// The definition of a kind's page and its window part.
+const PageEntry& PageOf(PageKind kind);
+const WindowPage& WindowOf(PageKind kind);
 
 struct AppState {
   HFONT tabFont;

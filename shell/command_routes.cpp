@@ -7,7 +7,7 @@ namespace zandrel {
 void RouteCommand(PageKind kind, WPARAM wParam) {
   // EN_CHANGE, EN_SETFOCUS and the like run nothing.
   if (HIWORD(wParam) != BN_CLICKED) return;
-  PageCommand command = RoutedCommand(kind, LOWORD(wParam));
+  PageCommand command = RoutedCommand(PageOf(kind), LOWORD(wParam));
   if (command == nullptr) return;
   Win32PageForm form(kind);
   command(form);

@@ -1,4 +1,5 @@
-// Runs the command a button press on a page is routed to (pages/button_routes.h).
+// Runs the command a button press on a page is routed to (RoutedCommand in
+// pages/page_catalogue.h).
 //
 //   Erlang B page, WM_COMMAND 1008 / BN_CLICKED -> ErlangBBlockingCommand
 //   Erlang C page, WM_COMMAND 1048 / BN_CLICKED -> ErlangCClearCommand
@@ -8,7 +9,6 @@
 
 #include <windows.h>
 
-#include "pages/button_routes.h"
 #include "shell/app_state.h"
 
 namespace zandrel {

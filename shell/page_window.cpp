@@ -3,7 +3,7 @@
 #include "pages/control_ids.h"
 #include "shell/command_routes.h"
 #include "shell/focus_cycle.h"
-#include "shell/page_layouts.h"
+#include "shell/page_controls.h"
 
 namespace zandrel {
 namespace {

@@ -2,36 +2,26 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <string_view>
+
 #include "shell/app_state.h"
 #include "shell/focus_cycle.h"
 
 namespace zandrel {
 namespace {
 
-struct PageKindRow {
-  PageKind kind;
-  const char* tabCaption;
-  const char* windowName;
-  int width;   // The creation size is never seen: the page is resized
-  int height;  // to the display area before it is shown.
-};
-
-constexpr PageKindRow kPageKinds[kPageKindCount] = {
-    {kErlangBPage, "Erlang B V4.0", "TabWnd0", 380, 280},
-    {kExtendedErlangBPage, "Extended Erlang B V2.1", "TabWnd1", 380, 310},
-    {kErlangCPage, "Erlang C V2.1", "TabWnd2", 380, 500},
-};
-
 constexpr DWORD kTabControlStyle = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kPageStyle = WS_CHILD;  // hidden until positioned
 constexpr UINT kShowPageFlags = SWP_SHOWWINDOW | SWP_NOZORDER;
 static_assert(kShowPageFlags == 0x44, "page positioning flags");
 
-void InsertTab(HWND tabControl, int index, const char* caption) {
+void InsertTab(HWND tabControl, int index, std::string_view title) {
+  std::string caption(title);
   TCITEMA item;
   ZeroMemory(&item, sizeof(item));
   item.mask = TCIF_TEXT;
-  item.pszText = const_cast<char*>(caption);
+  item.pszText = caption.data();
   SendMessageA(tabControl, TCM_INSERTITEMA, index,
                reinterpret_cast<LPARAM>(&item));
 }
@@ -65,7 +55,7 @@ void BuildTabControl(HWND mainWindow) {
   SendMessageA(app.tabControl, WM_SETFONT,
                reinterpret_cast<WPARAM>(app.tabFont), 0);
   for (int index = 0; index < kPageKindCount; ++index) {
-    InsertTab(app.tabControl, index, kPageKinds[index].tabCaption);
+    InsertTab(app.tabControl, index, PageOf(PageKind(index)).title);
   }
   NotifySelectionChange(mainWindow);
 }
@@ -80,23 +70,26 @@ void ShowSelectedPage() {
   LRESULT selection = SendMessageA(app.tabControl, TCM_GETCURSEL, 0, 0);
   if (selection < 0 || selection >= kPageKindCount) return;
   app.currentPage =
-      CreatePage(app.tabControl, kPageKinds[selection].windowName);
+      CreatePage(app.tabControl,
+                 WindowOf(PageKind(static_cast<int>(selection))).windowName);
   SetWindowPos(app.currentPage, HWND_TOP, area.left, area.top,
                area.right - area.left, area.bottom - area.top, kShowPageFlags);
 }
 
 HWND CreatePage(HWND parent, const char* windowName) {
-  for (const PageKindRow& row : kPageKinds) {
-    if (lstrcmpA(windowName, row.windowName) != 0) continue;
-    HWND page =
-        CreateWindowExA(0, "NORMALDLG", row.windowName, kPageStyle,
-                        CW_USEDEFAULT, CW_USEDEFAULT, row.width, row.height,
-                        parent, NULL, GetModuleHandleA(NULL), NULL);
-    App().pages[row.kind] = page;
+  for (int index = 0; index < kPageKindCount; ++index) {
+    const PageKind kind = PageKind(index);
+    const WindowPage& window = WindowOf(kind);
+    if (lstrcmpA(windowName, window.windowName) != 0) continue;
+    HWND page = CreateWindowExA(0, "NORMALDLG", window.windowName, kPageStyle,
+                                CW_USEDEFAULT, CW_USEDEFAULT, window.width,
+                                window.height, parent, NULL,
+                                GetModuleHandleA(NULL), NULL);
+    App().pages[kind] = page;
     // The class procedure is not kept: FieldProc hands the page's own
     // messages to its PageProc.
     SetWindowLongPtrA(page, GWLP_WNDPROC,
-                      reinterpret_cast<LONG_PTR>(FieldProcOf(row.kind)));
+                      reinterpret_cast<LONG_PTR>(FieldProcOf(kind)));
     SendMessageA(page, WM_INITDIALOG, 0, 0);
     return page;
   }

@@ -6,10 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "pages/button_routes.h"
-#include "pages/focus_cycles.h"
 #include "pages/page_catalogue.h"
-#include "pages/page_layouts.h"
+#include "pages/window_page.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
 #include "tables/json.h"
@@ -127,26 +125,25 @@ void Control(std::string& out, const ControlSpec& control) {
   out += '}';
 }
 
-void Layout(std::string& out, int pageIndex) {
-  const PageLayout layout = LayoutOf(pageIndex);
+void Layout(std::string& out, const PageEntry& page) {
+  const WindowPage& window = *page.window;
   Key(out, "controls");
   out += '[';
   std::vector<int> routes;
-  for (int i = 0; i < layout.count; ++i) {
-    if (i > 0) out += ", ";
-    Control(out, layout.controls[i]);
-    if (RoutedCommand(pageIndex, layout.controls[i].id) != nullptr) {
-      routes.push_back(layout.controls[i].id);
+  for (const ControlSpec& control : window.controls) {
+    if (&control != window.controls.data()) out += ", ";
+    Control(out, control);
+    if (RoutedCommand(page, control.id) != nullptr) {
+      routes.push_back(control.id);
     }
   }
   out += "], ";
-  const FocusCycle cycle = CycleOf(pageIndex);
   Key(out, "cycle");
   out += '[';
-  for (int i = 0; i < cycle.count; ++i) {
-    if (i > 0) out += ", ";
-    out += '[' + std::to_string(cycle.fields[i].id) + ", " +
-           std::to_string(cycle.fields[i].successor) + ']';
+  for (const CycleField& field : window.focusCycle) {
+    if (&field != window.focusCycle.data()) out += ", ";
+    out += '[' + std::to_string(field.id) + ", " +
+           std::to_string(field.successor) + ']';
   }
   out += "], ";
   Ids(out, "routes", routes);
@@ -225,7 +222,7 @@ std::string SiteTablesJson() {
     out += ", ";
     Commands(out, page);
     out += ", ";
-    Layout(out, static_cast<int>(i));
+    Layout(out, page);
     out += '}';
   }
   out += "], ";

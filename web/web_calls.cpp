@@ -1,6 +1,5 @@
 #include "web/web_calls.h"
 
-#include "pages/button_routes.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
 #include "tables/json.h"
@@ -68,7 +67,7 @@ std::string PressButton(int page, int buttonId,
                         const std::map<int, std::string>& fields) {
   const PageCommand command =
       page >= 0 && page < static_cast<int>(PageTables().size())
-          ? RoutedCommand(page, buttonId)
+          ? RoutedCommand(PageTables()[page], buttonId)
           : nullptr;
   if (command == nullptr) return "[]";
   std::map<int, std::string> texts;

@@ -1,4 +1,4 @@
-#include "shell/page_layouts.h"
+#include "shell/page_controls.h"
 
 namespace zandrel {
 namespace {
@@ -26,11 +26,9 @@ static_assert(control_style::kDropField ==
 }  // namespace
 
 void BuildPageControls(HWND page, PageKind kind) {
-  PageLayout layout = LayoutOf(kind);
   HINSTANCE instance = GetModuleHandleA(NULL);
   WPARAM font = reinterpret_cast<WPARAM>(App().pageFonts[kind]);
-  for (int i = 0; i < layout.count; ++i) {
-    const ControlSpec& control = layout.controls[i];
+  for (const ControlSpec& control : WindowOf(kind).controls) {
     CreateWindowExA(control.exStyle, control.className, control.caption,
                     control.style, control.x, control.y, control.width,
                     control.height, page,
