@@ -93,6 +93,18 @@ constexpr WindowPage kWindow{
     "TabWnd2", 380, 500, kErlangCControls, kErlangCCycle, kExtraButtons,
 };
 
+// The curves after the commands: P(>0), with P(>T) beside it when h and T
+// are given; Wq after the wait time commands; Lq after "Lq,a -> n".
+std::vector<CurveSeries> WaitingCurve() {
+  return {{"waiting", "waiting"}, {"wait-beyond", "beyond"}};
+}
+std::vector<CurveSeries> WaitTimeCurve() {
+  return {{"wait-time", "wait-time"}};
+}
+std::vector<CurveSeries> QueueLengthCurve() {
+  return {{"waiting", "queue-length"}};
+}
+
 PageEntry MakeDefinition() {
   return PageEntry{
       "erlang-c",
@@ -114,49 +126,56 @@ PageEntry MakeDefinition() {
            ErlangCWaitingCommand,
            {c::kTraffic, c::kLines},
            {c::kWaitingOut, c::kQueueLengthOut},
-           {kQuantityText, kQuantityText}},
+           {kQuantityText, kQuantityText},
+           WaitingCurve()},
           {"lines",
            c::kLinesButton,
            "P(>0),a -> n",
            ErlangCLinesCommand,
            {c::kDesiredWaiting, c::kTraffic},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut},
-           {kPlainText, kQuantityText}},
+           {kPlainText, kQuantityText},
+           WaitingCurve()},
           {"traffic",
            c::kTrafficButton,
            "P(>0),n -> a",
            ErlangCTrafficCommand,
            {c::kLines, c::kDesiredWaiting},
            {c::kTrafficOut, c::kWaitingOut, c::kQueueLengthOut},
-           {kQuantityText, kPlainText}},
+           {kQuantityText, kPlainText},
+           WaitingCurve()},
           {"wait-time",
            c::kWaitTimeButton,
            "a,n,h -> Wq",
            ErlangCWaitTimeCommand,
            {c::kTraffic, c::kLines, c::kHoldTime},
            {c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut},
-           {kQuantityText, kQuantityText, kQuantityText}},
+           {kQuantityText, kQuantityText, kQuantityText},
+           WaitTimeCurve()},
           {"lines-for-wait-time",
            c::kLinesForWaitTimeButton,
            "Wq,a,h -> n",
            ErlangCLinesForWaitTimeCommand,
            {c::kTraffic, c::kHoldTime, c::kDesiredWaitTime},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut},
-           {kQuantityText, kQuantityText, kPlainText}},
+           {kQuantityText, kQuantityText, kPlainText},
+           WaitTimeCurve()},
           {"lines-for-queue-length",
            c::kLinesForQueueLengthButton,
            "Lq,a -> n",
            ErlangCLinesForQueueLengthCommand,
            {c::kTraffic, c::kDesiredQueueLength},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut},
-           {kQuantityText, kPlainText}},
+           {kQuantityText, kPlainText},
+           QueueLengthCurve()},
           {"wait-beyond",
            c::kWaitBeyondButton,
            "a,n,h,T -> P(>T)",
            ErlangCWaitBeyondCommand,
            {c::kTraffic, c::kLines, c::kHoldTime, c::kThreshold},
            {c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut, c::kBeyondOut},
-           {kQuantityText, kQuantityText, kQuantityText, kQuantityText}},
+           {kQuantityText, kQuantityText, kQuantityText, kQuantityText},
+           WaitingCurve()},
           {"lines-for-wait-beyond",
            c::kLinesForWaitBeyondButton,
            "P(>T),a,h,T -> n",
@@ -164,15 +183,20 @@ PageEntry MakeDefinition() {
            {c::kTraffic, c::kHoldTime, c::kThreshold, c::kDesiredBeyond},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut,
             c::kBeyondOut},
-           {kQuantityText, kQuantityText, kPlainText, kPlainText}},
+           {kQuantityText, kQuantityText, kPlainText, kPlainText},
+           WaitingCurve()},
       },
       {
           {"traffic", c::kTrafficOut, "a (erl)"},
           {"lines", c::kLinesOut, "n"},
-          {"waiting", c::kWaitingOut, "P(>0) (%)"},
-          {"queue-length", c::kQueueLengthOut, "Lq"},
-          {"wait-time", c::kWaitTimeOut, "Wq (sec)"},
-          {"beyond", c::kBeyondOut, "P(>T) (%)"},
+          {"waiting", c::kWaitingOut, "P(>0) (%)", "Calls that wait, P(>0) (%)",
+           "desired-waiting"},
+          {"queue-length", c::kQueueLengthOut, "Lq", "Mean queue Lq (calls)",
+           "desired-queue-length"},
+          {"wait-time", c::kWaitTimeOut, "Wq (sec)", "Mean wait Wq (s)",
+           "desired-wait-time"},
+          {"beyond", c::kBeyondOut, "P(>T) (%)",
+           "Calls that wait over T, P(>T) (%)", "desired-beyond"},
       },
       &kWindow,
   };

@@ -20,9 +20,15 @@ inline constexpr std::string_view kLossLinesCaption =
 inline constexpr std::string_view kLossTrafficCaption =
     "Lines:n,Desired Blocking -> Traffic:a";
 
+// Every loss command is followed by the blocking curve.
+inline std::vector<CurveSeries> LossCurve() {
+  return {{"blocking", "blocking"}};
+}
+
 inline std::vector<OutputEntry> LossOutputs() {
   return {
-      {"blocking", loss_page::kBlocking, "Blocking:B(%)"},
+      {"blocking", loss_page::kBlocking, "Blocking:B(%)", "Blocking B (%)",
+       "desired"},
       {"traffic", loss_page::kTraffic, "Traffic:a(erl)"},
       {"lines", loss_page::kLines, "Lines:n"},
   };

@@ -36,11 +36,22 @@ struct FieldEntry {
   std::string_view label;
 };
 
-// A field a command writes its result to.
+// A field a command writes its result to. An output the browser can plot
+// against lines n has the curve's axis title and the field of its target.
 struct OutputEntry {
   std::string_view name;
   int controlId;
   std::string_view label;
+  std::string_view curveTitle = {};  // "Blocking B (%)", or "" for none
+  std::string_view target = {};      // "desired": the field of its target
+};
+
+// One line of the browser's curve after a command: an output of a command
+// at each lines n. A curve's first series is always drawn; a later one only
+// when the fields its command reads beyond traffic and lines are given.
+struct CurveSeries {
+  std::string_view command;
+  std::string_view output;
 };
 
 // How a command reads the text of a field.
@@ -56,7 +67,8 @@ struct CommandEntry {
   void (*run)(PageForm& form);
   std::vector<int> reads;   // input fields, in the order the command gets them
   std::vector<int> writes;  // output fields, in top-to-bottom page order
-  std::vector<FieldReader> readers;  // the reader of each of reads
+  std::vector<FieldReader> readers;     // the reader of each of reads
+  std::vector<CurveSeries> curve = {};  // what the browser plots after it
 };
 
 struct PageEntry {

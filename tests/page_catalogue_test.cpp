@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -113,6 +114,33 @@ TEST(PageTablesTest, NamesFindTheirEntries) {
   const PageEntry* extended = FindPage("extended-erlang-b");
   EXPECT_EQ(FieldName(*extended, 1014), "recall");
   EXPECT_EQ(FindField(*FindPage("erlang-b"), "recall"), nullptr);
+}
+
+// The browser draws a curve after every command from the definition alone:
+// each series is a command of the page that writes the output it plots,
+// and that output has an axis title and a target field of the page.
+TEST(PageTablesTest, EveryCommandHasACurveItsPageCanDraw) {
+  for (const PageEntry& page : PageTables()) {
+    for (const CommandEntry& command : page.commands) {
+      SCOPED_TRACE(std::string(page.name) + " " + std::string(command.name));
+      ASSERT_FALSE(command.curve.empty());
+      for (const CurveSeries& series : command.curve) {
+        const CommandEntry* plotted = FindCommand(page, series.command);
+        ASSERT_NE(plotted, nullptr) << series.command;
+        const OutputEntry* output = nullptr;
+        for (const OutputEntry* written : CommandOutputs(page, *plotted)) {
+          if (written->name == series.output) output = written;
+        }
+        ASSERT_NE(output, nullptr) << series.output;
+        EXPECT_FALSE(output->curveTitle.empty());
+        EXPECT_NE(FindField(page, output->target), nullptr) << output->target;
+        // The curve runs over lines n, so the plotted command reads them.
+        EXPECT_NE(std::find(plotted->reads.begin(), plotted->reads.end(),
+                            FindField(page, "lines")->controlId),
+                  plotted->reads.end());
+      }
+    }
+  }
 }
 
 }  // namespace

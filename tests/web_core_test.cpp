@@ -217,9 +217,16 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
   EXPECT_NE(json.find("\"cycle\": [[1011, 1009], [1009, 1004], [1006, 0], "
                       "[1004, 1011]], \"routes\": [1002, 1003, 1008]"),
             std::string::npos);
-  // Each command names the reader of each field it reads.
+  // Each command names the reader of each field it reads, and the series
+  // of its curve, whose outputs carry their axis titles and targets.
   EXPECT_NE(json.find("\"reads\": [1004, 1011], \"writes\": [1006, 1009], "
-                      "\"readers\": [\"plain\", \"quantity\"]}"),
+                      "\"readers\": [\"plain\", \"quantity\"], \"curve\": "
+                      "[{\"command\": \"blocking\", \"output\": "
+                      "\"blocking\"}]}"),
+            std::string::npos);
+  EXPECT_NE(json.find("{\"name\": \"beyond\", \"id\": 1032, \"label\": "
+                      "\"P(>T) (%)\", \"curveTitle\": \"Calls that wait over "
+                      "T, P(>T) (%)\", \"target\": \"desired-beyond\"}"),
             std::string::npos);
   // Staffing after the pages, with the ids of its fields in StaffingPage().
   EXPECT_NE(json.find("], \"staffing\": {\"name\": \"staffing\", \"title\": "

@@ -87,7 +87,41 @@ void Commands(std::string& out, const PageEntry& page) {
       if (r > 0) out += ", ";
       AppendJsonString(out, ReaderName(command.readers[r]));
     }
+    out += "], ";
+    Key(out, "curve");
+    out += '[';
+    for (std::size_t s = 0; s < command.curve.size(); ++s) {
+      if (s > 0) out += ", ";
+      out += '{';
+      Text(out, "command", command.curve[s].command);
+      out += ", ";
+      Text(out, "output", command.curve[s].output);
+      out += '}';
+    }
     out += "]}";
+  }
+  out += ']';
+}
+
+// The outputs with what the browser's curve needs of them: the axis title
+// and the field of the target, "" where an output is never plotted.
+void Outputs(std::string& out, const PageEntry& page) {
+  Key(out, "outputs");
+  out += '[';
+  for (std::size_t i = 0; i < page.outputs.size(); ++i) {
+    const OutputEntry& output = page.outputs[i];
+    if (i > 0) out += ", ";
+    out += '{';
+    Text(out, "name", output.name);
+    out += ", ";
+    Number(out, "id", output.controlId);
+    out += ", ";
+    Text(out, "label", output.label);
+    out += ", ";
+    Text(out, "curveTitle", output.curveTitle);
+    out += ", ";
+    Text(out, "target", output.target);
+    out += '}';
   }
   out += ']';
 }
@@ -218,7 +252,7 @@ std::string SiteTablesJson() {
     out += ", ";
     NamedEntries(out, "fields", page.fields);
     out += ", ";
-    NamedEntries(out, "outputs", page.outputs);
+    Outputs(out, page);
     out += ", ";
     Commands(out, page);
     out += ", ";

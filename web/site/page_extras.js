@@ -178,16 +178,6 @@ const pageExtras = (() => {
 
   // ---- Curves ------------------------------------------------------------
 
-  // The outputs a curve plots: the y axis's title with its unit, and the
-  // field that holds the output's target.
-  const kCurveOutputs = {
-    blocking: { title: 'Blocking B (%)', target: 'desired' },
-    waiting: { title: 'Calls that wait, P(>0) (%)', target: 'desired-waiting' },
-    beyond: { title: 'Calls that wait over T, P(>T) (%)', target: 'desired-beyond' },
-    'wait-time': { title: 'Mean wait Wq (s)', target: 'desired-wait-time' },
-    'queue-length': { title: 'Mean queue Lq (calls)', target: 'desired-queue-length' },
-  };
-
   // A text as the number a curve puts on its axis; NaN for none. Reads the
   // leading number as the window does ("10abc" is 10).
   function numberOf(text) {
@@ -196,41 +186,37 @@ const pageExtras = (() => {
     return Number.isFinite(whole) ? whole : parseFloat(text);
   }
 
+  // The output a series plots: the y axis's title and the field of its
+  // target, from the page's definition.
+  const curveOutput = (table, name) => table.outputs.find((o) => o.name === name);
+
   // What the curve after command plots, from the page's fields as they
-  // stand: the loss pages' blocking; on Erlang C the command's own quantity,
-  // P(>0) with P(>T) beside it when h and T are given, Wq after the wait
-  // time commands and Lq after "Lq,a -> n"; all against lines n around the
-  // answer (the n a command wrote or read). A series has a target when the
-  // command reads its field. {sentence} where no curve can be drawn.
+  // stand: the series its definition lists, against lines n around the
+  // answer (the n a command wrote or read). Traffic and lines are the
+  // outputs' texts where the command wrote them, else the fields'; a series
+  // reads its command's other fields, and a series after the first is
+  // drawn only when those are given. A series has a target when the command
+  // reads its field. {sentence} where no curve can be drawn.
   function curveJob(command) {
     const { table, field } = current;
     const text = (id) => (id === undefined ? '' : field(id)?.value ?? '');
-    const delay = table.name === 'erlang-c';
-    const answerText = ((delay && text(outputId(table, 'lines'))) || text(fieldId(table, 'lines'))).trim();
+    const shown = (name) => text(outputId(table, name)) || text(fieldId(table, name));
+    const answerText = shown('lines').trim();
     const answer = Math.round(numberOf(answerText));
     if (!Number.isFinite(answer)) return { sentence: `No curve: the lines n "${answerText}" are no number.` };
     if (answer < 1) return { sentence: `No curve: the answer is n = ${answer}, and a curve needs at least 1 line.` };
-    const fields = { traffic: (delay && text(outputId(table, 'traffic'))) || text(fieldId(table, 'traffic')) };
-    let series = [{ command: 'blocking', output: 'blocking' }];
-    if (delay && ['wait-time', 'lines-for-wait-time'].includes(command.name)) {
-      fields['hold-time'] = text(fieldId(table, 'hold-time'));
-      series = [{ command: 'wait-time', output: 'wait-time' }];
-    } else if (delay && command.name === 'lines-for-queue-length') {
-      series = [{ command: 'waiting', output: 'queue-length' }];
-    } else if (delay) {
-      series = [{ command: 'waiting', output: 'waiting' }];
-      const hold = text(fieldId(table, 'hold-time'));
-      const threshold = text(fieldId(table, 'threshold'));
-      if (hold !== '' && threshold !== '') {
-        fields['hold-time'] = hold;
-        fields.threshold = threshold;
-        series.push({ command: 'wait-beyond', output: 'beyond' });
-      }
-    } else if (fieldId(table, 'recall') !== undefined) {
-      fields.recall = text(fieldId(table, 'recall'));
+    const fields = { traffic: shown('traffic') };
+    const series = [];
+    for (const [i, s] of command.curve.entries()) {
+      const reads = table.commands.find((c) => c.name === s.command).reads
+        .map((id) => table.fields.find((f) => f.id === id).name)
+        .filter((name) => name !== 'traffic' && name !== 'lines');
+      if (i > 0 && reads.some((name) => text(fieldId(table, name)) === '')) continue;
+      for (const name of reads) fields[name] = text(fieldId(table, name));
+      series.push({ command: s.command, output: s.output });
     }
     const targets = series.map((s) => {
-      const id = fieldId(table, kCurveOutputs[s.output].target);
+      const id = fieldId(table, curveOutput(table, s.output).target);
       return command.reads.includes(id) ? numberOf(text(id)) : NaN;
     });
     return { kind: 'curve', page: table.name, answer, answerText, fields, series, targets };
@@ -241,7 +227,7 @@ const pageExtras = (() => {
   function drawCurve(box, job, points, scale) {
     const { table } = current;
     const labels = job.series.map((s) => labelOf(table, s.output));
-    const titles = job.series.map((s) => kCurveOutputs[s.output].title);
+    const titles = job.series.map((s) => curveOutput(table, s.output).curveTitle);
     const linesLabel = table.fields.find((f) => f.name === 'lines').label;
     const mark = points.findIndex((p) => p.n === job.answer);
     const values = job.series.map((_, s) => points.map((p) => numberOf(p.texts[s])));
