@@ -1,5 +1,6 @@
-// Staffing on arbitrary input texts. The input holds the seven texts in the
-// order of StaffingInputs(), separated by "\n" (missing ones are empty):
+// Staffing on arbitrary input texts. The input holds the texts of the
+// inputs in the order of StaffingInputs() (eleven of them), separated by
+// "\n" (missing ones are empty):
 //   "100\n30\n180\n80\n20"  -> 100 calls in 30 minutes, AHT 180 s, 80 %
 //                              within 20 s, no cap, no shrinkage
 //

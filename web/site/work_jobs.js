@@ -1,5 +1,5 @@
 // The long work of the page, curves and tables, done apart from typing: in a
-// Web Worker made from this very script (see makeWorker in page_extras.js), or,
+// Web Worker made from this very script (see makeWorker in job_pool.js), or,
 // where no worker can start, on the page in small slices. Every number comes
 // from the page commands:
 //
