@@ -54,6 +54,7 @@ bool* FlagOption(Invocation& invocation, std::string_view name,
   if (name == "jsonl") return &invocation.job.jsonLines;
   if (name == "crlf") return &invocation.job.crlf;
   if (name == "decimal-comma") return &invocation.job.rules.decimalComma;
+  if (name == "decimal-point") return &invocation.job.rules.decimalPoint;
   if (name == "strict") return &strictGiven;
   if (name == "as-typed") return &asTyped;
   return nullptr;
@@ -123,6 +124,9 @@ std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
     return "--delimiter goes with --csv or --sweep";
   }
   if (invocation.job.crlf && !table) return "--crlf goes with --csv or --sweep";
+  if (invocation.job.rules.decimalComma && invocation.job.rules.decimalPoint) {
+    return "only one of --decimal-comma and --decimal-point may be given";
+  }
   if (jobsGiven && !table) return "--jobs goes with --csv or --sweep";
   if (!invocation.job.keep.empty() && invocation.mode != OutputMode::kCsv) {
     return "--keep goes with --csv";

@@ -16,8 +16,8 @@ namespace {
 // (the bash completion reads them out of these usage lines).
 constexpr std::string_view kTableOptionsUsage =
     "[--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
-    "      [--as-typed] [--decimal-comma] [--jsonl] [--keep NAME[,NAME...]]\n"
-    "      [--delimiter CHAR] [--crlf] [--jobs N]";
+    "      [--as-typed] [--decimal-comma | --decimal-point] [--jsonl]\n"
+    "      [--keep NAME[,NAME...]] [--delimiter CHAR] [--crlf] [--jobs N]";
 
 // What follows "zandrel-cli PAGE COMMAND " in a usage line.
 void AppendOptionsUsage(std::string& out) {
@@ -147,6 +147,9 @@ std::string ProgramHelp() {
       "  --decimal-comma\n"
       "             \"1,5\" is 1.5, and results are written with a comma; a\n"
       "             point, blank or apostrophe in a number is refused\n"
+      "  --decimal-point\n"
+      "             \"1.234\" is 1.234; without it or --decimal-comma a \";\"\n"
+      "             file refuses a point before three digits as ambiguous\n"
       "  --delimiter CHAR\n"
       "             \";\", \"|\" or a tab instead of \",\" in the CSV "
       "read and\n"

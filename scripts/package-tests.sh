@@ -277,7 +277,7 @@ zandrel-cli erlang-c wait-beyond --sweep |traffic= lines= hold-time= threshold=
 zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents=
 zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents=
 zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl --jobs
-zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --delimiter
+zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --decimal-point --delimiter
 zandrel-cli st|staffing
 zandrel-cli staffing --ca|--calls
 zandrel-cli staffing --calls 10 --sh|--shrinkage

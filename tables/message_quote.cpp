@@ -14,6 +14,25 @@ bool IsControl(char32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// Characters that print as a blank or as nothing, which a message would show
+// as a plain space or hide: no-break and other spaces, the soft hyphen,
+// zero-width and direction marks, the byte order mark.
+constexpr struct {
+  char32_t first, last;
+} kUnseen[] = {
+    {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},
+    {0x115F, 0x1160}, {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F},
+    {0x2028, 0x202F}, {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB},
+};
+
+bool IsUnseen(char32_t code) {
+  for (const auto& range : kUnseen) {
+    if (code >= range.first && code <= range.last) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string QuotedForMessage(std::string_view text) {
@@ -47,6 +66,11 @@ std::string QuotedForMessage(std::string_view text) {
           out += "\\x";
           out += kHex[code >> 4];
           out += kHex[code & 0x0F];
+        } else if (IsUnseen(code)) {
+          out += "\\u";
+          for (int shift = 12; shift >= 0; shift -= 4) {
+            out += kHex[(code >> shift) & 0x0F];
+          }
         } else {
           AppendUtf8(out, code);
         }

@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "numtext/text_to_number.h"
+#include "tables/duration_text.h"
 #include "tables/message_quote.h"
+#include "tables/percent_text.h"
+#include "tables/staffing_slips.h"
+#include "tables/strict_number.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {
@@ -139,26 +143,58 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     const std::string_view trimmed = TrimBlanks(text);
     if (trimmed.size() != text.size()) text = std::string(trimmed);
     if (text.empty() && mayBeEmpty) continue;
+    const std::string typed = text;  // for the messages
+    const FieldEntry* field = FindField(page, name);
+    PercentText percent{typed, false};
+    if (field != nullptr && IsPercentField(*field)) {
+      percent = TakePercentSign(typed);
+      text = std::string(percent.number);
+    }
     if (rules.decimalComma && !text.empty()) {
       if (HasGroupingMark(text)) {
-        return Refused(std::string(name) + " " + QuotedForMessage(text) +
+        return Refused(std::string(name) + " " + QuotedForMessage(typed) +
                            " is not a number with a decimal comma (no "
                            "points, blanks or apostrophes)",
                        id);
       }
-      const std::string typed = text;
       CommaToPoint(text);
-      if (!ReadsWhole(reader, text)) {
+    }
+    bool duration = false;
+    if (IsDurationField(page, name)) {
+      std::string seconds = DurationSeconds(text);
+      duration = !seconds.empty();
+      if (duration) text = std::move(seconds);
+    }
+    if (!ReadsWhole(reader, text)) {
+      return Refused(Refusal(name, reader, typed), id);
+    }
+    switch (StrictNumberFault(reader, text)) {
+      case NumberFault::kNone:
+        break;
+      case NumberFault::kNotNumber:
         return Refused(Refusal(name, reader, typed), id);
-      }
-    } else if (!ReadsWhole(reader, text)) {
-      return Refused(Refusal(name, reader, text), id);
+      case NumberFault::kTooLarge:
+        return Refused(std::string(name) + " " + typed + " is too large", id);
+      case NumberFault::kTooSmall:
+        return Refused(std::string(name) + " " + typed + " is too small", id);
+    }
+    if (rules.pointMayGroup && !rules.decimalComma && !rules.decimalPoint &&
+        MayGroupThousands(text)) {
+      std::string thousands = text;
+      thousands.erase(thousands.find('.'), 1);
+      return Refused(std::string(name) + " " + QuotedForMessage(typed) +
+                         " may be " + text + " or " + thousands +
+                         ": give --decimal-point or --decimal-comma",
+                     id);
     }
     // Staffing checks the ranges of its inputs itself, with its own words.
-    if (!IsStaffing(page) && ValueOf(reader, text) < 0) {
-      std::string shown = text;
-      if (rules.decimalComma) UseDecimalComma(shown);
-      return Refused(std::string(name) + " " + shown + " is below 0", id);
+    const double value = ValueOf(reader, text);
+    if (!IsStaffing(page) && value < 0) {
+      return Refused(std::string(name) + " " + typed + " is below 0", id);
+    }
+    if (IsStaffing(page) && !percent.sign && !duration) {
+      std::string slip = StaffingSlip(name, value, typed, rules.decimalComma);
+      if (!slip.empty()) return Refused(std::move(slip), id);
     }
   }
   return {};

@@ -24,6 +24,15 @@
 //   erlang-b blocking, {traffic "-10", lines "5"}   -> "traffic -10 is below 0"
 //   erlang-c lines-for-wait-beyond, threshold "1e2"
 //     -> "threshold \"1e2\" is not a number without exponent"
+//   erlang-b blocking, lines "&HFFFFFFFFFFFFFFFF"
+//     -> "lines &HFFFFFFFFFFFFFFFF is too large" (tables/strict_number.h)
+//   erlang-b blocking, traffic "1e2.5" -> "traffic \"1e2.5\" is not a number"
+//   erlang-b blocking, traffic "1e400" -> "traffic 1e400 is too large"
+//   erlang-b lines, desired "1%" (a percent field: tables/percent_text.h)
+//     -> desired becomes "1"
+//   staffing, aht "0:03:00" (tables/duration_text.h) -> aht becomes "180"
+//   staffing, service-level "0.8" -> "service-level 0.8 is 0.8 %: write 80
+//     for 80 %, or 0.8% for 0.8 %" (tables/staffing_slips.h)
 //   erlang-b blocking, lines not given -> "lines is missing"
 //   erlang-b blocking, lines ""        -> "lines is empty"
 // With a decimal comma, "1,5" becomes "1.5"; under strict a point, blank or
@@ -32,6 +41,9 @@
 //                       comma (no points, blanks or apostrophes)"
 //   traffic "\xE9" (é in the ANSI code page) -> "traffic \"\xC3\xA9\" is
 //   not a number" (the text quoted whole by tables/message_quote.h)
+// In a ';' file (pointMayGroup) with neither a decimal comma nor point:
+//   traffic "1.234" -> "traffic \"1.234\" may be 1.234 or 1234: give
+//                       --decimal-point or --decimal-comma"
 #ifndef ZANDREL_TABLES_STRICT_READING_H_
 #define ZANDREL_TABLES_STRICT_READING_H_
 
@@ -49,6 +61,10 @@ namespace zandrel {
 struct ReadingRules {
   bool strict = true;         // false: --as-typed
   bool decimalComma = false;  // "1,5" is 1.5 in, "3,650" out
+  bool decimalPoint = false;  // "1.234" is 1.234, said outright
+  // A file of a decimal-comma locale (';' between fields) read with neither
+  // of the two: "1.234" may be a thousand and is refused.
+  bool pointMayGroup = false;
 };
 
 bool ReadsWhole(FieldReader reader, std::string_view text);

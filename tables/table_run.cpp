@@ -304,7 +304,12 @@ bool WriteBatch(const RowBatch& batch, const TextSink& sink,
 
 struct CsvTable::State {
   State(const TableJob& given, CsvSource source, char inputDelimiter)
-      : job(given), reader(DecodedInput(std::move(source)), inputDelimiter) {}
+      : job(given), reader(DecodedInput(std::move(source)), inputDelimiter) {
+    // The semicolon is the delimiter where the comma is the decimal sign.
+    job.rules.pointMayGroup = inputDelimiter == ';' &&
+                              !job.rules.decimalComma &&
+                              !job.rules.decimalPoint;
+  }
   TableJob job;
   CsvReader reader;
   TableLayout layout;
