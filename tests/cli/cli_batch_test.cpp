@@ -125,10 +125,11 @@ TEST(CliStrictTest, RefusesTextsTheReaderWouldNotTakeWhole) {
        "",
        "Calculation Error: Offerd Traffic Overflow.\n",
        1},
-      {{"staffing", "--calls", "100", "--aht", "180", "--service-level", "80%",
+      // A percent field takes a percent sign; a field in seconds does not.
+      {{"staffing", "--calls", "100", "--aht", "180s", "--service-level", "80%",
         "--answer-within", "20", "--strict"},
        "",
-       "Input Error: service-level \"80%\" is not a number\n",
+       "Input Error: aht \"180s\" is not a number\n",
        1},
   };
   for (const Case& c : cases) {

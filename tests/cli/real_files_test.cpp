@@ -55,13 +55,50 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
        "with --keep interval, or name its length interval-minutes\n"
        "Try 'zandrel-cli staffing --help'.\n",
        2},
-      {"an AHT in minutes and seconds",
+      {"an AHT in minutes and seconds, a duration of 180 s",
        {"staffing", "--calls", "100", "--aht", "3:00", "--service-level", "80",
         "--answer-within", "20"},
        "",
+       "Traffic (erl)      10.000\nAgents                 14\n"
+       "Service level (%)  88.835\nP(wait) (%)        17.413\n"
+       "ASA (sec)           7.836\nLq                  0.435\n"
+       "Occupancy (%)      71.429\n",
        "",
-       "Input Error: aht \"3:00\" is not a number\n",
+       0},
+      {"an AHT as a spreadsheet keeps a duration: a fraction of a day",
+       {"staffing", "--calls", "100", "--aht", "0.00208333333333333",
+        "--service-level", "80", "--answer-within", "20"},
+       "",
+       "",
+       "Input Error: aht 0.00208333 looks like a spreadsheet duration in days "
+       "(180 s): write 180 or 0:03:00\n",
        1},
+      {"a service level written as a fraction",
+       {"staffing", "--calls", "100", "--aht", "180", "--service-level", "0.8",
+        "--answer-within", "20"},
+       "",
+       "",
+       "Input Error: service-level 0.8 is 0.8 %: write 80 for 80 %, or 0.8% "
+       "for 0.8 %\n",
+       1},
+      {"German thousands in a semicolon file without --decimal-comma",
+       With(kStaffing, {"--delimiter", ";"}),
+       "calls\n1.234\n12\n",
+       "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
+       "queue-length;occupancy;staff;error\n"
+       "1.234;;;;;;;;;;\"calls \"\"1.234\"\" may be 1.234 or 1234: give "
+       "--decimal-point or --decimal-comma\"\n"
+       "12;1.600;4;92.574;9.070;;9.070;0.060;40.000;;\n",
+       "zandrel-cli: 1 of 2 rows have errors\n",
+       1},
+      {"the same with --decimal-point",
+       With(kStaffing, {"--delimiter", ";", "--decimal-point"}),
+       "calls\n1.234\n",
+       "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
+       "queue-length;occupancy;staff;error\n"
+       "1.234;0.165;1;84.653;16.453;;47.265;0.032;16.453;;\n",
+       "",
+       0},
       {"an AHT with a unit",
        {"staffing", "--calls", "100", "--aht", "3m", "--service-level", "80",
         "--answer-within", "20"},

@@ -34,7 +34,14 @@ TEST(QuotedForMessageTest, QuotesAsDocumented) {
       {"\xC3\xA9\xE9\xC3", "\"\xC3\xA9\xC3\xA9\xC3\x83\""},
       // C1 controls, from Windows-1252's empty places or from UTF-8.
       {"\x81\x8D\x9D", "\"\\x81\\x8d\\x9d\""},
-      {"\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", "\"\\x80\\x9b\\x9f\xC2\xA0\""},
+      {"\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", "\"\\x80\\x9b\\x9f\\u00a0\""},
+      // Blanks that are no space, and characters that show nothing.
+      {"80\xC2\xA0%", "\"80\\u00a0%\""},
+      {"10\xA0", "\"10\\u00a0\""},  // NBSP in Windows-1252
+      {"1\xAD" "0", "\"1\\u00ad0\""},
+      {"\xE2\x80\x8B\xE2\x80\xAF\xE3\x80\x80\xEF\xBB\xBF",
+       "\"\\u200b\\u202f\\u3000\\ufeff\""},
+      {"\xE2\x80\x90", "\"\xE2\x80\x90\""},  // a hyphen prints
       // UTF-16 LE read as bytes: every byte is shown, the quote closes.
       {"\xFF\xFEt\0r\0"s, "\"\xC3\xBF\xC3\xBEt\\0r\\0\""},
   };
@@ -70,7 +77,8 @@ bool Unquote(const std::string& quoted, std::string& text) {
     if (length == 0) return false;
     const char32_t code =
         Utf8CodePoint(std::string_view(body).substr(i), length);
-    if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == '"') {
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0xA0 ||
+        code == 0xAD || code == '"') {
       return false;
     }
     if (code != '\\') {
@@ -87,11 +95,12 @@ bool Unquote(const std::string& quoted, std::string& text) {
       i += 2;
       continue;
     }
-    if (e != 'x' || i + 4 > body.size()) return false;
-    const char32_t value =
-        static_cast<char32_t>(std::stoi(body.substr(i + 2, 2), nullptr, 16));
+    const std::size_t digits = e == 'x' ? 2 : e == 'u' ? 4 : 0;
+    if (digits == 0 || i + 2 + digits > body.size()) return false;
+    const char32_t value = static_cast<char32_t>(
+        std::stoi(body.substr(i + 2, digits), nullptr, 16));
     AppendUtf8(text, value);
-    i += 4;
+    i += 2 + digits;
   }
   return true;
 }

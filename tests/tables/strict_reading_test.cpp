@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "tables/duration_text.h"
+#include "tables/percent_text.h"
+#include "tables/strict_number.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {
@@ -151,8 +154,8 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
         {"aht", "180"},
         {"service-level", "80"},
         {"answer-within", "20"},
-        {"shrinkage", "30%"}},
-       "shrinkage \"30%\" is not a number",
+        {"shrinkage", "30 percent"}},
+       "shrinkage \"30 percent\" is not a number",
        "shrinkage"},
       {&staffing,
        "staffing",
@@ -179,10 +182,10 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
         {"service-level", "80"},
         {"answer-within", "20"},
         {"patience", "120"},
-        {"max-abandoned", "5%"},
+        {"max-abandoned", "5%%"},
         {"asa-target", ""},
         {"what-if-agents", " 12 "}},
-       "max-abandoned \"5%\" is not a number",
+       "max-abandoned \"5%%\" is not a number",
        "max-abandoned"},
       {&staffing,
        "staffing",
@@ -272,6 +275,267 @@ TEST(StrictReadingTest, DecimalCommaOutputs) {
                      {FindField(erlangB, "lines")->controlId, "15"}});
   ASSERT_FALSE(ruled.run.failed);
   EXPECT_EQ(ruled.run.outputs, std::vector<std::string>{"3,650"});
+}
+
+// Texts the reader takes whole but would not read as the number written.
+TEST(StrictReadingTest, NumbersTheReaderWouldMisread) {
+  struct Case {
+    FieldReader reader;
+    std::string text;
+    NumberFault fault;
+  };
+  const Case cases[] = {
+      {FieldReader::kQuantity, "10", NumberFault::kNone},
+      {FieldReader::kQuantity, "1e3", NumberFault::kNone},
+      {FieldReader::kQuantity, "-2.5E-3", NumberFault::kNone},
+      {FieldReader::kQuantity, "1e+300", NumberFault::kNone},
+      {FieldReader::kQuantity, "1e-300", NumberFault::kNone},
+      {FieldReader::kQuantity, "0e5", NumberFault::kNone},
+      {FieldReader::kQuantity, "0.000", NumberFault::kNone},
+      {FieldReader::kQuantity, "1e2.5", NumberFault::kNotNumber},
+      {FieldReader::kQuantity, "83e.897", NumberFault::kNotNumber},
+      {FieldReader::kQuantity, "1e2.", NumberFault::kNotNumber},
+      {FieldReader::kQuantity, "1e400", NumberFault::kTooLarge},
+      {FieldReader::kQuantity, "-1e400", NumberFault::kTooLarge},
+      {FieldReader::kQuantity, "0e400", NumberFault::kTooLarge},  // NaN
+      {FieldReader::kQuantity, "1e99999999999", NumberFault::kTooLarge},
+      {FieldReader::kQuantity, std::string(400, '9'), NumberFault::kTooLarge},
+      {FieldReader::kQuantity, "1e-310", NumberFault::kTooSmall},
+      {FieldReader::kQuantity, "5e-400", NumberFault::kTooSmall},
+      // "&H" and "&O" digits: exact below 2^53, wrapped or rounded above.
+      {FieldReader::kQuantity, "&H1F", NumberFault::kNone},
+      {FieldReader::kQuantity, "-&H10", NumberFault::kNone},
+      {FieldReader::kQuantity, "&H1FFFFFFFFFFFFF", NumberFault::kNone},
+      {FieldReader::kQuantity, "&H20000000000000", NumberFault::kTooLarge},
+      {FieldReader::kQuantity, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
+      {FieldReader::kQuantity, "&H10000000000000000", NumberFault::kTooLarge},
+      {FieldReader::kQuantity, "&h0000000000000000001", NumberFault::kNone},
+      {FieldReader::kPlain, "&O377777777777777777", NumberFault::kNone},
+      {FieldReader::kPlain, "&O400000000000000000", NumberFault::kTooLarge},
+      {FieldReader::kPlain, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
+      {FieldReader::kPlain, "&HE", NumberFault::kNone},
+      {FieldReader::kPlain, "99.99", NumberFault::kNone},
+      {FieldReader::kPlain, "0." + std::string(320, '0') + "1",
+       NumberFault::kTooSmall},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReadsWhole(c.reader, c.text)) << c.text;
+    EXPECT_EQ(StrictNumberFault(c.reader, c.text), c.fault) << c.text;
+  }
+}
+
+TEST(StrictReadingTest, PlannersWaysOfWriting) {
+  const struct {
+    std::string text;
+    std::string number;
+    bool sign;
+  } percents[] = {
+      {"80%", "80", true},   {"80 %", "80", true},  {"0,8\t%", "0,8", true},
+      {"80", "80", false},   {"%", "", true},       {"80%%", "80%", true},
+      {"%80", "%80", false},
+  };
+  for (const auto& c : percents) {
+    const PercentText taken = TakePercentSign(c.text);
+    EXPECT_EQ(taken.number, c.number) << c.text;
+    EXPECT_EQ(taken.sign, c.sign) << c.text;
+  }
+  const struct {
+    std::string text;
+    std::string seconds;  // "" for no duration
+  } durations[] = {
+      {"0:03:00", "180"},     {"00:03:00", "180"}, {"3:00", "180"},
+      {"1:02:03.5", "3723.5"}, {"75:00", "4500"},  {"0:00", "0"},
+      {"999999999:59:59", "3599999999999"},
+      {"180", ""},            {"3:0", ""},         {"1:60", ""},
+      {"1:60:00", ""},        {"-0:03:00", ""},    {"1:02:03:04", ""},
+      {":30", ""},            {"3:00.", ""},       {"3.5:00", ""},
+      {"1234567890:00", ""},  {"3:00 ", ""},       {"0:3:00", ""},
+  };
+  for (const auto& c : durations) {
+    EXPECT_EQ(DurationSeconds(c.text), c.seconds) << c.text;
+  }
+  EXPECT_EQ(DurationText(180), "0:03:00");
+  EXPECT_EQ(DurationText(3723), "1:02:03");
+  EXPECT_EQ(DurationText(90000), "25:00:00");
+  const struct {
+    std::string text;
+    bool group;
+  } points[] = {
+      {"1.234", true},     {"1.050", true},    {"-12.050", true},
+      {"999.000", true},   {"0.234", false},   {".234", false},
+      {"1.23", false},     {"1.2345", false},  {"1234.567", false},
+      {"1.234e3", false},  {"1,234", false},   {"1234", false},
+  };
+  for (const auto& c : points) {
+    EXPECT_EQ(MayGroupThousands(c.text), c.group) << c.text;
+  }
+}
+
+// What each front end's field gets, or the refusal, under the rules.
+struct Prepared {
+  std::string message;
+  std::map<std::string, std::string> texts;
+};
+
+Prepared Prepare(const PageEntry& page, std::string_view command,
+                 const ReadingRules& rules,
+                 const std::map<std::string, std::string>& texts) {
+  std::map<int, std::string> fields;
+  for (const auto& [name, text] : texts) {
+    fields[FindField(page, name)->controlId] = text;
+  }
+  Prepared prepared;
+  prepared.message =
+      PrepareFields(page, *FindCommand(page, command), rules, fields).message;
+  for (const auto& [id, text] : fields) {
+    prepared.texts[std::string(FieldName(page, id))] = text;
+  }
+  return prepared;
+}
+
+TEST(StrictReadingTest, PercentsDurationsSlipsAndLimits) {
+  const PageEntry& erlangB = *FindTablePage("erlang-b");
+  const PageEntry& erlangC = *FindTablePage("erlang-c");
+  const PageEntry& staffing = *FindTablePage("staffing");
+  ReadingRules strict;
+  ReadingRules comma;
+  comma.decimalComma = true;
+  ReadingRules semicolon;
+  semicolon.pointMayGroup = true;
+  ReadingRules pointSaid = semicolon;
+  pointSaid.decimalPoint = true;
+  ReadingRules asTyped;
+  asTyped.strict = false;
+  const std::map<std::string, std::string> kForm = {{"calls", "100"},
+                                                    {"aht", "180"},
+                                                    {"service-level", "80"},
+                                                    {"answer-within", "20"}};
+  const auto form = [&kForm](std::map<std::string, std::string> more) {
+    for (const auto& [name, text] : kForm) more.emplace(name, text);
+    return more;
+  };
+  struct Case {
+    const PageEntry* page;
+    std::string command;
+    const ReadingRules* rules;
+    std::map<std::string, std::string> texts;
+    std::string message;  // "" when taken
+    std::string field;    // with the text it is given then
+    std::string given;
+  };
+  const Case cases[] = {
+      // Radix and exponent texts the reader would misread.
+      {&erlangB, "blocking", &strict,
+       {{"traffic", "10"}, {"lines", "&HFFFFFFFFFFFFFFFF"}},
+       "lines &HFFFFFFFFFFFFFFFF is too large"},
+      {&erlangB, "blocking", &strict,
+       {{"traffic", "1e2.5"}, {"lines", "5"}},
+       "traffic \"1e2.5\" is not a number"},
+      {&erlangB, "blocking", &comma,
+       {{"traffic", "1,5e2,5"}, {"lines", "5"}},
+       "traffic \"1,5e2,5\" is not a number"},
+      {&erlangB, "blocking", &strict,
+       {{"traffic", "1e400"}, {"lines", "5"}}, "traffic 1e400 is too large"},
+      {&erlangB, "blocking", &strict,
+       {{"traffic", "1e-310"}, {"lines", "5"}}, "traffic 1e-310 is too small"},
+      {&staffing, "staffing", &strict,
+       form({{"service-level", "&H10000000000000000"}}),
+       "service-level &H10000000000000000 is too large"},
+      {&staffing, "staffing", &strict, form({{"calls", "1e400"}}),
+       "calls 1e400 is too large"},
+      // A percent sign in every percent field, none elsewhere.
+      {&erlangB, "lines", &strict, {{"traffic", "10"}, {"desired", "1%"}},
+       "", "desired", "1"},
+      {&erlangB, "lines", &strict, {{"traffic", "10"}, {"desired", "0.01 %"}},
+       "", "desired", "0.01"},
+      {&erlangB, "lines", &comma, {{"traffic", "10"}, {"desired", "0,5 %"}},
+       "", "desired", "0.5"},
+      {&erlangC, "lines-for-wait-beyond", &strict,
+       {{"traffic", "10"}, {"hold-time", "180"}, {"threshold", "20"},
+        {"desired-beyond", "20%"}},
+       "", "desired-beyond", "20"},
+      {&erlangB, "lines", &strict, {{"traffic", "10%"}, {"desired", "1"}},
+       "traffic \"10%\" is not a number"},
+      {&erlangB, "lines", &strict, {{"traffic", "10"}, {"desired", "%"}},
+       "desired \"%\" is not a number without exponent"},
+      {&erlangB, "lines", &strict, {{"traffic", "10"}, {"desired", "-1%"}},
+       "desired -1% is below 0"},
+      {&staffing, "staffing", &strict, form({{"shrinkage", "30 %"}}), "",
+       "shrinkage", "30"},
+      {&staffing, "staffing", &strict, form({{"service-level", "80%"}}), "",
+       "service-level", "80"},
+      // A percentage below 1 without its sign, where none is likely.
+      {&staffing, "staffing", &strict, form({{"service-level", "0.8"}}),
+       "service-level 0.8 is 0.8 %: write 80 for 80 %, or 0.8% for 0.8 %"},
+      {&staffing, "staffing", &comma, form({{"max-occupancy", "0,85"}}),
+       "max-occupancy 0,85 is 0,85 %: write 85 for 85 %, or 0,85% for "
+       "0,85 %"},
+      {&staffing, "staffing", &strict, form({{"service-level", "0.8%"}}), "",
+       "service-level", "0.8"},
+      {&staffing, "staffing", &strict, form({{"service-level", "0"}}), "",
+       "service-level", "0"},
+      {&staffing, "staffing", &strict, form({{"shrinkage", "0.3"}}), "",
+       "shrinkage", "0.3"},
+      {&staffing, "staffing", &strict, form({{"max-abandoned", "0.5"}}), "",
+       "max-abandoned", "0.5"},
+      {&erlangB, "lines", &strict, {{"traffic", "10"}, {"desired", "0.01"}},
+       "", "desired", "0.01"},
+      // Durations in the fields in seconds, and an AHT in days.
+      {&staffing, "staffing", &strict, form({{"aht", "0:03:00"}}), "", "aht",
+       "180"},
+      {&staffing, "staffing", &strict, form({{"answer-within", "0:20"}}), "",
+       "answer-within", "20"},
+      {&staffing, "staffing", &strict, form({{"patience", "2:00"}}), "",
+       "patience", "120"},
+      {&staffing, "staffing", &comma, form({{"aht", "0:00:00,5"}}), "", "aht",
+       "0.5"},
+      {&staffing, "staffing", &strict, form({{"calls", "1:00"}}),
+       "calls \"1:00\" is not a number"},
+      {&erlangC, "waiting", &strict, {{"traffic", "1:00"}, {"lines", "2"}},
+       "traffic \"1:00\" is not a number"},
+      {&staffing, "staffing", &strict,
+       form({{"aht", "0.00208333333333333"}}),
+       "aht 0.00208333 looks like a spreadsheet duration in days (180 s): "
+       "write 180 or 0:03:00"},
+      {&staffing, "staffing", &comma, form({{"aht", "0,5"}}),
+       "aht 0,5 looks like a spreadsheet duration in days (43200 s): write "
+       "43200 or 12:00:00"},
+      {&staffing, "staffing", &strict, form({{"aht", "1e-9"}}),
+       "aht 1e-09 is below 1 s: write the handle time in seconds"},
+      {&staffing, "staffing", &strict, form({{"aht", "1"}}), "", "aht", "1"},
+      {&staffing, "staffing", &strict, form({{"answer-within", "0.5"}}), "",
+       "answer-within", "0.5"},
+      // A point before three digits in a ';' file.
+      {&staffing, "staffing", &semicolon, form({{"calls", "1.234"}}),
+       "calls \"1.234\" may be 1.234 or 1234: give --decimal-point or "
+       "--decimal-comma"},
+      {&staffing, "staffing", &semicolon, form({{"shrinkage", "12.500%"}}),
+       "shrinkage \"12.500%\" may be 12.500 or 12500: give --decimal-point or "
+       "--decimal-comma"},
+      {&staffing, "staffing", &semicolon, form({{"calls", "1.23"}}), "",
+       "calls", "1.23"},
+      {&staffing, "staffing", &pointSaid, form({{"calls", "1.234"}}), "",
+       "calls", "1.234"},
+      {&staffing, "staffing", &strict, form({{"calls", "1.234"}}), "", "calls",
+       "1.234"},
+      // As typed, the window's reading of all of them.
+      {&erlangB, "blocking", &asTyped,
+       {{"traffic", "1e2.5"}, {"lines", "&HFFFFFFFFFFFFFFFF"}}, "", "lines",
+       "&HFFFFFFFFFFFFFFFF"},
+      {&staffing, "staffing", &asTyped,
+       form({{"service-level", "80%"}, {"aht", "0:03:00"}}), "", "aht",
+       "0:03:00"},
+      {&staffing, "staffing", &asTyped, form({{"service-level", "0.8"}}), "",
+       "service-level", "0.8"},
+  };
+  for (const Case& c : cases) {
+    const Prepared prepared = Prepare(*c.page, c.command, *c.rules, c.texts);
+    SCOPED_TRACE(testing::PrintToString(c.texts));
+    EXPECT_EQ(prepared.message, c.message);
+    if (c.message.empty()) {
+      EXPECT_EQ(prepared.texts.at(c.field), c.given);
+    }
+  }
 }
 
 }  // namespace
