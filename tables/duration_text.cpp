@@ -26,7 +26,8 @@ bool AllDigits(std::string_view text) {
 
 std::uint64_t DigitsValue(std::string_view digits) {
   std::uint64_t value = 0;
-  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : digits)
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
   return value;
 }
 

@@ -16,9 +16,8 @@ constexpr double kSecondsPerDay = 86400;
 // 12 is "85", 179.99999999999997 with 6 is "180".
 std::string Rounded(double value, int digits, bool decimalComma) {
   char buffer[64];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, value,
-                    std::chars_format::general, digits);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::general, digits);
   std::string text(buffer, written.ptr);
   if (decimalComma) {
     for (char& c : text) {

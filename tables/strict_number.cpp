@@ -65,11 +65,15 @@ NumberFault StrictNumberFault(FieldReader reader, std::string_view text) {
     if (e != std::string_view::npos) {
       if (!WholeExponent(text.substr(e + 1))) return NumberFault::kNotNumber;
       mantissa = text.substr(0, e);
+      // "&H1E5" would be 1 x 10^5, not 0x1E5.
+      if (mantissa.find('&') != std::string_view::npos) {
+        return NumberFault::kNotNumber;
+      }
     }
   }
   if (RadixTooLarge(mantissa)) return NumberFault::kTooLarge;
-  const double value = reader == FieldReader::kPlain ? ParseValue(text)
-                                                     : TextToNumber(text);
+  const double value =
+      reader == FieldReader::kPlain ? ParseValue(text) : TextToNumber(text);
   if (!std::isfinite(value)) return NumberFault::kTooLarge;
   if (value == 0 && HasNonzeroDigit(mantissa)) return NumberFault::kTooSmall;
   return NumberFault::kNone;

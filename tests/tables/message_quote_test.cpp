@@ -38,7 +38,9 @@ TEST(QuotedForMessageTest, QuotesAsDocumented) {
       // Blanks that are no space, and characters that show nothing.
       {"80\xC2\xA0%", "\"80\\u00a0%\""},
       {"10\xA0", "\"10\\u00a0\""},  // NBSP in Windows-1252
-      {"1\xAD" "0", "\"1\\u00ad0\""},
+      {"1\xAD"
+       "0",
+       "\"1\\u00ad0\""},
       {"\xE2\x80\x8B\xE2\x80\xAF\xE3\x80\x80\xEF\xBB\xBF",
        "\"\\u200b\\u202f\\u3000\\ufeff\""},
       {"\xE2\x80\x90", "\"\xE2\x80\x90\""},  // a hyphen prints
