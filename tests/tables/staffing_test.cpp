@@ -16,6 +16,8 @@
 #include "pages/erlang_c_page.h"
 #include "staffing/staffing_page.h"
 #include "tables/run_command.h"
+#include "tables/strict_reading.h"
+#include "tables/table_pages.h"
 #include "tests/long_double_models.h"
 #include "tests/tables/staffing_test_support.h"
 
@@ -361,6 +363,72 @@ TEST(StaffingTest, AsAPageItWritesTheRowOrShowsItsMessage) {
   EXPECT_TRUE(refused.failed);
   EXPECT_EQ(refused.message, "AHT (sec) is out of range (above 0). > 0");
   EXPECT_EQ(FieldName(page, refused.focus), "aht");
+}
+
+// A planner's file read strictly, as every batch front end reads it: the
+// percent sign and the durations give the numbers meant, and the slips of a
+// fraction for a percentage or days for seconds are refused before they
+// staff the interval wrongly.
+TEST(StaffingTest, PlannersUnitsReadStrictly) {
+  const PageEntry& page = *FindTablePage("staffing");
+  const CommandEntry& command = page.commands.front();
+  const std::vector<const OutputEntry*> outputs = CommandOutputs(page, command);
+  const auto run = [&](std::map<std::string, std::string> texts) {
+    std::map<int, std::string> fields;
+    texts.emplace("calls", "100");
+    texts.emplace("aht", "180");
+    texts.emplace("service-level", "80");
+    texts.emplace("answer-within", "20");
+    for (const auto& [name, text] : texts) {
+      fields[FindField(page, name)->controlId] = text;
+    }
+    return RunUnderRules(page, command, outputs, ReadingRules(), fields).run;
+  };
+  const auto output = [&](const CommandRun& r, std::string_view name) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+      if (outputs[i]->name == name) return r.outputs[i];
+    }
+    return std::string("?");
+  };
+  struct Case {
+    std::map<std::string, std::string> texts;
+    std::string message;  // or, when "", the output below
+    std::string output;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{}, "", "agents", "14"},
+      {{{"service-level", "80%"}}, "", "agents", "14"},
+      {{{"service-level", "80 %"}}, "", "achieved-service-level", "88.835"},
+      {{{"service-level", "0.8%"}}, "", "achieved-service-level", "38.961"},
+      {{{"service-level", "0.8"}},
+       "service-level 0.8 is 0.8 %: write 80 for 80 %, or 0.8% for 0.8 %"},
+      {{{"max-occupancy", "0.85"}},
+       "max-occupancy 0.85 is 0.85 %: write 85 for 85 %, or 0.85% for 0.85 %"},
+      {{{"max-occupancy", "85%"}}, "", "agents", "14"},
+      {{{"shrinkage", "30%"}}, "", "staff", "20"},
+      {{{"shrinkage", "0.3"}}, "", "staff", "15"},  // 0.3 % is a shrinkage
+      {{{"aht", "0:03:00"}}, "", "agents", "14"},
+      {{{"aht", "3:00"}, {"answer-within", "0:20"}}, "", "asa", "7.836"},
+      {{{"aht", "0.00208333333333333"}},
+       "aht 0.00208333 looks like a spreadsheet duration in days (180 s): "
+       "write 180 or 0:03:00"},
+      {{{"aht", "3m"}}, "aht \"3m\" is not a number"},
+      {{{"calls", "1e400"}}, "calls 1e400 is too large"},
+      {{{"service-level", "&H10000000000000000"}},
+       "service-level &H10000000000000000 is too large"},
+      {{{"patience", "2:00"}}, "", "abandoned", "6.160"},
+      // Staffing's own ranges still speak for values the slips let through.
+      {{{"aht", "0"}}, "AHT (sec) is out of range (above 0). > 0"},
+      {{{"service-level", "100%"}},
+       "Service level (%) is out of range (0 to below 100). > 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.texts));
+    const CommandRun r = run(c.texts);
+    EXPECT_EQ(r.message, c.message);
+    if (c.message.empty()) EXPECT_EQ(output(r, c.output), c.text);
+  }
 }
 
 }  // namespace
