@@ -7,8 +7,9 @@
 //   zw_run_command(rules)  [page, command, name, text, name, text, ...]
 //                          -> 0, result the --json object; 1, result the
 //                             usage message
-//                          rules: 0 strict, kAsTyped and kDecimalComma added
-//                          for --as-typed and --decimal-comma
+//                          rules: 0 strict, kAsTyped, kDecimalComma and
+//                          kDecimalPoint added for --as-typed,
+//                          --decimal-comma and --decimal-point
 //   zw_press(page, button) [id, text, id, text, ...] (ids in decimal)
 //                          -> 0, result the page's calls (web/web_calls.h)
 //   zw_tables()            -> 0, result the page tables (web/site_tables.h)
@@ -57,11 +58,13 @@ namespace {
 
 constexpr int kAsTyped = 1;
 constexpr int kDecimalComma = 2;
+constexpr int kDecimalPoint = 4;
 
 ReadingRules RulesOf(int rules) {
   ReadingRules read;
   read.strict = (rules & kAsTyped) == 0;
   read.decimalComma = (rules & kDecimalComma) != 0;
+  read.decimalPoint = (rules & kDecimalPoint) != 0;
   return read;
 }
 

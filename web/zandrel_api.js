@@ -21,7 +21,10 @@
 // a field missing or empty, or a negative value is refused by name, with the
 // blanks around a text taken off first. {asTyped: true} reads every text as
 // the window does (--as-typed); {decimalComma: true} reads "1,5" as 1.5 and
-// writes the outputs with a comma (--decimal-comma).
+// writes the outputs with a comma (--decimal-comma); {decimalPoint: true}
+// reads "1.234" as 1.234 in a ';' table, which without either is refused as
+// a possible thousand (--decimal-point). A percent field takes "80%", and
+// staffing's times in seconds take "0:03:00".
 //   runCommand('erlang-b', 'lines', {traffic: '#N/A', desired: '1'})
 //     -> {outputs: {}, error: 'traffic "#N/A" is not a number',
 //         focus: 'traffic'}
@@ -144,7 +147,7 @@ function fieldPairs(fields) {
 }
 
 // The reading options as the rules argument of the WebAssembly calls.
-const kRuleBits = { asTyped: 1, decimalComma: 2 };
+const kRuleBits = { asTyped: 1, decimalComma: 2, decimalPoint: 4 };
 
 function readingRules(options) {
   let rules = 0;
@@ -156,6 +159,9 @@ function readingRules(options) {
       throw new TypeError(`option ${name} is true or false, not ${String(on)}`);
     }
     if (on) rules |= kRuleBits[name];
+  }
+  if ((rules & kRuleBits.decimalComma) && (rules & kRuleBits.decimalPoint)) {
+    throw new TypeError('only one of decimalComma and decimalPoint may be true');
   }
   return rules;
 }

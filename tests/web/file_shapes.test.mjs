@@ -48,7 +48,7 @@ const kFiles = [
       ['09:00', 'calls "TBD" is not a number'],
       ['09:30', 'calls "$1200" is not a number'],
       ['10:00', 'calls "1,234" is not a number'],
-      ['10:30', 'aht "3:00" is not a number'],
+      ['10:30', ['agents', '14']],  // 3:00 is 180 s
       ['11:00', 'aht "3m" is not a number'],
       ['', 'line 9: the row is empty'],
       // the header again (line 10) is no row, nor is the empty line 11
@@ -73,6 +73,41 @@ const kFiles = [
     ],
   },
   {
+    what: 'staffing: a percent sign, a fraction for a percentage, a duration in days, texts past what a double holds',
+    of: { page: 'staffing', keep: 'interval' }, fields: { 'answer-within': '20' }, delimiter: ',',
+    file: 'interval,calls,aht,service-level,shrinkage\n08:00,100,180,80%,30 %\n08:30,100,180,0.8,\n' +
+      '09:00,100,180,0.8%,\n09:30,100,0.00208333333333333,80,\n10:00,100,0:03:00,80,0.3\n' +
+      '10:30,1e400,180,80,\n11:00,100,180,&H10000000000000000,\n11:30,100,1e2.5,80,\n' +
+      '12:00,100,180,80,30\u00a0%\n',
+    rows: [
+      ['08:00', ['staff', '20']],
+      ['08:30', 'service-level 0.8 is 0.8 %: write 80 for 80 %, or 0.8% for 0.8 %'],
+      ['09:00', ['achieved-service-level', '38.961']],
+      ['09:30', 'aht 0.00208333 looks like a spreadsheet duration in days (180 s): write 180 or 0:03:00'],
+      ['10:00', ['staff', '15']],
+      ['10:30', 'calls 1e400 is too large'],
+      ['11:00', 'service-level &H10000000000000000 is too large'],
+      ['11:30', 'aht "1e2.5" is not a number'],
+      ['12:00', 'shrinkage "30\\u00a0%" is not a number'],
+    ],
+  },
+  {
+    what: 'erlang-b: a semicolon file without a decimal sign, "1.234" a thousand or not',
+    of: { page: 'erlang-b', command: 'blocking', delimiter: ';' }, fields: {}, delimiter: ';',
+    file: 'Traffic;lines\n1.234;5\n1.5;5\n&HFFFFFFFFFFFFFFFF;5\n',
+    rows: [
+      ['1.234', 'traffic "1.234" may be 1.234 or 1234: give --decimal-point or --decimal-comma'],
+      ['1.5', ['blocking', '1.418']],
+      ['&HFFFFFFFFFFFFFFFF', 'traffic &HFFFFFFFFFFFFFFFF is too large'],
+    ],
+  },
+  {
+    what: 'erlang-b: the same with the decimal point given',
+    of: { page: 'erlang-b', command: 'blocking', delimiter: ';' }, fields: {}, delimiter: ';', options: { decimalPoint: true },
+    file: 'Traffic;lines\n1.234;5\n',
+    rows: [['1.234', ['blocking', '0.695']]],
+  },
+  {
     what: 'staffing: the same shapes from tabs, with the form filling aht',
     of: { page: 'staffing', keep: 'interval' }, fields: { ...kStaffingForm, aht: '180' }, delimiter: '\t',
     file: 'interval\tcalls\r\n08:00\t#N/A\r\n08:30\t\t\r\n09:00\t100\r\n',
@@ -92,6 +127,7 @@ function cliWords({ of, fields, delimiter, options = {} }) {
     ...(of.keep ? [`--keep=${of.keep}`] : []),
     ...Object.entries(fields).map(([name, text]) => `--${name}=${text}`)];
   if (options.decimalComma) words.push('--decimal-comma');
+  if (options.decimalPoint) words.push('--decimal-point');
   const written = of.delimiter ?? ',';
   if (written !== ',' || delimiter !== ',') words.push(`--delimiter=${delimiter}`);
   return words;
@@ -207,9 +243,12 @@ test('a sweep\'s value texts and its refused ranges are zandrel-cli\'s', () => {
   }
 });
 
-test('reading options: only asTyped and decimalComma, true or false', () => {
+test('reading options: only asTyped, decimalComma and decimalPoint, true or false, one decimal sign', () => {
   assert.throws(() => zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { astyped: true }),
-    { name: 'TypeError', message: 'unknown option "astyped"; the options are asTyped, decimalComma' });
+    { name: 'TypeError', message: 'unknown option "astyped"; the options are asTyped, decimalComma, decimalPoint' });
+  assert.throws(() => zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' },
+    { decimalComma: true, decimalPoint: true }),
+  { name: 'TypeError', message: 'only one of decimalComma and decimalPoint may be true' });
   assert.throws(() => zandrel.planCsvTable({ page: 'erlang-b', command: 'lines' }, {}, ',', 'traffic\n1\n', { asTyped: 1 }),
     { name: 'TypeError', message: 'option asTyped is true or false, not 1' });
   assert.deepEqual(zandrel.runCommand('erlang-b', 'lines', { traffic: '10', desired: '1' }, { asTyped: false }),
