@@ -1,8 +1,8 @@
 #include "tables/staffing_slips.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "tables/duration_text.h"
 
@@ -16,13 +16,13 @@ constexpr double kSecondsPerDay = 86400;
 // 12 is "85", 179.99999999999997 with 6 is "180".
 std::string Rounded(double value, int digits, bool decimalComma) {
   char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::general, digits);
-  std::string text(buffer, written.ptr);
-  if (decimalComma) {
-    for (char& c : text) {
-      if (c == '.') c = ',';
-    }
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+  std::string text(buffer);
+  // Whatever decimal sign the C locale has.
+  for (char& c : text) {
+    const bool kept =
+        (c >= '0' && c <= '9') || c == 'e' || c == '-' || c == '+';
+    if (!kept) c = decimalComma ? ',' : '.';
   }
   return text;
 }

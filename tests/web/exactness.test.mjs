@@ -258,6 +258,25 @@ test('texts reach the commands in Windows-1252 and come back decoded', () => {
 // whole exactly where strict reading takes it, with each reader a command
 // reads a field by. The fields read before it hold "5", those after it "x",
 // so a text taken whole is refused there, before the command runs.
+// Whether strict reading takes a text as a number: where readText takes it
+// whole, but for its own rules beside the reader's grammar: a percent sign in
+// a percent field and a duration in staffing's times are taken, an exponent
+// that is no whole number and a "&H" or "&O" number with an exponent are not.
+function strictlyANumber(page, field, reader, text) {
+  const trimmed = text.replace(/^[ \t]+|[ \t]+$/g, '');
+  if (field.label.includes('%') && trimmed.endsWith('%')) {
+    const number = trimmed.slice(0, -1).replace(/[ \t]+$/, '');
+    return number !== '' && strictlyANumber(page, { label: '' }, reader, number);
+  }
+  if (page.name === 'staffing' && ['aht', 'answer-within', 'patience', 'asa-target'].includes(field.name) &&
+    /^(\d{1,9}:[0-5]\d|\d{1,9}):[0-5]\d(\.\d+)?$/.test(trimmed)) {
+    return true;
+  }
+  if (!zandrel.readText(reader, text).whole) return false;
+  const e = trimmed.search(/[eE]/);
+  return reader !== 'quantity' || e < 0 || !(trimmed.slice(e).includes('.') || trimmed.slice(0, e).includes('&'));
+}
+
 test('readText takes a text whole where strict reading does, for every reader of every field', () => {
   const random = seededRandom(0x4ead);
   for (const page of pages) {
@@ -273,7 +292,7 @@ test('readText takes a text whole where strict reading does, for every reader of
           if (/^[ \t]*$/.test(text)) continue;
           const result = zandrel.runCommand(page.name, command.name, { ...fields, [field.name]: text });
           const refused = result.focus === field.name && result.error !== null && result.error.startsWith(`${field.name} `) && result.error.endsWith(refusal);
-          assert.equal(zandrel.readText(reader, text).whole, !refused, `${page.name} ${command.name} ${field.name} ${JSON.stringify(text)}`);
+          assert.equal(strictlyANumber(page, field, reader, text), !refused, `${page.name} ${command.name} ${field.name} ${JSON.stringify(text)}`);
         }
       });
     }

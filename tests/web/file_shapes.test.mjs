@@ -153,8 +153,9 @@ test('real-file shapes: each row gives its error or its result, the table goes o
     const native = runCli(cli, cliWords({ ...shape, delimiter: shape.delimiter === '\t' ? ',' : shape.delimiter }), cliBytes);
     assert.ok(table.equals(native.stdout), `${shape.what}: differs from zandrel-cli\n${table}\n${native.stdout}`);
     const failed = shape.rows.filter(([, gives]) => typeof gives === 'string').length;
-    assert.equal(native.status, 1);
-    assert.equal(native.stderr.toString(), `zandrel-cli: ${failed} of ${shape.rows.length} rows have errors\n`);
+    assert.equal(native.status, failed > 0 ? 1 : 0);
+    assert.equal(native.stderr.toString(),
+      failed > 0 ? `zandrel-cli: ${failed} of ${shape.rows.length} rows have errors\n` : '');
   }
 });
 
