@@ -80,9 +80,13 @@ std::string SetDelimiter(Invocation& invocation, const std::string& text,
                          bool& given) {
   if (given) return "--delimiter is given twice";
   given = true;
+  if (EqualsAnyCase(text, "tab")) {
+    invocation.job.delimiter = '\t';
+    return {};
+  }
   if (text.size() != 1 ||
       std::string_view(",;|\t").find(text[0]) == std::string_view::npos) {
-    return "--delimiter must be one of , ; | or a tab";
+    return "--delimiter must be one of , ; | or tab";
   }
   invocation.job.delimiter = text[0];
   return {};
@@ -131,6 +135,9 @@ std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
   if (!invocation.job.keep.empty() && invocation.mode != OutputMode::kCsv) {
     return "--keep goes with --csv";
   }
+  if (!invocation.job.renames.empty() && invocation.mode != OutputMode::kCsv) {
+    return "--rename goes with --csv";
+  }
   return CheckJob(invocation.job, invocation.mode == OutputMode::kCsv);
 }
 
@@ -174,13 +181,15 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       *flag = true;
       continue;
     }
-    if (name == "keep" || name == "delimiter" || name == "jobs") {
+    if (name == "keep" || name == "rename" || name == "delimiter" ||
+        name == "jobs") {
       OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
       if (!value.found) {
         error = value.error;
         return;
       }
-      error = name == "keep" ? SetKeep(invocation, value.text)
+      error = name == "keep"     ? SetKeep(invocation, value.text)
+              : name == "rename" ? SetJobRename(invocation.job, value.text)
               : name == "jobs"
                   ? SetJobs(invocation, value.text, jobsGiven)
                   : SetDelimiter(invocation, value.text, delimiterGiven);

@@ -2,7 +2,8 @@
 //
 //   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--as-typed]
 //       [--decimal-comma] [--json | --csv | --sweep NAME=FROM:TO:STEP]
-//       [--jsonl] [--keep NAME[,NAME...]] [--delimiter CHAR] [--crlf]
+//       [--jsonl] [--keep NAME[,NAME...]] [--rename OLD=NEW]...
+//       [--delimiter CHAR|tab] [--crlf]
 //   zandrel-cli staffing [--FIELD TEXT]... [the same options]
 //   zandrel-cli [PAGE [COMMAND]] --help
 //   zandrel-cli --version

@@ -58,6 +58,9 @@ class CsvReader {
   long long RecordLine() const { return recordLine_; }
   // Why the record last returned is incomplete, or "".
   const std::string& RecordError() const { return recordError_; }
+  // The delimiter of the records after the one last returned (a first line
+  // "sep=;" names it).
+  void SetDelimiter(char delimiter) { delimiter_ = delimiter; }
 
  private:
   int NextByte();  // -1 at the end of the input

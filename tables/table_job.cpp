@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "tables/message_quote.h"
 #include "tables/table_pages.h"
@@ -22,18 +23,40 @@ int KeptIndex(const TableJob& job, std::string_view name) {
   return -1;
 }
 
-const FieldEntry* MissingRequiredField(
+std::vector<const FieldEntry*> MissingRequiredFields(
     const TableJob& job, const std::vector<const FieldEntry*>& columns) {
   const std::vector<const FieldEntry*> needed =
       job.rules.strict ? ReadFields(*job.page, *job.command)
                        : RequiredFields(*job.page);
+  std::vector<const FieldEntry*> missing;
   for (const FieldEntry* field : needed) {
     const bool given =
         field == job.sweepField || GivenAsOption(job, field) ||
         std::find(columns.begin(), columns.end(), field) != columns.end();
-    if (!given) return field;
+    if (!given) missing.push_back(field);
   }
-  return nullptr;
+  return missing;
+}
+
+std::string MissingFieldsReason(const TableJob& job,
+                                const std::vector<const FieldEntry*>& missing,
+                                bool withColumns) {
+  std::string reason = std::string(job.page->name) + " needs ";
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0) reason += i + 1 == missing.size() ? " and " : ", ";
+    reason += "--" + std::string(missing[i]->name);
+  }
+  if (!withColumns) return reason;
+  if (missing.size() == 1) {
+    return reason + " or a \"" + std::string(missing[0]->name) + "\" column";
+  }
+  return reason + ", or columns of those names";
+}
+
+std::string CommandWords(const TableJob& job) {
+  std::string words(job.page->name);
+  if (!IsStaffing(*job.page)) words += " " + std::string(job.command->name);
+  return words;
 }
 
 std::string CheckJob(const TableJob& job, bool csvRows) {
@@ -49,11 +72,17 @@ std::string CheckJob(const TableJob& job, bool csvRows) {
              std::string(swept->name) + "\"; sweeping it repeats one row";
     }
   }
-  if (csvRows) return {};
-  if (const FieldEntry* missing = MissingRequiredField(job, {})) {
-    return std::string(job.page->name) + " needs --" +
-           std::string(missing->name);
+  for (const ColumnRename& rename : job.renames) {
+    if (FindField(*job.page, rename.to) == nullptr &&
+        KeptIndex(job, rename.to) < 0) {
+      return "--rename " + QuotedForMessage(rename.from + "=" + rename.to) +
+             ": " + std::string(job.page->name) + " has no field " +
+             QuotedForMessage(rename.to) + " and --keep does not name it";
+    }
   }
+  if (csvRows) return {};
+  const std::vector<const FieldEntry*> missing = MissingRequiredFields(job, {});
+  if (!missing.empty()) return MissingFieldsReason(job, missing, false);
   return {};
 }
 
@@ -105,6 +134,25 @@ std::string SetJobKeep(TableJob& job, std::string_view text) {
     if (comma == text.size()) return {};
     start = comma + 1;
   }
+}
+
+std::string SetJobRename(TableJob& job, std::string_view text) {
+  // NEW is a name without "=", so the last one splits; OLD may hold one.
+  const std::size_t equals = text.rfind('=');
+  if (equals == std::string_view::npos || equals == 0 ||
+      equals + 1 == text.size()) {
+    return "--rename needs OLD=NEW";
+  }
+  ColumnRename rename{std::string(BlanksTrimmed(text.substr(0, equals))),
+                      std::string(BlanksTrimmed(text.substr(equals + 1)))};
+  if (rename.from.empty() || rename.to.empty()) return "--rename needs OLD=NEW";
+  for (const ColumnRename& given : job.renames) {
+    if (EqualsAnyCase(given.from, rename.from)) {
+      return "--rename names " + QuotedForMessage(rename.from) + " twice";
+    }
+  }
+  job.renames.push_back(std::move(rename));
+  return {};
 }
 
 std::string HelpPointer(const TableJob& job) {

@@ -16,6 +16,8 @@
 //   --traffic given and swept      -> "--traffic is given and also swept"
 //   erlang-b blocking, no lines    -> "erlang-b needs --lines" (a CSV's
 //                                      header may still give it)
+//   staffing --calls 100           -> "staffing needs --aht, --service-level
+//                                      and --answer-within"
 #ifndef ZANDREL_TABLES_TABLE_JOB_H_
 #define ZANDREL_TABLES_TABLE_JOB_H_
 
@@ -34,6 +36,12 @@ struct GivenField {
   std::string text;  // unchanged, as typed
 };
 
+// A CSV column read, and written, under another name: --rename "AHT (s)=aht".
+struct ColumnRename {
+  std::string from;  // the header's name, matched in any case
+  std::string to;    // a field's name or a kept name
+};
+
 struct TableJob {
   const PageEntry* page = nullptr;
   const CommandEntry* command = nullptr;
@@ -43,10 +51,11 @@ struct TableJob {
   SweepRange sweep;
   const FieldEntry* sweepField = nullptr;
   std::vector<std::string> keep;  // CSV columns carried unchanged
-  char delimiter = ',';           // of CSV in and out
-  bool crlf = false;              // CSV lines end in CRLF, not LF
-  bool jsonLines = false;         // rows as JSON objects, no header
-  int threads = 1;                // rows computed side by side
+  std::vector<ColumnRename> renames;
+  char delimiter = ',';    // of CSV in and out
+  bool crlf = false;       // CSV lines end in CRLF, not LF
+  bool jsonLines = false;  // rows as JSON objects, no header
+  int threads = 1;         // rows computed side by side
 };
 
 // Whether the job's fields give the field.
@@ -56,12 +65,26 @@ bool GivenAsOption(const TableJob& job, const FieldEntry* field);
 //   keep {interval, Queue}: "Interval" -> 0, "queue" -> 1, "calls" -> -1
 int KeptIndex(const TableJob& job, std::string_view name);
 
-// The first field the command needs that neither a given field, the swept
-// field nor one of the CSV columns gives; nullptr when none is missing.
-// Read strictly, every field the command reads but staffing's optional
-// ones; read as typed, staffing's required inputs only.
-const FieldEntry* MissingRequiredField(
+// The fields the command needs that neither a given field, the swept field
+// nor one of the CSV columns gives, in the order it reads them. Read
+// strictly, every field the command reads but staffing's optional ones; read
+// as typed, staffing's required inputs only.
+std::vector<const FieldEntry*> MissingRequiredFields(
     const TableJob& job, const std::vector<const FieldEntry*>& columns);
+
+// What a job lacking those fields says; withColumns where a CSV header could
+// have given them:
+//   {lines}                         -> "erlang-b needs --lines"
+//   {lines}, withColumns            -> "erlang-b needs --lines or a \"lines\"
+//                                       column"
+//   {aht, service-level}, withColumns
+//     -> "staffing needs --aht and --service-level, or columns of those names"
+std::string MissingFieldsReason(const TableJob& job,
+                                const std::vector<const FieldEntry*>& missing,
+                                bool withColumns);
+
+// "erlang-b lines", or "staffing" for staffing's one command.
+std::string CommandWords(const TableJob& job);
 
 // The rules above, for a job whose page and command are set; "" when the job
 // holds. With csvRows the header may still give a missing field.
@@ -81,12 +104,16 @@ std::string CheckJob(const TableJob& job, bool csvRows);
 //     -> "erlang-b has no field \"recall\" to sweep"
 //   SetJobKeep(job, "interval,queue")       -> "" (two kept names)
 //   SetJobKeep(job, "site,,date")           -> "--keep needs NAME[,NAME...]"
+//   SetJobRename(job, "AHT (s)=aht")        -> "" (from "AHT (s)" to aht)
+//   SetJobRename(job, "AHT (s)")            -> "--rename needs OLD=NEW"
+// CheckJob then holds that each NEW is a field of the page or a kept name.
 std::string SetJobCommand(TableJob& job, std::string_view page,
                           std::string_view command);
 std::string FindNewField(const TableJob& job, std::string_view name,
                          const FieldEntry*& field);
 std::string SetJobSweep(TableJob& job, std::string_view text);
 std::string SetJobKeep(TableJob& job, std::string_view text);
+std::string SetJobRename(TableJob& job, std::string_view text);
 
 // "zandrel-cli erlang-b lines --help", as far as page and command are known.
 std::string HelpPointer(const TableJob& job);

@@ -75,6 +75,13 @@ bool EqualsAnyCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string_view BlanksTrimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 const FieldEntry* FindFieldAnyCase(const PageEntry& page,
                                    std::string_view name) {
   for (const FieldEntry& field : page.fields) {

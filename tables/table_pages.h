@@ -49,6 +49,9 @@ const FieldEntry* FindFieldAnyCase(const PageEntry& page,
                                    std::string_view name);
 bool EqualsAnyCase(std::string_view a, std::string_view b);
 
+// The text without the blanks (spaces, tabs) around it: " calls\t" -> "calls".
+std::string_view BlanksTrimmed(std::string_view text);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_TABLES_TABLE_PAGES_H_

@@ -240,13 +240,19 @@ bool WriteBatch(const RowBatch& batch, const TextSink& sink,
 
 struct CsvTable::State {
   State(const TableJob& given, CsvSource source, char inputDelimiter)
-      : job(given), reader(DecodedInput(std::move(source)), inputDelimiter) {
-    // The semicolon is the delimiter where the comma is the decimal sign.
-    job.rules.pointMayGroup = inputDelimiter == ';' &&
-                              !job.rules.decimalComma &&
+      : job(given),
+        inputDelimiter(inputDelimiter),
+        reader(DecodedInput(std::move(source)), inputDelimiter) {
+    UseInputDelimiter(inputDelimiter);
+  }
+  // The semicolon is the delimiter where the comma is the decimal sign.
+  void UseInputDelimiter(char delimiter) {
+    inputDelimiter = delimiter;
+    job.rules.pointMayGroup = delimiter == ';' && !job.rules.decimalComma &&
                               !job.rules.decimalPoint;
   }
   TableJob job;
+  char inputDelimiter;  // unless a first line "sep=X" names another
   CsvReader reader;
   TableLayout layout;
   std::vector<std::string> record;
@@ -321,13 +327,28 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
     case CsvStatus::kRecord:
       break;
   }
+  if (const char sep =
+          state.reader.RecordError().empty()
+              ? SepLineDelimiter(state.record, state.inputDelimiter)
+              : 0) {
+    state.reader.SetDelimiter(sep);
+    state.UseInputDelimiter(sep);
+    switch (state.reader.Next(state.record)) {
+      case CsvStatus::kEnd:
+        return InputError("CSV input has no header after its sep= line");
+      case CsvStatus::kError:
+        return InputError("CSV input, " + state.reader.Error());
+      case CsvStatus::kRecord:
+        break;
+    }
+  }
   if (!state.reader.RecordError().empty()) {
     return InputError("CSV header, " + state.reader.RecordError());
   }
-  std::vector<const FieldEntry*> inputs;
-  const std::string headerError = ReadHeader(state.job, state.record, inputs);
+  HeaderColumns columns;
+  const std::string headerError = ReadHeader(state.job, state.record, columns);
   if (!headerError.empty()) return InputError(headerError);
-  state.layout = MakeLayout(state.job, inputs, state.record);
+  state.layout = MakeLayout(state.job, columns.inputs, columns.names);
   state.header = state.record;
 
   ChunkedWriter writer(sink);

@@ -8,6 +8,7 @@
 
 #include "tables/csv.h"
 #include "tables/input_encoding.h"
+#include "tables/table_header.h"
 #include "tables/table_job.h"
 #include "tables/table_pages.h"
 #include "tables/table_run.h"
@@ -51,6 +52,11 @@ TableShape ShapeOf(const std::string& bytes, char delimiter) {
   CsvReader reader(DecodedInput(SourceOver(bytes, at)), delimiter);
   TableShape shape;
   if (reader.Next(shape.header) != CsvStatus::kRecord) return shape;
+  if (const char sep = SepLineDelimiter(shape.header, delimiter)) {
+    reader.SetDelimiter(sep);
+    shape.header.clear();
+    if (reader.Next(shape.header) != CsvStatus::kRecord) return shape;
+  }
   std::vector<std::string> record;
   while (reader.Next(record) == CsvStatus::kRecord) ++shape.rows;
   return shape;
@@ -59,8 +65,13 @@ TableShape ShapeOf(const std::string& bytes, char delimiter) {
 // Whether the header has a column read as the field (not a kept one).
 bool HasFieldColumn(const TableJob& job, const std::vector<std::string>& header,
                     std::string_view field) {
-  for (const std::string& name : header) {
-    if (KeptIndex(job, name) < 0 && EqualsAnyCase(name, field)) return true;
+  const FieldEntry* entry = FindField(*job.page, field);
+  for (const std::string& cell : header) {
+    const std::string_view name = ColumnName(job, cell);
+    if (entry != nullptr && KeptIndex(job, name) < 0 &&
+        HeaderField(*job.page, name) == entry) {
+      return true;
+    }
   }
   return false;
 }

@@ -39,10 +39,9 @@ NamedCall RunNamedCommand(
     }
     job.fields.push_back({field, text});
   }
-  if (const FieldEntry* missing = MissingRequiredField(job, {})) {
-    return UsageCall(
-        std::string(job.page->name) + " needs --" + std::string(missing->name),
-        job);
+  const std::vector<const FieldEntry*> missing = MissingRequiredFields(job, {});
+  if (!missing.empty()) {
+    return UsageCall(MissingFieldsReason(job, missing, false), job);
   }
   // A text that passes strict reading is ASCII, the same in both encodings,
   // so strictly the texts stay UTF-8 and a refusal quotes them as given, as
