@@ -479,7 +479,11 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
     const char* message;
   } cases[] = {
       {StaffingTable(""), "date,calls\n1,2\n",
-       "zandrel-cli: CSV header: staffing has no field \"date\"\n"
+       "zandrel-cli: CSV header: staffing has no field \"date\"; staffing "
+       "reads calls, interval-minutes, aht, service-level, answer-within, "
+       "max-occupancy, shrinkage, patience, max-abandoned, asa-target, "
+       "what-if-agents (--rename maps a column to one, --keep carries it "
+       "unchanged)\n"
        "Try 'zandrel-cli staffing --help'.\n"},
       {StaffingTable(""), "",
        "zandrel-cli: CSV input is empty; its first row must name fields\n"

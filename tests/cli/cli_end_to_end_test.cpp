@@ -398,46 +398,38 @@ struct TableOracle {
            std::to_string(rows) + " rows have errors\n";
   }
 
+  bool IsOutput(const std::string& name) const {
+    for (const std::string& output : commandOutputs) {
+      if (output == name) return true;
+    }
+    return false;
+  }
+
+  // A column named like an output is kept, and written as "NAME (kept)".
   std::string Header() const {
     std::string line;
-    for (const std::string& column : columns) line += column + ",";
-    for (const std::string& output : commandOutputs) {
-      bool isColumn = false;
-      for (const std::string& column : columns) isColumn |= column == output;
-      if (!isColumn) line += output + ",";
+    for (const std::string& column : columns) {
+      line += column + (IsOutput(column) ? " (kept)," : ",");
     }
+    for (const std::string& output : commandOutputs) line += output + ",";
     return line + "error\n";
   }
 
   std::string Row(const std::vector<std::string>& values) const {
     Texts texts = constants;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      texts.emplace_back(columns[i], values[i]);
+      if (!IsOutput(columns[i])) texts.emplace_back(columns[i], values[i]);
     }
     const Shown shown = Press(page, run, texts);
     failedRows += shown.failed ? 1 : 0;
-    const auto outputText = [&](const std::string& name) {
-      for (const auto& [output, text] : shown.outputs) {
-        if (output->name == name) return text;
-      }
-      return std::string();
-    };
-    const auto isOutput = [&](const std::string& name) {
-      for (const std::string& output : commandOutputs) {
-        if (output == name) return true;
-      }
-      return false;
-    };
     std::string line;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      line +=
-          CsvField(isOutput(columns[i]) ? outputText(columns[i]) : values[i]) +
-          ",";
-    }
+    for (const std::string& value : values) line += CsvField(value) + ",";
     for (const std::string& output : commandOutputs) {
-      bool isColumn = false;
-      for (const std::string& column : columns) isColumn |= column == output;
-      if (!isColumn) line += CsvField(outputText(output)) + ",";
+      std::string text;
+      for (const auto& [entry, shownText] : shown.outputs) {
+        if (entry->name == output) text = shownText;
+      }
+      line += CsvField(text) + ",";
     }
     return line + CsvField(shown.message) + "\n";
   }
@@ -468,7 +460,9 @@ TEST(CliCsvTest, EachRowIsWhatThePageShows) {
   EXPECT_EQ(result.out, expected);
 }
 
-TEST(CliCsvTest, AnOutputNamedLikeAColumnTakesIt) {
+// A column named like an output is refused (the usage errors), and kept
+// with --keep beside the output the command computes.
+TEST(CliCsvTest, AColumnNamedLikeAnOutputIsKeptBesideIt) {
   struct Case {
     TableOracle oracle;
     std::string command;
@@ -492,10 +486,10 @@ TEST(CliCsvTest, AnOutputNamedLikeAColumnTakesIt) {
       {{"extended-erlang-b",
         ExtendedErlangBLinesCommand,
         {"blocking", "lines"},
-        {"traffic"},
+        {"lines", "traffic"},
         {{"desired", "5"}, {"recall", "50"}}},
        "lines",
-       {{"100"}, {"1e19"}}},
+       {{"7", "100"}, {"", "1e19"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.oracle.page + " " + c.command);
@@ -514,6 +508,7 @@ TEST(CliCsvTest, AnOutputNamedLikeAColumnTakesIt) {
     }
     args.push_back("--csv");
     args.push_back("--as-typed");
+    args.push_back("--keep=" + c.command);
     const ChildResult result = RunProgram(kCli, args, input);
     EXPECT_EQ(result.exitCode, c.oracle.Status());
     EXPECT_EQ(result.out, expected);
@@ -755,14 +750,6 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "traffic\n10\n",
        "--keep site: the CSV header has no such column",
        "zandrel-cli erlang-b lines --help"},
-      {{"erlang-b", "lines", "--csv", "--keep", "Lines"},
-       "traffic,lines\n10,5\n",
-       "--keep Lines: an output column has that name",
-       "zandrel-cli erlang-b lines --help"},
-      {{"erlang-b", "lines", "--csv", "--keep", "error"},
-       "traffic,error\n10,5\n",
-       "--keep error: an output column has that name",
-       "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv", "--keep", "site"},
        "site,traffic,SITE\n",
        "CSV header: \"SITE\" appears twice",
@@ -773,11 +760,11 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv", "--delimiter", ";;"},
        "",
-       "--delimiter must be one of , ; | or a tab",
+       "--delimiter must be one of , ; | or tab",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv", "--delimiter="},
        "",
-       "--delimiter must be one of , ; | or a tab",
+       "--delimiter must be one of , ; | or tab",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv", "--delimiter", ";", "--delimiter=,"},
        "",
@@ -795,12 +782,91 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
       // With --delimiter ';' a comma is no delimiter.
       {{"erlang-b", "lines", "--csv", "--delimiter", ";"},
        "traffic,desired\n",
-       "CSV header: erlang-b has no field \"traffic,desired\"",
+       "CSV header: erlang-b has no field \"traffic,desired\"; erlang-b "
+       "lines reads desired, traffic (--rename maps a column to one, --keep "
+       "carries it unchanged)",
        "zandrel-cli erlang-b lines --help"},
+      // Every missing field at once.
       {{"staffing", "--calls", "100"},
        "",
-       "staffing needs --aht",
+       "staffing needs --aht, --service-level and --answer-within",
        "zandrel-cli staffing --help"},
+      {{"staffing", "--csv", "--service-level", "80"},
+       "calls\n100\n",
+       "staffing needs --aht and --answer-within, or columns of those names",
+       "zandrel-cli staffing --help"},
+      // A column the command computes is no input.
+      {{"erlang-b", "lines", "--csv", "--desired", "1"},
+       "traffic,lines\n10,15\n",
+       "CSV header: lines is what erlang-b lines computes: rename the column, "
+       "or keep it with --keep lines",
+       "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "blocking", "--csv", "--lines", "15"},
+       "traffic,Blocking:B(%)\n10,3\n",
+       "CSV header: \"Blocking:B(%)\" is what erlang-b blocking computes: "
+       "rename the column, or keep it with --keep \"Blocking:B(%)\"",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-c", "lines", "--csv", "--desired-waiting", "20"},
+       "traffic,n\n10,12\n",
+       "CSV header: n is what erlang-c lines computes: rename the column, or "
+       "keep it with --keep n",
+       "zandrel-cli erlang-c lines --help"},
+      {{"staffing", "--csv", "--aht", "180", "--service-level", "80",
+        "--answer-within", "20"},
+       "calls,agents,error\n100,14,\n",
+       "CSV header: agents is what staffing computes: rename the column, or "
+       "keep it with --keep agents",
+       "zandrel-cli staffing --help"},
+      // A label is its field's name, so it may not repeat the field.
+      {{"staffing", "--csv", "--service-level", "80", "--answer-within", "20"},
+       "calls,aht,AHT (sec)\n",
+       "CSV header: \"AHT (sec)\" appears twice",
+       "zandrel-cli staffing --help"},
+      {{"staffing", "--csv", "--aht", "180", "--service-level", "80",
+        "--answer-within", "20"},
+       "calls, AHT (SEC) \n",
+       "CSV header: \"AHT (SEC)\" is also given as --aht",
+       "zandrel-cli staffing --help"},
+      {{"erlang-b", "blocking", "--csv", "--rename", "Offered=traffic"},
+       "lines\n15\n",
+       "--rename \"Offered=traffic\": the CSV header has no such column",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--csv", "--rename", "Offered=offered"},
+       "",
+       "--rename \"Offered=offered\": erlang-b has no field \"offered\" and "
+       "--keep does not name it",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--csv", "--rename", "Offered"},
+       "",
+       "--rename needs OLD=NEW",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--csv", "--rename", "a=traffic", "--rename",
+        "A =lines"},
+       "",
+       "--rename names \"A\" twice",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--rename", "a=traffic", "--sweep",
+        "traffic=1:2:1"},
+       "",
+       "--rename goes with --csv",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--csv", "--rename", "a=traffic"},
+       "A,b\n",
+       "CSV header: erlang-b has no field \"b\"; erlang-b blocking reads "
+       "traffic, lines (--rename maps a column to one, --keep carries it "
+       "unchanged)",
+       "zandrel-cli erlang-b blocking --help"},
+      {{"erlang-b", "blocking", "--csv", "--lines", "5"},
+       "sep=;\n",
+       "CSV input has no header after its sep= line",
+       "zandrel-cli erlang-b blocking --help"},
+      // A sep= line names the delimiter of what follows, not of itself.
+      {{"erlang-b", "blocking", "--csv", "--lines", "5"},
+       "sep=;\ntraffic,lines\n",
+       "CSV header: erlang-b has no field \"traffic,lines\"; erlang-b "
+       "blocking reads traffic, lines (--rename maps a column to one, --keep "
+       "carries it unchanged)",
+       "zandrel-cli erlang-b blocking --help"},
       {{"staffing", "--sweep", "calls=0:10:1", "--aht", "180",
         "--service-level", "80"},
        "",
@@ -814,7 +880,10 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
       {{"staffing", "--csv", "--aht", "180", "--service-level", "80",
         "--answer-within", "20"},
        "calls,queue\n100,sales\n",
-       "CSV header: staffing has no field \"queue\"",
+       "CSV header: staffing has no field \"queue\"; staffing reads calls, "
+       "interval-minutes, aht, service-level, answer-within, max-occupancy, "
+       "shrinkage, patience, max-abandoned, asa-target, what-if-agents "
+       "(--rename maps a column to one, --keep carries it unchanged)",
        "zandrel-cli staffing --help"},
       {{"staffing", "lines"},
        "",
@@ -830,7 +899,9 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv"},
        "traffic,speed\n1,2\n",
-       "CSV header: erlang-b has no field \"speed\"",
+       "CSV header: erlang-b has no field \"speed\"; erlang-b lines reads "
+       "desired, traffic (--rename maps a column to one, --keep carries it "
+       "unchanged)",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv"},
        "traffic,traffic\n",
@@ -839,15 +910,23 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
       // A name is quoted whole, every byte shown, the quote closed.
       {{"erlang-b", "lines", "--csv"},
        "traf\0fic\n10\n"s,
-       "CSV header: erlang-b has no field \"traf\\0fic\"",
+       "CSV header: erlang-b has no field \"traf\\0fic\"; erlang-b lines reads "
+       "desired, traffic (--rename maps a column to one, --keep carries it "
+       "unchanged)",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv"},
        "traffic,\"\"\"date\"\"\tday\x01\"\n",
-       "CSV header: erlang-b has no field \"\\\"date\\\"\\tday\\x01\"",
+       "CSV header: erlang-b has no field \"\\\"date\\\"\\tday\\x01\"; "
+       "erlang-b lines reads "
+       "desired, traffic (--rename maps a column to one, --keep carries it "
+       "unchanged)",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv"},
        "traffic,caf\xE9\n",
-       "CSV header: erlang-b has no field \"caf\xC3\xA9\"",
+       "CSV header: erlang-b has no field \"caf\xC3\xA9\"; erlang-b lines "
+       "reads "
+       "desired, traffic (--rename maps a column to one, --keep carries it "
+       "unchanged)",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv", "--keep", "caf\xC3\xA9"},
        "traffic,CAF\xC3\xA9,caf\xC3\xA9\n",
@@ -856,12 +935,16 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
       // Excel's "Unicode text": UTF-16 LE with its mark, tabs between.
       {{"erlang-b", "lines", "--csv", "--delimiter", "\t"},
        "\xFF\xFEt\0r\0a\0f\0f\0i\0c\0\t\0d\0a\0t\0e\0\r\0\n\0"s,
-       "CSV header: erlang-b has no field \"date\"",
+       "CSV header: erlang-b has no field \"date\"; erlang-b lines reads "
+       "desired, traffic (--rename maps a column to one, --keep carries it "
+       "unchanged)",
        "zandrel-cli erlang-b lines --help"},
       // Bytes as they came when the mark is missing.
       {{"erlang-b", "lines", "--csv"},
        "t\0r\0\n\0"s,
-       "CSV header: erlang-b has no field \"t\\0r\\0\"",
+       "CSV header: erlang-b has no field \"t\\0r\\0\"; erlang-b lines reads "
+       "desired, traffic (--rename maps a column to one, --keep carries it "
+       "unchanged)",
        "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--desired", "1", "--csv"},
        "desired\n1\n",
@@ -1025,12 +1108,9 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
       }
       return !chunk.empty();
     };
-    const StreamedChild child =
-        RunProgramStreaming(kCli,
-                            {"erlang-b", "blocking", "--csv", "--jobs",
-                             std::to_string(jobs)},
-                            outPath,
-                            nextChunk, {asanOptions});
+    const StreamedChild child = RunProgramStreaming(
+        kCli, {"erlang-b", "blocking", "--csv", "--jobs", std::to_string(jobs)},
+        outPath, nextChunk, {asanOptions});
     if (child.exitCode != 0 || !child.err.empty()) {
       failure = "exit " + std::to_string(child.exitCode) + " " + child.err;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "tests/utf16_bytes.h"
 
 namespace zandrel {
 namespace {
@@ -181,6 +182,116 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
         "--crlf"},
        "",
        "traffic,blocking,lines,error\r\n1,0.307,5,\r\n2,0.344,7,\r\n",
+       "",
+       0},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ChildResult result = RunProgram(kCli, c.args, c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+  }
+}
+
+// Columns as planners name them: each file shape or option with the table it
+// makes.
+TEST(RealFilesTest, ColumnsAsPlannersNameThem) {
+  const std::vector<std::string> kStaffingRules = {
+      "staffing", "--csv", "--service-level", "80", "--answer-within", "20"};
+  const std::string kStaffingOutputs =
+      "traffic,agents,achieved-service-level,waiting,abandoned,asa,"
+      "queue-length,occupancy,staff,error\n";
+  const std::string kHundredCalls =
+      "10.000,14,88.835,17.413,,7.836,0.435,71.429,,\n";
+  const FileCase cases[] = {
+      {"a header with blanks around its names, and the page's label for aht",
+       kStaffingRules, "calls ,\t AHT (sec)\n100,180\n",
+       "calls ,\t AHT (sec)," + kStaffingOutputs + "100,180," + kHundredCalls,
+       "", 0},
+      {"labels in any case on Erlang C",
+       {"erlang-c", "wait-time", "--csv"},
+       "A (ERL),n,h (sec)\n10,13,180\n",
+       "A (ERL),n,h (sec),waiting,queue-length,wait-time,error\n"
+       "10,13,180,28.527,0.951,17.116,\n",
+       "",
+       0},
+      {"any other name mapped with --rename, written as the field it is",
+       With(kStaffingRules,
+            {"--rename", "AHT (s)=aht", "--rename=Offered=calls"}),
+       "offered,AHT (s)\n100,180\n",
+       "calls,aht," + kStaffingOutputs + "100,180," + kHundredCalls, "", 0},
+      {"a column renamed to a kept name",
+       With(kStaffingRules,
+            {"--aht", "180", "--keep", "slot", "--rename", "Time slot=slot"}),
+       "Time slot,calls\n08:00,100\n",
+       "slot,calls," + kStaffingOutputs + "08:00,100," + kHundredCalls, "", 0},
+      {"Excel's sep= line names the delimiter and is no row",
+       {"erlang-b", "blocking", "--csv"},
+       "sep=;\r\nTraffic;Lines\r\n10;15\r\n",
+       "Traffic,Lines,blocking,error\n10,15,3.650,\n",
+       "",
+       0},
+      {"a sep= line of the delimiter given, in another case",
+       {"erlang-b", "blocking", "--csv", "--delimiter", "|"},
+       "SEP=|\ntraffic|lines\n10|15\n",
+       "traffic|lines|blocking|error\n10|15|3.650|\n",
+       "",
+       0},
+      {"two exports joined with cat, the second with its BOM and sep= line",
+       {"erlang-b", "blocking", "--csv"},
+       "\xEF\xBB\xBFsep=;\r\ntraffic;lines\r\n10;15\r\n"
+       "\xEF\xBB\xBFsep=;\r\n\xEF\xBB\xBFTRAFFIC;lines \r\n1;5\r\n",
+       "traffic,lines,blocking,error\n10,15,3.650,\n1,5,0.307,\n",
+       "",
+       0},
+      {"two UTF-8 files joined with cat, each with its BOM",
+       {"erlang-b", "blocking", "--csv"},
+       "\xEF\xBB\xBFtraffic,lines\n10,15\n\xEF\xBB\xBFtraffic,lines\n1,5\n",
+       "traffic,lines,blocking,error\n10,15,3.650,\n1,5,0.307,\n",
+       "",
+       0},
+      {"two Unicode-text exports joined with cat",
+       {"erlang-b", "blocking", "--csv", "--delimiter", "tab"},
+       Utf16WithMark(u"traffic\tlines\r\n10\t15\r\n", true) +
+           Utf16WithMark(u"traffic\tlines\r\n1\t5\r\n", true),
+       "traffic\tlines\tblocking\terror\n10\t15\t3.650\t\n1\t5\t0.307\t\n",
+       "",
+       0},
+      {"a text that only looks like the header is a row",
+       {"erlang-b", "blocking", "--csv"},
+       "traffic,lines\nx traffic,lines\n",
+       "traffic,lines,blocking,error\n"
+       "x traffic,lines,,\"traffic \"\"x traffic\"\" is not a number\"\n",
+       "zandrel-cli: 1 of 1 rows have errors\n",
+       1},
+      {"the word tab as the delimiter, in any case",
+       {"erlang-b", "blocking", "--csv", "--delimiter=TAB"},
+       "traffic\tlines\n10\t15\n",
+       "traffic\tlines\tblocking\terror\n10\t15\t3.650\t\n",
+       "",
+       0},
+      {"the planner's own lines kept beside the lines computed",
+       {"erlang-b", "lines", "--csv", "--desired", "1", "--keep", "Lines"},
+       "traffic,Lines\n10,15\n10,99\n",
+       "traffic,Lines (kept),blocking,lines,error\n10,15,0.714,18,\n"
+       "10,99,0.714,18,\n",
+       "",
+       0},
+      {"a kept name that is taken as well gets (kept) again",
+       {"erlang-b", "lines", "--csv", "--desired", "1", "--keep",
+        "lines,lines (kept),error"},
+       "traffic,lines,lines (kept),error\n10,15,x,y\n",
+       "traffic,lines (kept) (kept),lines (kept),error (kept),blocking,lines,"
+       "error\n10,15,x,y,0.714,18,\n",
+       "",
+       0},
+      {"a kept output's label is no name the output has",
+       {"erlang-b", "lines", "--csv", "--desired", "1", "--jsonl", "--keep",
+        "Lines:n"},
+       "traffic,Lines:n\n10,15\n",
+       "{\"traffic\": \"10\", \"Lines:n (kept)\": \"15\", \"blocking\": "
+       "\"0.714\", \"lines\": \"18\", \"error\": null}\n",
        "",
        0},
   };
