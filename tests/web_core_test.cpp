@@ -429,6 +429,12 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
        "Try 'zandrel-cli staffing --help'.\n"},
       {"interval\tcalls\n00:00\t12\nINTERVAL\tCALLS\n01:00\t5\n",
        "interval,calls\n00:00,12\nINTERVAL,CALLS\n01:00,5\n", 3, ""},
+      // Excel's sep= line, names with blanks, a second header with its BOM.
+      {"sep=\t\ninterval\t calls \n00:00\t12\n\xEF\xBB\xBFinterval\tcalls\n"
+       "01:00\t5\n",
+       "sep=,\ninterval, calls \n00:00,12\n\xEF\xBB\xBFinterval,calls\n"
+       "01:00,5\n",
+       3, ""},
   };
   for (const auto& c : cases) {
     const TablePlan plan =
@@ -472,6 +478,22 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
   }
 }
 
+// A column under the page's label is its field's, so the form does not fill
+// that field: the table is zandrel-cli's without the option.
+TEST(CsvTableCallsTest, ALabelColumnTakesTheFieldFromTheForm) {
+  const std::vector<std::pair<std::string, std::string>> form = {
+      {"aht", "240"}, {"service-level", "80"}, {"answer-within", "20"}};
+  const char* table = "calls,AHT (sec)\n100,180\n";
+  const TablePlan plan = PlanCsvTable(StaffingTable(""), form, ',', table);
+  ASSERT_TRUE(plan.ok) << plan.message;
+  const CsvTablePiece piece = CsvTableRows(5);
+  EXPECT_TRUE(piece.done);
+  EXPECT_EQ(piece.csv, CliCsv({"staffing", "--csv", "--service-level=80",
+                               "--answer-within=20"},
+                              table));
+  EXPECT_NE(piece.csv.find("\n100,180,10.000,14,"), std::string::npos);
+}
+
 TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
   const struct {
     CsvTableOf of;
@@ -492,7 +514,12 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
        "zandrel-cli: --keep queue: the CSV header has no such column\n"
        "Try 'zandrel-cli staffing --help'.\n"},
       {StaffingTable("interval"), "interval\n30\n",
-       "zandrel-cli: staffing needs --calls or a \"calls\" column\n"
+       "zandrel-cli: staffing needs --calls, --aht, --service-level and "
+       "--answer-within, or columns of those names\n"
+       "Try 'zandrel-cli staffing --help'.\n"},
+      {StaffingTable(""), "calls,agents\n30,5\n",
+       "zandrel-cli: CSV header: agents is what staffing computes: rename the "
+       "column, or keep it with --keep agents\n"
        "Try 'zandrel-cli staffing --help'.\n"},
   };
   for (const auto& c : cases) {
