@@ -1,8 +1,8 @@
 // --csv and --sweep: one calculation per row, streamed row by row.
 //
-// The output columns are the input columns as given, then each output of the
-// command that is not already a column, then "error". An output named like an
-// input column takes that column, as the command overwrites that field.
+// The output columns are the input columns, then each output of the
+// command, then "error"; tables/table_header.h reads the header (and refuses
+// a column named like an output unless it is kept).
 // A row whose command shows a message gets it in "error" and empty outputs.
 // The field options fill the fields that are not columns, the same in every
 // row; a column may not repeat an option.
@@ -17,11 +17,13 @@
 //     -> traffic,lines,blocking,error\n
 //        1e19,5,,Offerd Traffic Overflow.\n
 //
-// Header names match fields without regard to case. A --keep column is
+// Header names match fields (or their labels) without regard to case, the
+// blanks around them aside, and a first line "sep=;" sets the delimiter
+// read. A --keep column is
 // carried through unchanged and never read as a field; a text refused by
 // the reading rules gives that row's "error", as does a record with another
 // field count than the header or with no values, and the table goes on; a
-// line equal to the header is skipped; --crlf ends lines in CRLF; --jsonl
+// line equal to the header (with or without a BOM) is skipped; --crlf ends lines in CRLF; --jsonl
 // writes each row as a JSON object with the same names and no header;
 // --delimiter replaces the comma in and out.
 //   erlang-b blocking --csv --keep site --lines 15 --jsonl,
