@@ -23,8 +23,9 @@
 // carried through unchanged and never read as a field; a text refused by
 // the reading rules gives that row's "error", as does a record with another
 // field count than the header or with no values, and the table goes on; a
-// line equal to the header (with or without a BOM) is skipped; --crlf ends lines in CRLF; --jsonl
-// writes each row as a JSON object with the same names and no header;
+// line equal to the header (with or without a BOM) is skipped; --crlf ends
+// lines in CRLF; --jsonl writes each row as a JSON object with the same names
+// and no header;
 // --delimiter replaces the comma in and out.
 //   erlang-b blocking --csv --keep site --lines 15 --jsonl,
 //   input "Traffic,site\n10,north\n"
