@@ -117,6 +117,23 @@ const kFiles = [
       ['09:00', ['agents', '14']],
     ],
   },
+  {
+    what: 'staffing: Excel\'s sep= line, names with blanks and labels, a second header with its BOM',
+    of: { page: 'staffing', keep: 'interval' }, fields: kStaffingForm, delimiter: ',',
+    file: 'sep=;\r\nInterval;Calls ; AHT (sec)\r\n08:00;100;180\r\n08:30;#N/A;180\r\n' +
+      '\xEF\xBB\xBFinterval;calls;aht (SEC)\r\n09:00;100;180\r\n',
+    rows: [
+      ['08:00', ['agents', '14']],
+      ['08:30', 'calls "#N/A" is not a number'],
+      ['09:00', ['agents', '14']],
+    ],
+  },
+  {
+    what: 'erlang-b: the planner\'s own lines kept beside the lines computed',
+    of: { page: 'erlang-b', command: 'lines', keep: 'lines' }, fields: { desired: '1' }, delimiter: ',',
+    file: 'traffic,lines\n10,15\n-10,99\n',
+    rows: [['10', ['lines', '18']], ['-10', 'traffic -10 is below 0']],
+  },
 ];
 
 // The words zandrel-cli needs for the same job: its page and command, the
@@ -157,6 +174,38 @@ test('real-file shapes: each row gives its error or its result, the table goes o
     assert.equal(native.stderr.toString(),
       failed > 0 ? `zandrel-cli: ${failed} of ${shape.rows.length} rows have errors\n` : '');
   }
+});
+
+test('a refused header gives zandrel-cli\'s message', () => {
+  const kHint = '(--rename maps a column to one, --keep carries it unchanged)';
+  const cases = [
+    [{ page: 'erlang-b', command: 'lines' }, { desired: '1' }, 'traffic,lines\n10,15\n',
+      'CSV header: lines is what erlang-b lines computes: rename the column, or keep it with --keep lines'],
+    [{ page: 'erlang-b', command: 'lines' }, { desired: '1' }, 'traffic,Lines (kept)\n10,15\n',
+      `CSV header: erlang-b has no field "Lines (kept)"; erlang-b lines reads desired, traffic ${kHint}`],
+    [{ page: 'erlang-b', command: 'blocking' }, { lines: '5' }, 'Trafic\n10\n',
+      `CSV header: erlang-b has no field "Trafic"; erlang-b blocking reads traffic, lines ${kHint}`],
+    [{ page: 'staffing' }, {}, 'calls\n100\n',
+      'staffing needs --aht, --service-level and --answer-within, or columns of those names'],
+    [{ page: 'staffing' }, { aht: '180', 'service-level': '80' }, 'calls,answer within (sec),AHT (sec)\n100,20,180\n',
+      'CSV header: "AHT (sec)" is also given as --aht'],
+  ];
+  for (const [of, fields, file, reason] of cases) {
+    const bytes = Buffer.from(file, 'latin1');
+    const native = runCli(cli, cliWords({ of, fields, delimiter: ',' }), bytes);
+    assert.equal(native.status, 2, file);
+    const command = of.command ? ` ${of.command}` : '';
+    assert.equal(native.stderr.toString(), `zandrel-cli: ${reason}\nTry 'zandrel-cli ${of.page}${command} --help'.\n`);
+    if (reason.includes('also given')) continue;  // the form's aht gives way to the column
+    assert.throws(() => zandrel.planCsvTable(of, fields, ',', bytes),
+      (error) => `${error.message}\n` === native.stderr.toString(), file);
+  }
+  // Where the table has the column, the form's field gives way to it.
+  const bytes = Buffer.from('calls,answer within (sec),AHT (sec)\n100,20,180\n');
+  const table = csvTable({ page: 'staffing' }, { aht: '240', 'service-level': '80' }, ',', bytes);
+  const native = runCli(cli, ['staffing', '--csv', '--service-level=80'], bytes);
+  assert.equal(native.status, 0);
+  assert.ok(table.equals(native.stdout), `${table}`);
 });
 
 test('as typed, every row of the same shapes reads as the window reads it', () => {
