@@ -222,7 +222,11 @@ function makeZandrel(wasm) {
     // the next rows as zandrel-cli writes them (the header first), whether
     // the table is done, and why it ended early ('' when it did not: only a
     // record that cannot be read ends it; a ragged, empty or refused row is
-    // written with its error, and a repeated header line is skipped).
+    // written with its error, and a repeated header line is skipped). The
+    // header is read as zandrel-cli reads it: names or the page's labels
+    // ('AHT (sec)') in any case, the blanks around them aside, a first line
+    // 'sep=;' setting the delimiter read; a form field the table has a
+    // column for gives way to the column.
     //   planCsvTable({page: 'staffing', delimiter: ';'}, {aht: '180',
     //     'service-level': '80', 'answer-within': '20'}, ';',
     //     toAnsi('calls\n1,5\n1.234\n'), {decimalComma: true}) -> 2
