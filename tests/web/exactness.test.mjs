@@ -42,12 +42,16 @@ function compareRows(page, command, allRows, options = { asTyped: true }) {
   const header = page.fields.map((f) => f.name);
   const encoding = options.asTyped ? 'ansi' : 'utf8';
   const words = [...(options.asTyped ? ['--as-typed'] : []), ...(options.decimalComma ? ['--decimal-comma'] : [])];
+  // A column named like an output is kept beside it (zandrel-cli refuses it
+  // otherwise), and the command does not read it.
+  const names = outputNames(page, command);
+  const kept = header.filter((n) => names.includes(n));
+  if (kept.length > 0) words.push(`--keep=${kept.join(',')}`);
   const run = runCli(cli, [page.name, command.name, '--csv', ...words], csvTable(zandrel, header, rows, encoding));
   const records = parseCsv(run.stdout);
   assert.equal(run.status, exitStatusOf(records), run.stderr.toString());
-  const names = outputNames(page, command);
   assert.equal(records.length, rows.length + 1);
-  assert.deepEqual(records[0], [...header, ...names.filter((n) => !header.includes(n)), 'error']);
+  assert.deepEqual(records[0], [...header.map((n) => (kept.includes(n) ? `${n} (kept)` : n)), ...names, 'error']);
   const differences = [];
   rows.forEach((texts, i) => {
     // As typed, a field left out is empty, as an empty column is; strictly,

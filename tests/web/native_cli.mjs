@@ -67,16 +67,15 @@ export function parseCsv(buffer, delimiter = ',') {
 }
 
 // The row zandrel-cli --csv writes, from runCommand's object: input columns
-// (an output of the same name takes its column), the other outputs, error;
+// as given, every output, error;
 // each cell in the encoding csvTable wrote.
 export function expectedRecord(zandrel, header, outputNames, texts, result, encoding = 'ansi') {
   const bytes = (text) => (encoding === 'utf8' ? Buffer.from(text, 'utf8') : Buffer.from(zandrel.toAnsi(text)))
     .toString('latin1');
-  const record = header.map((name, i) =>
-    bytes(outputNames.includes(name) ? (result.outputs[name] ?? '') : texts[i]));
-  for (const name of outputNames) {
-    if (!header.includes(name)) record.push(bytes(result.outputs[name] ?? ''));
-  }
+  // Every column as given (one named like an output is kept), then every
+  // output.
+  const record = header.map((name, i) => bytes(texts[i]));
+  for (const name of outputNames) record.push(bytes(result.outputs[name] ?? ''));
   record.push(bytes(result.error ?? ''));
   return record;
 }
