@@ -393,8 +393,8 @@ TEST(StaffingTest, PlannersUnitsReadStrictly) {
   struct Case {
     std::map<std::string, std::string> texts;
     std::string message;  // or, when "", the output below
-    std::string output;
-    std::string text;
+    std::string output = {};
+    std::string text = {};
   };
   const Case cases[] = {
       {{}, "", "agents", "14"},
