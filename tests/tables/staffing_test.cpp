@@ -427,7 +427,9 @@ TEST(StaffingTest, PlannersUnitsReadStrictly) {
     SCOPED_TRACE(testing::PrintToString(c.texts));
     const CommandRun r = run(c.texts);
     EXPECT_EQ(r.message, c.message);
-    if (c.message.empty()) EXPECT_EQ(output(r, c.output), c.text);
+    if (c.message.empty()) {
+      EXPECT_EQ(output(r, c.output), c.text);
+    }
   }
 }
 

@@ -434,9 +434,9 @@ TEST(StrictReadingTest, PercentsDurationsSlipsAndLimits) {
     std::string command;
     const ReadingRules* rules;
     std::map<std::string, std::string> texts;
-    std::string message;  // "" when taken
-    std::string field;    // with the text it is given then
-    std::string given;
+    std::string message;     // "" when taken
+    std::string field = {};  // with the text it is given then
+    std::string given = {};
   };
   const Case cases[] = {
       // Radix and exponent texts the reader would misread.
