@@ -207,7 +207,7 @@ test('a table reads strictly: a row that fails shows its error, the panel counts
     // Negative traffic has no meaning: those rows fail, the rest compute.
     { typed: { desired: '1' }, vary: 'traffic', from: '-2', to: '2', step: '1', failed: 2 },
     // A text the field's reader does not take whole fails every row.
-    { typed: { desired: '1%' }, vary: 'traffic', from: '1', to: '3', step: '1', failed: 3 },
+    { typed: { desired: '1x' }, vary: 'traffic', from: '1', to: '3', step: '1', failed: 3 },
     // Blanks around a text are taken off.
     { typed: { desired: ' 1 ' }, vary: 'traffic', from: '1', to: '3', step: '1', failed: 0 },
   ];

@@ -321,7 +321,7 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
 // file from a decimal-comma locale, "Decimal comma" ticked.
 const kPastes = [
   { what: 'real-file shapes', decimalComma: false, delimiter: '\t',
-    text: 'interval\tcalls\taht\r\n08:00\t#N/A\t180\r\n08:30\t$1200\t180\r\n09:00\t100\t3:00\r\n\t\t\r\n' +
+    text: 'interval\tcalls\taht\r\n08:00\t#N/A\t180\r\n08:30\t$1200\t180\r\n09:00\t100\t3m\r\n\t\t\r\n' +
       'interval\tcalls\taht\r\n\r\n   \r\n09:30\t100\r\n10:00\t100\t180\r\n',
     words: [], failed: 6, rows: 7 },
   { what: 'a semicolon file with a decimal comma', decimalComma: true, delimiter: ';',
