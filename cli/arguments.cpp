@@ -53,6 +53,7 @@ bool* FlagOption(Invocation& invocation, std::string_view name,
                  bool& strictGiven, bool& asTyped) {
   if (name == "jsonl") return &invocation.job.jsonLines;
   if (name == "crlf") return &invocation.job.crlf;
+  if (name == "bom") return &invocation.job.bom;
   if (name == "decimal-comma") return &invocation.job.rules.decimalComma;
   if (name == "decimal-point") return &invocation.job.rules.decimalPoint;
   if (name == "strict") return &strictGiven;
@@ -130,6 +131,10 @@ std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
   if (invocation.job.crlf && !table) return "--crlf goes with --csv or --sweep";
   if (invocation.job.rules.decimalComma && invocation.job.rules.decimalPoint) {
     return "only one of --decimal-comma and --decimal-point may be given";
+  }
+  if (invocation.job.bom && !table) return "--bom goes with --csv or --sweep";
+  if (invocation.job.bom && invocation.job.jsonLines) {
+    return "--bom goes with CSV output, not --jsonl";
   }
   if (jobsGiven && !table) return "--jobs goes with --csv or --sweep";
   if (!invocation.job.keep.empty() && invocation.mode != OutputMode::kCsv) {

@@ -3,7 +3,7 @@
 //   zandrel-cli PAGE COMMAND [--FIELD TEXT]... [--as-typed]
 //       [--decimal-comma] [--json | --csv | --sweep NAME=FROM:TO:STEP]
 //       [--jsonl] [--keep NAME[,NAME...]] [--rename OLD=NEW]...
-//       [--delimiter CHAR|tab] [--crlf]
+//       [--delimiter CHAR|tab] [--crlf] [--bom]
 //   zandrel-cli staffing [--FIELD TEXT]... [the same options]
 //   zandrel-cli [PAGE [COMMAND]] --help
 //   zandrel-cli --version
@@ -19,6 +19,8 @@
 //   erlang-b lines --sweep lines=1:9:1          -> error: lines is not read
 //   erlang-b lines --jsonl                      -> error: --jsonl goes with
 //                                                  --csv or --sweep
+//   erlang-b lines --csv --jsonl --bom          -> error: JSON Lines get no
+//                                                  byte order mark
 //   erlang-b blocking --traffic 10              -> error: erlang-b needs
 //                                                  --lines (not with
 //                                                  --as-typed, where it is "")

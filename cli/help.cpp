@@ -18,7 +18,7 @@ constexpr std::string_view kTableOptionsUsage =
     "[--json | --csv | --sweep NAME=FROM:TO:STEP]\n"
     "      [--as-typed] [--decimal-comma | --decimal-point] [--jsonl]\n"
     "      [--keep NAME[,NAME...]] [--rename OLD=NEW]... [--delimiter CHAR]\n"
-    "      [--crlf] [--jobs N]";
+    "      [--crlf] [--bom] [--jobs N]";
 
 // What follows "zandrel-cli PAGE COMMAND " in a usage line.
 void AppendOptionsUsage(std::string& out) {
@@ -161,6 +161,10 @@ std::string ProgramHelp() {
       "in the\n"
       "             CSV read and written\n"
       "  --crlf     CSV lines end in CRLF (RFC 4180) instead of LF\n"
+      "  --bom      CSV output starts with a UTF-8 byte order mark, so that "
+      "Excel\n"
+      "             reads it as UTF-8 (written unasked when the input had a "
+      "mark)\n"
       "  --jobs N   rows computed on N threads (default: one per core), "
       "written\n"
       "             in input order, the same as with --jobs 1\n"
@@ -172,7 +176,7 @@ std::string ProgramHelp() {
       "\"error\", and the\nrun goes on; a repeated header line (or sep= "
       "line) is skipped, with or\nwithout a BOM. CSV input may be UTF-8 "
       "(with or without a BOM) or UTF-16\nwith a BOM; other bytes are read as "
-      "Windows-1252.\n"
+      "Windows-1252. The output\nis UTF-8.\n"
       "\nExit status: 0 when the calculation ran (with --csv and --sweep: "
       "every\nrow computed without a message); 1 when it showed a message "
       "or a field\nwas refused (with --csv and --sweep: when any row carries "

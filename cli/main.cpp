@@ -36,6 +36,7 @@
 
 #include "cli/arguments.h"
 #include "cli/help.h"
+#include "cli/unicode_arguments.h"
 #include "cli/whole_row_output.h"
 #include "tables/result_output.h"
 #include "tables/run_command.h"
@@ -114,12 +115,14 @@ int RunTable(const Invocation& invocation) {
 
 int Main(int argc, char** argv) {
 #ifdef _WIN32
-  // CSV line breaks and field bytes pass through unchanged.
+  // CSV line breaks and field bytes pass through unchanged, and messages
+  // end in LF as on every other system.
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
-  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0),
-                                           argv + argc);
+  const std::vector<std::string> given = CommandLineArguments(argc, argv);
+  const std::vector<std::string_view> args(given.begin(), given.end());
   const ArgumentParse parse = ParseArguments(args);
   const Invocation& invocation = parse.invocation;
   if (!parse.error.empty()) return UsageError(parse.error, invocation);

@@ -13,7 +13,8 @@
 //     table of intervals), split at a record into two tables (its workers)
 //     and on three threads, with the same outcome;
 //   - without an input error, the output is what it says: a header and
-//     `rows` records of the header's field count (CSV), or `rows` JSON
+//     `rows` records of the header's field count in well-formed UTF-8
+//     (CSV), or `rows` JSON
 //     objects in well-formed UTF-8 (JSON Lines), the error of exactly
 //     `failedRows` of them not empty.
 #include <cstddef>
@@ -159,6 +160,7 @@ void CheckCsv(const Run& run, char delimiter, std::string_view input) {
   const auto detail = [&] {
     return Printable(input) + " -> " + Summary(run.outcome) + "\n" + run.text;
   };
+  FuzzRequire(WellFormedUtf8(run.text), "CSV output is UTF-8", detail);
   CsvReader reader(BytesSource(run.text, run.text.size()), delimiter);
   std::vector<std::string> fields;
   FuzzRequire(reader.Next(fields) == CsvStatus::kRecord, "a header", detail);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "tables/windows_1252.h"
+
 namespace zandrel {
 
 namespace {
@@ -14,6 +16,13 @@ bool NeedsQuotes(const std::string& field, char delimiter) {
     if (ch == delimiter || ch == '"' || ch == '\r' || ch == '\n') return true;
   }
   return false;
+}
+
+bool IsAscii(const std::string& text) {
+  for (char ch : text) {
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -170,8 +179,10 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
   }
 }
 
-void AppendCsvField(std::string& out, const std::string& field,
-                    char delimiter) {
+void AppendCsvField(std::string& out, const std::string& text, char delimiter) {
+  // Converting adds no ASCII byte, so the quoting is the same either way.
+  const std::string utf8 = IsAscii(text) ? std::string() : TextAsUtf8(text);
+  const std::string& field = utf8.empty() ? text : utf8;
   if (!NeedsQuotes(field, delimiter)) {
     out += field;
     return;

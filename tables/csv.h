@@ -23,6 +23,10 @@
 // Writing quotes a field only when it holds a comma, a quote, CR or LF, and
 // ends each record with LF, as Unix tools expect, or CRLF (RFC 4180):
 //   {"10", "1,5", "a\"b", ""} -> 10,"1,5","a""b",\n
+// It writes UTF-8 throughout: a field text is read as every front end reads
+// it (tables/windows_1252.h), so a Windows-1252 byte a kept column carried
+// becomes its character's UTF-8 and a line never mixes two encodings:
+//   {"P\xE9riode", "caf\xC3\xA9"} -> P\xC3\xA9riode,caf\xC3\xA9\n
 //
 // Another delimiter (";", the spreadsheet default where the decimal sign is
 // a comma) takes the comma's place in reading and writing:

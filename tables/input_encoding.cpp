@@ -25,7 +25,8 @@ bool StartsWith(const std::string& bytes, std::string_view mark) {
 
 class Decoder {
  public:
-  explicit Decoder(CsvSource source) : source_(std::move(source)) {}
+  Decoder(CsvSource source, bool* marked)
+      : source_(std::move(source)), marked_(marked) {}
 
   long Read(char* buffer, std::size_t size) {
     if (form_ == Form::kUnknown) Start();
@@ -69,10 +70,12 @@ class Decoder {
     form_ = Form::kBytes;
     if (StartsWith(ready_, "\xEF\xBB\xBF")) {
       ready_.erase(0, 3);
+      if (marked_ != nullptr) *marked_ = true;
       return;
     }
     if (StartsWith(ready_, "\xFF\xFE")) form_ = Form::kUtf16Le;
     if (StartsWith(ready_, "\xFE\xFF")) form_ = Form::kUtf16Be;
+    if (marked_ != nullptr) *marked_ = form_ != Form::kBytes;
     if (form_ == Form::kBytes) return;
     raw_.resize(kUtf16Chunk);
     const std::string rest = ready_.substr(2);
@@ -127,6 +130,7 @@ class Decoder {
   }
 
   CsvSource source_;
+  bool* marked_;
   Form form_ = Form::kUnknown;
   std::string ready_;  // decoded bytes not handed out yet, from at_ on
   std::size_t at_ = 0;
@@ -139,8 +143,8 @@ class Decoder {
 
 }  // namespace
 
-CsvSource DecodedInput(CsvSource source) {
-  auto decoder = std::make_shared<Decoder>(std::move(source));
+CsvSource DecodedInput(CsvSource source, bool* marked) {
+  auto decoder = std::make_shared<Decoder>(std::move(source), marked);
   return [decoder](char* buffer, std::size_t size) {
     return decoder->Read(buffer, size);
   };

@@ -32,7 +32,10 @@
 
 namespace zandrel {
 
-CsvSource DecodedInput(CsvSource source);
+// With marked: once the first read is done, *marked says whether the input
+// started with one of the three marks (a spreadsheet's file, whose output
+// gets a mark of its own). marked must outlive the source.
+CsvSource DecodedInput(CsvSource source, bool* marked = nullptr);
 
 }  // namespace zandrel
 

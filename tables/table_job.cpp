@@ -18,7 +18,7 @@ bool GivenAsOption(const TableJob& job, const FieldEntry* field) {
 
 int KeptIndex(const TableJob& job, std::string_view name) {
   for (std::size_t k = 0; k < job.keep.size(); ++k) {
-    if (EqualsAnyCase(job.keep[k], name)) return static_cast<int>(k);
+    if (SameColumnName(job.keep[k], name)) return static_cast<int>(k);
   }
   return -1;
 }

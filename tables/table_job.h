@@ -55,14 +55,16 @@ struct TableJob {
   char delimiter = ',';    // of CSV in and out
   bool crlf = false;       // CSV lines end in CRLF, not LF
   bool jsonLines = false;  // rows as JSON objects, no header
+  bool bom = false;        // CSV output starts with a UTF-8 byte order mark
   int threads = 1;         // rows computed side by side
 };
 
 // Whether the job's fields give the field.
 bool GivenAsOption(const TableJob& job, const FieldEntry* field);
 
-// The kept name a CSV column name stands for (in any case), or -1.
+// The kept name a CSV column name stands for (SameColumnName), or -1.
 //   keep {interval, Queue}: "Interval" -> 0, "queue" -> 1, "calls" -> -1
+//   keep {"P\xC3\xA9riode"}: "P\xE9riode" (Windows-1252) -> 0
 int KeptIndex(const TableJob& job, std::string_view name);
 
 // The fields the command needs that neither a given field, the swept field

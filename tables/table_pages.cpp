@@ -3,6 +3,7 @@
 #include "numtext/ascii_case.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
+#include "tables/windows_1252.h"
 
 namespace zandrel {
 
@@ -80,6 +81,10 @@ std::string_view BlanksTrimmed(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+bool SameColumnName(std::string_view a, std::string_view b) {
+  return EqualsAnyCase(a, b) || EqualsAnyCase(TextAsUtf8(a), TextAsUtf8(b));
 }
 
 const FieldEntry* FindFieldAnyCase(const PageEntry& page,

@@ -52,6 +52,13 @@ bool EqualsAnyCase(std::string_view a, std::string_view b);
 // The text without the blanks (spaces, tabs) around it: " calls\t" -> "calls".
 std::string_view BlanksTrimmed(std::string_view text);
 
+// Two column names alike in any ASCII case, each read as a field text
+// (tables/windows_1252.h), so a name given in UTF-8 matches a header saved
+// in Windows-1252 or in UTF-16 (decoded to UTF-8):
+//   ("P\xC3\xA9riode", "p\xE9riode") -> true   ("Queue", "queue") -> true
+//   ("P\xC3\xA9riode", "P\xC9riode") -> false  (no case but ASCII's)
+bool SameColumnName(std::string_view a, std::string_view b);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_TABLES_TABLE_PAGES_H_

@@ -21,6 +21,7 @@ namespace zandrel {
 namespace {
 
 constexpr std::size_t kFlushBytes = 1 << 16;
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 // Where each output column takes its text from.
 struct TableLayout {
@@ -89,9 +90,12 @@ class ChunkedWriter {
 // A CSV header; JSON lines have none, each object names its columns.
 const char* LineEnd(const TableJob& job) { return job.crlf ? kCrLf : kLf; }
 
+// A spreadsheet's file (one with a byte order mark) gets CSV that a
+// spreadsheet opens as UTF-8: with a mark of its own.
 void AppendHeader(std::string& out, const TableJob& job,
-                  const TableLayout& layout) {
+                  const TableLayout& layout, bool inputMarked = false) {
   if (!job.jsonLines) {
+    if (job.bom || inputMarked) out += kUtf8Bom;
     AppendCsvRecord(out, layout.columns, job.delimiter, LineEnd(job));
   }
 }
@@ -242,7 +246,7 @@ struct CsvTable::State {
   State(const TableJob& given, CsvSource source, char inputDelimiter)
       : job(given),
         inputDelimiter(inputDelimiter),
-        reader(DecodedInput(std::move(source)), inputDelimiter) {
+        reader(DecodedInput(std::move(source), &marked), inputDelimiter) {
     UseInputDelimiter(inputDelimiter);
   }
   // The semicolon is the delimiter where the comma is the decimal sign.
@@ -253,6 +257,7 @@ struct CsvTable::State {
   }
   TableJob job;
   char inputDelimiter;  // unless a first line "sep=X" names another
+  bool marked = false;  // the input started with a byte order mark
   CsvReader reader;
   TableLayout layout;
   std::vector<std::string> record;
@@ -352,7 +357,7 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
   state.header = state.record;
 
   ChunkedWriter writer(sink);
-  AppendHeader(writer.Buffer(), state.job, state.layout);
+  AppendHeader(writer.Buffer(), state.job, state.layout, state.marked);
   TableOutcome outcome;
   outcome.outputError = !writer.Flush();
   state.done = outcome.outputError;

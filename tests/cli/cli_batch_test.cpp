@@ -162,7 +162,9 @@ TEST(CliStrictTest, EachRowOfATableIsCheckedOnItsOwn) {
                                      {{kTraffic, traffic}, {kLines, "15"}})
                             .Text(kBlocking)
                       : "";
-    expected += Record({traffic, blocking, error});
+    // Written in UTF-8, as its message quotes it.
+    expected +=
+        Record({traffic == "\xE9" ? "\xC3\xA9" : traffic, blocking, error});
   }
   const ChildResult result = RunProgram(
       kCli, {"erlang-b", "blocking", "--lines", "15", "--csv", "--strict"},
@@ -197,19 +199,20 @@ TEST(CliStrictTest, EachRowOfATableIsCheckedOnItsOwn) {
 }
 
 TEST(CliKeepTest, KeptColumnsPassThroughUnchangedWhereTheyStand) {
+  // Each row's kept site as it is written: a Windows-1252 one in UTF-8.
   const std::vector<std::vector<std::string>> rows = {
-      {"north", "10", "2027-01-04"},
-      {"a,\"b\"", "1e19", "x\ny"},
-      {"\xE9t\xE9", "15", ""},
+      {"north", "10", "2027-01-04", "north"},
+      {"a,\"b\"", "1e19", "x\ny", "a,\"b\""},
+      {"\xE9t\xE9", "15", "", "\xC3\xA9t\xC3\xA9"},
   };
   std::string input = "Site,Traffic,date\r\n";
   std::string expected =
       Record({"Site", "Traffic", "date", "blocking", "error"});
   for (const auto& row : rows) {
-    input += Record(row);
+    input += Record({row[0], row[1], row[2]});
     const Press press = PressErlangB(ErlangBBlockingCommand,
                                      {{kTraffic, row[1]}, {kLines, "15"}});
-    expected += Record({row[0], row[1], row[2],
+    expected += Record({row[3], row[1], row[2],
                         press.message.empty() ? press.Text(kBlocking) : "",
                         press.message});
   }
@@ -318,19 +321,26 @@ TEST(CliEncodingTest, EveryEncodingRunsAsUtf8) {
        "{\"site\": \"Caf\xC3\xA9 \xF0\x9F\x98\x80\", \"traffic\": \"10\", "
        "\"blocking\": \"3.650\", \"error\": null}\n"},
   };
+  // A file with a mark, as a spreadsheet saves one, gets CSV with a UTF-8
+  // mark, so that the spreadsheet reads it back as UTF-8; JSON Lines never.
+  const std::string mark = "\xEF\xBB\xBF";
   for (const auto& c : cases) {
-    const std::pair<std::string, std::string> files[] = {
-        {"UTF-8", c.utf8},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" + c.utf8},
-        {"UTF-16 LE", Utf16WithMark(c.utf16, true)},
-        {"UTF-16 BE", Utf16WithMark(c.utf16, false)},
+    const struct {
+      std::string name;
+      std::string bytes;
+      bool marked;
+    } files[] = {
+        {"UTF-8", c.utf8, false},
+        {"UTF-8 with its mark", mark + c.utf8, true},
+        {"UTF-16 LE", Utf16WithMark(c.utf16, true), true},
+        {"UTF-16 BE", Utf16WithMark(c.utf16, false), true},
     };
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes, marked] : files) {
       SCOPED_TRACE(name + " " + Joined(c.args));
       const ChildResult csv = RunProgram(kCli, c.args, bytes);
       EXPECT_EQ(csv.exitCode, 0);
       EXPECT_EQ(csv.err, "");
-      EXPECT_EQ(csv.out, c.csv);
+      EXPECT_EQ(csv.out, (marked ? mark : "") + c.csv);
       std::vector<std::string> jsonArgs = c.args;
       jsonArgs.push_back("--jsonl");
       const ChildResult jsonl = RunProgram(kCli, jsonArgs, bytes);
@@ -349,6 +359,78 @@ TEST(CliEncodingTest, EveryEncodingRunsAsUtf8) {
   EXPECT_EQ(ansi.out,
             "{\"site\": \"\xE2\x82\xAC Caf\xC3\xA9\xC2\x81\", \"traffic\": "
             "\"10\", \"blocking\": \"3.650\", \"error\": null}\n");
+}
+
+// A name typed in UTF-8 finds its column whatever the file was saved as,
+// and every line of the output is UTF-8, the message beside a kept
+// Windows-1252 text included.
+TEST(CliEncodingTest, AKeptNameMatchesItsColumnInEveryEncoding) {
+  const std::u16string rows =
+      u"P\u00e9riode\ttraffic\r\n\u00e9t\u00e9\t10\r\n"
+      u"ao\u00fbt\t10\u00e9\r\n";
+  const std::string out =
+      "P\xC3\xA9riode\ttraffic\tblocking\terror\n"
+      "\xC3\xA9t\xC3\xA9\t10\t3.650\t\n"
+      "ao\xC3\xBBt\t10\xC3\xA9\t\t\"traffic \"\"10\xC3\xA9\"\" is not a "
+      "number\"\n";
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string mark;  // of the output
+  } files[] = {
+      {"UTF-8",
+       "P\xC3\xA9riode\ttraffic\r\n\xC3\xA9t\xC3\xA9\t10\r\nao\xC3\xBBt\t10\xC3"
+       "\xA9\r\n",
+       ""},
+      {"UTF-16 LE", Utf16WithMark(rows, true), "\xEF\xBB\xBF"},
+      {"Windows-1252",
+       "P\xE9riode\ttraffic\r\n\xE9t\xE9\t10\r\nao\xFBt\t10\xE9\r\n", ""},
+  };
+  for (const std::string keep : {"P\xC3\xA9riode", "p\xC3\xA9RIODE"}) {
+    for (const auto& file : files) {
+      SCOPED_TRACE(file.name + " --keep " + keep);
+      const ChildResult result =
+          RunProgram(kCli,
+                     {"erlang-b", "blocking", "--csv", "--delimiter", "\t",
+                      "--lines", "15", "--keep", keep},
+                     file.bytes);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err, "zandrel-cli: 1 of 2 rows have errors\n");
+      EXPECT_EQ(result.out, file.mark + out);
+    }
+  }
+  // Case is ASCII's only: "É" is not "é".
+  const ChildResult other =
+      RunProgram(kCli,
+                 {"erlang-b", "blocking", "--csv", "--lines", "15", "--keep",
+                  "P\xC3\x89riode"},
+                 "P\xE9riode,traffic\n");
+  EXPECT_EQ(other.exitCode, 2);
+}
+
+// --bom asks for the mark whatever the input; a sweep has none otherwise.
+TEST(CliEncodingTest, BomOptionStartsTheCsvWithAMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const ChildResult sweep =
+      RunProgram(kCli,
+                 {"erlang-b", "lines", "--sweep", "traffic=1:2:1", "--desired",
+                  "1", "--bom", "--crlf"},
+                 "");
+  EXPECT_EQ(sweep.out, mark +
+                           "traffic,blocking,lines,error\r\n1,0.307,5,\r\n"
+                           "2,0.344,7,\r\n");
+  // One mark, with or without one in the input, on any number of threads.
+  for (const std::string& input :
+       {std::string("traffic\n10\n"), mark + "traffic\n10\n"}) {
+    for (const char* jobs : {"1", "3"}) {
+      const ChildResult csv =
+          RunProgram(kCli,
+                     {"erlang-b", "blocking", "--csv", "--lines", "15", "--bom",
+                      "--jobs", jobs},
+                     input);
+      EXPECT_EQ(csv.out, mark + "traffic,blocking,error\n10,3.650,\n");
+    }
+  }
 }
 
 StaffingInput InputOf(const std::map<std::string, std::string>& texts) {

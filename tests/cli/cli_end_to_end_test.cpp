@@ -452,6 +452,10 @@ TEST(CliCsvTest, EachRowIsWhatThePageShows) {
     expected += oracle.Row(row);
   }
   input += "\n";  // a trailing empty line is no row
+  // The Windows-1252 "\xE9" is computed as given and written in UTF-8.
+  const std::size_t ansi = expected.find("4,\xE9,");
+  ASSERT_NE(ansi, std::string::npos);
+  expected.replace(ansi, 3, "4,\xC3\xA9");
   const ChildResult result =
       RunProgram(kCli, {"erlang-b", "blocking", "--csv", "--as-typed"}, input);
   // Rows with messages are written too, and counted.
@@ -973,6 +977,16 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "",
        "--crlf goes with --csv or --sweep",
        "zandrel-cli erlang-b lines --help"},
+      {{"erlang-b", "lines", "--traffic", "10", "--bom"},
+       "",
+       "--bom goes with --csv or --sweep",
+       "zandrel-cli erlang-b lines --help"},
+      // JSON has no byte order mark.
+      {{"erlang-b", "lines", "--sweep", "traffic=1:2:1", "--desired", "1",
+        "--jsonl", "--bom"},
+       "",
+       "--bom goes with CSV output, not --jsonl",
+       "zandrel-cli erlang-b lines --help"},
       {{"erlang-b", "lines", "--csv", "--as-typed=1"},
        "",
        "--as-typed takes no value",
@@ -1016,7 +1030,7 @@ TEST(CliHelpTest, EveryLevelListsItsCommandsAndFields) {
         "lines-for-wait-beyond", "P(>T),a,h,T -> n", "--sweep"}},
       {{"-h"},
        {"erlang-b", "erlang-c", "staffing", "--jsonl", "--keep", "--as-typed",
-        "--decimal-comma", "--delimiter", "--crlf"}},
+        "--decimal-comma", "--delimiter", "--crlf", "--bom"}},
       {{"staffing", "--help"},
        {"--calls N", "--calls TEXT", "Calls", "--interval-minutes TEXT",
         "Interval (min)", "--aht TEXT", "--service-level TEXT",
@@ -1120,7 +1134,10 @@ TEST(CliStreamingTest, LargeCsvRunsInBoundedMemory) {
     std::ifstream out(outPath, std::ios::binary);
     std::string line;
     std::getline(out, line);
-    if (line != "traffic,lines,blocking,error") failure = "header " + line;
+    // A file with a mark gets CSV with a UTF-8 one.
+    const std::string header = std::string(utf16 ? "\xEF\xBB\xBF" : "") +
+                               "traffic,lines,blocking,error";
+    if (line != header) failure = "header " + line;
     int count = 0;
     while (failure.empty() && std::getline(out, line)) {
       const int key = count % 120;

@@ -62,7 +62,8 @@ TEST(CsvReaderTest, TakesRecordsApartInAnyChunking) {
       {"a\n\n\r\n\nb\n", {{"a"}, {"b"}}},  // empty lines are no records
       {"\"\"\n", {{""}}},
       {"\"\"", {{""}}},
-      // A byte order mark is the input's (tests/tables/input_encoding_test.cpp).
+      // A byte order mark is the input's
+      // (tests/tables/input_encoding_test.cpp).
       {"\xEF\xBB\xBFx\n", {{"\xEF\xBB\xBFx"}}},
       {std::string("a\0b,c\n", 6), {{std::string("a\0b", 3), "c"}}},
       {"", {}},
@@ -156,10 +157,10 @@ TEST(CsvReaderTest, ReportsAFailedRead) {
 
 TEST(CsvWriterTest, QuotesOnlyWhereNeededAndRoundTrips) {
   const std::vector<std::string> fields = {
-      "10", "1,5", "a\"b", "", "two\r\nlines", " spaced ", "\xE9"};
+      "10", "1,5", "a\"b", "", "two\r\nlines", " spaced ", "\xC3\xA9"};
   std::string out;
   AppendCsvRecord(out, fields);
-  EXPECT_EQ(out, "10,\"1,5\",\"a\"\"b\",,\"two\r\nlines\", spaced ,\xE9\n");
+  EXPECT_EQ(out, "10,\"1,5\",\"a\"\"b\",,\"two\r\nlines\", spaced ,\xC3\xA9\n");
   const ReadOutcome back = ReadAll(out, 3);
   EXPECT_EQ(back.error, "");
   EXPECT_EQ(back.records, Records{fields});
@@ -167,6 +168,22 @@ TEST(CsvWriterTest, QuotesOnlyWhereNeededAndRoundTrips) {
   std::string crlf;
   AppendCsvRecord(crlf, {"a", "b"}, ',', kCrLf);
   EXPECT_EQ(crlf, "a,b\r\n");
+}
+
+// A line is written in one encoding: bytes that are not UTF-8 (a kept
+// column of a Windows-1252 file) become their characters' UTF-8, beside a
+// message that is UTF-8 already; the quoting stays where it was.
+TEST(CsvWriterTest, WritesWindows1252TextsAsUtf8) {
+  std::string out;
+  AppendCsvRecord(out, {"P\xE9riode", "\x80 5", "caf\xC3\xA9 \xE9",
+                        "\x93"
+                        "a,b\x94",
+                        "say \"\xE9\"", "\xF0\x9F\x98\x80", "\x81"});
+  EXPECT_EQ(out,
+            "P\xC3\xA9riode,\xE2\x82\xAC 5,caf\xC3\xA9 \xC3\xA9,"
+            "\"\xE2\x80\x9C"
+            "a,b\xE2\x80\x9D\",\"say \"\"\xC3\xA9\"\"\","
+            "\xF0\x9F\x98\x80,\xC2\x81\n");
 }
 
 // Semicolon CSV, as spreadsheets write it where the decimal sign is a comma:
