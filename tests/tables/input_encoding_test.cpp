@@ -118,6 +118,36 @@ TEST(DecodedInputTest, DecodesTheSameHoweverTheReadsSplitIt) {
   }
 }
 
+// Whether the input had a mark (its output gets one), known after the
+// first read however the source splits the mark.
+TEST(DecodedInputTest, SaysWhetherTheInputHadAMark) {
+  const struct {
+    std::string input;
+    bool marked;
+  } cases[] = {
+      {"", false},
+      {"traffic\n", false},
+      {"\xEF\xBB", false},
+      {"\xFE", false},
+      {"x\xEF\xBB\xBF", false},
+      {"\xEF\xBB\xBF", true},
+      {"\xEF\xBB\xBFtraffic\n", true},
+      {"\xFF\xFE", true},
+      {Le(u"traffic"), true},
+      {Be(u"traffic"), true},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t first : {std::size_t{1}, std::size_t{1} << 10}) {
+      bool marked = !c.marked;
+      const CsvSource source =
+          DecodedInput(SplitSource(c.input, first, 1), &marked);
+      char byte;
+      source(&byte, 1);
+      EXPECT_EQ(marked, c.marked) << testing::PrintToString(c.input) << first;
+    }
+  }
+}
+
 // Longer than the decoder's chunk many times over, with pairs that odd reads
 // split everywhere.
 TEST(DecodedInputTest, LongInputsDecodeWhole) {
