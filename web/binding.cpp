@@ -18,7 +18,7 @@
 //   zw_plan_table(rules)   [page, command, NAME=FROM:TO:STEP, name, text, ...]
 //                          -> the number of rows, or -1 and result the
 //                             message (web/table_calls.h)
-//   zw_table_rows(first, count) -> 0, result those CSV rows (Windows-1252)
+//   zw_table_rows(first, count) -> 0, result those CSV rows (UTF-8)
 //   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
 //   zw_read_text()         [reader ("quantity" or "plain"), text] -> 1 when
 //                          the reader takes the text whole, 0 when in part,

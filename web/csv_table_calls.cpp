@@ -86,7 +86,7 @@ std::string MakeJob(
   job.delimiter = of.delimiter;
   std::string error = SetJobCommand(job, of.page, of.command);
   if (error.empty() && !of.keep.empty()) {
-    error = SetJobKeep(job, Utf8ToAnsi(of.keep));
+    error = SetJobKeep(job, of.keep);
   }
   for (const auto& [name, text] : defaults) {
     if (!error.empty()) break;

@@ -2,7 +2,10 @@
 // spreadsheet's paste or a loaded file), planned once and run in pieces, so
 // a long table can show its progress. The names and texts are UTF-8; the
 // table is the bytes zandrel-cli would read; the CSV comes out as zandrel-cli
-// writes it for the same job.
+// writes it for the same job: UTF-8, after a UTF-8 byte order mark when the
+// table had a mark (a spreadsheet's file), so that its download opens in the
+// spreadsheet as UTF-8. Kept names compare with the header as characters
+// (SameColumnName), whatever encoding the table is in.
 //
 // The form's fields (defaults) fill the fields the table has no column for;
 // an empty one is left out, as a field never typed. So a table with a

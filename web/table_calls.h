@@ -1,6 +1,6 @@
 // The table panel: zandrel-cli's --sweep, planned once and run in pieces, so
 // a long table can show its progress. Field texts in UTF-8; the CSV comes out
-// as zandrel-cli writes it (bytes in Windows-1252), read under rules as
+// as zandrel-cli writes it (UTF-8 bytes), read under rules as
 // zandrel-cli reads them: strictly, or with --as-typed and --decimal-comma.
 //
 //   PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"desired", "1"}})

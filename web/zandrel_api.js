@@ -194,7 +194,7 @@ function makeZandrel(wasm) {
     // other fields as options, read under the options as runCommand reads
     // them) and gives its number of rows, or throws the message;
     // tableRows(first, count) then gives those rows of the CSV as
-    // zandrel-cli writes it (Windows-1252 bytes, lines ending in LF), the
+    // zandrel-cli writes it (UTF-8 bytes, lines ending in LF), the
     // header before row 0. A row that fails carries its message in "error".
     //   planTable('erlang-b', 'lines', 'traffic=1:3:1', {desired: 1}) -> 3
     //   tableRows(0, 2) -> 'traffic,blocking,lines,error\n1,0.307,5,\n' +
@@ -227,6 +227,8 @@ function makeZandrel(wasm) {
     // ('AHT (sec)') in any case, the blanks around them aside, a first line
     // 'sep=;' setting the delimiter read; a form field the table has a
     // column for gives way to the column.
+    // Rows are UTF-8 whatever the table's encoding, and start with a UTF-8
+    // byte order mark when the table did with one (UTF-8's or UTF-16's).
     //   planCsvTable({page: 'staffing', delimiter: ';'}, {aht: '180',
     //     'service-level': '80', 'answer-within': '20'}, ';',
     //     toAnsi('calls\n1,5\n1.234\n'), {decimalComma: true}) -> 2

@@ -34,6 +34,15 @@ function csvTable(of, fields, delimiter, bytes, options) {
 
 const kStaffingForm = { 'service-level': '80', 'answer-within': '20' };
 
+// How a file's text is saved: as latin1 bytes, or as a spreadsheet saves
+// it with a byte order mark (whose download then starts with a UTF-8 one).
+const kSaved = {
+  latin1: (text) => Buffer.from(text, 'latin1'),
+  utf16: (text) => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
+  utf8Marked: (text) => Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(text, 'utf8')]),
+};
+const kUtf8Mark = [0xef, 0xbb, 0xbf];
+
 // Each file: its bytes, zandrel-cli's words and the form's fields, and per
 // row the first cell and what the row gives: its error, or [output, text].
 const kFiles = [
@@ -134,6 +143,18 @@ const kFiles = [
     file: 'traffic,lines\n10,15\n-10,99\n',
     rows: [['10', ['lines', '18']], ['-10', 'traffic -10 is below 0']],
   },
+  {
+    what: 'staffing: Excel\'s "Unicode text", UTF-16 with its mark, a "Période" column kept',
+    of: { page: 'staffing', keep: 'Période' }, fields: { ...kStaffingForm, aht: '180' }, delimiter: '\t',
+    saved: 'utf16', file: 'Période\tcalls\r\n08:00\t#N/A\r\n09:00\t100\r\n',
+    rows: [['08:00', 'calls "#N/A" is not a number'], ['09:00', ['agents', '14']]],
+  },
+  {
+    what: 'erlang-b: UTF-8 with its mark',
+    of: { page: 'erlang-b', command: 'blocking' }, fields: { lines: '5' }, delimiter: ',',
+    saved: 'utf8Marked', file: 'traffic\n10\nx\n',
+    rows: [['10', ['blocking', '56.395']], ['x', 'traffic "x" is not a number']],
+  },
 ];
 
 // The words zandrel-cli needs for the same job: its page and command, the
@@ -152,7 +173,8 @@ function cliWords({ of, fields, delimiter, options = {} }) {
 
 test('real-file shapes: each row gives its error or its result, the table goes on, bytes as zandrel-cli', () => {
   for (const shape of kFiles) {
-    const bytes = Buffer.from(shape.file, 'latin1');
+    const save = kSaved[shape.saved ?? 'latin1'];
+    const bytes = save(shape.file);
     const table = csvTable(shape.of, shape.fields, shape.delimiter, bytes, shape.options);
     const written = shape.of.delimiter ?? ',';
     const [header, ...rows] = parseCsv(table, written);
@@ -166,9 +188,11 @@ test('real-file shapes: each row gives its error or its result, the table goes o
     // zandrel-cli reads the tabs of a paste with --delimiter and writes
     // them too; the page writes commas, so its bytes are zandrel-cli's from
     // the same rows with commas.
-    const cliBytes = shape.delimiter === '\t' ? Buffer.from(shape.file.replaceAll('\t', ','), 'latin1') : bytes;
+    const cliBytes = shape.delimiter === '\t' ? save(shape.file.replaceAll('\t', ',')) : bytes;
     const native = runCli(cli, cliWords({ ...shape, delimiter: shape.delimiter === '\t' ? ',' : shape.delimiter }), cliBytes);
     assert.ok(table.equals(native.stdout), `${shape.what}: differs from zandrel-cli\n${table}\n${native.stdout}`);
+    // A marked file's download opens in a spreadsheet as UTF-8; no other has a mark.
+    assert.equal(table.subarray(0, 3).equals(Buffer.from(kUtf8Mark)), shape.saved !== undefined, shape.what);
     const failed = shape.rows.filter(([, gives]) => typeof gives === 'string').length;
     assert.equal(native.status, failed > 0 ? 1 : 0);
     assert.equal(native.stderr.toString(),

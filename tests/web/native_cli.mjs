@@ -66,11 +66,41 @@ export function parseCsv(buffer, delimiter = ',') {
   return records;
 }
 
+const fatalUtf8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
+let windows1252;  // the 256 characters of the bytes
+
+// A cell's bytes as zandrel-cli writes them: each well-formed UTF-8
+// sequence as it is, every other byte as its Windows-1252 character in UTF-8.
+function writtenUtf8(zandrel, bytes) {
+  if (bytes.every((byte) => byte < 0x80)) return Buffer.from(bytes);
+  windows1252 ??= zandrel.fromAnsi(Uint8Array.from({ length: 256 }, (_, i) => i));
+  let text = '';
+  for (let i = 0; i < bytes.length;) {
+    // The shortest well-formed piece from i on is its one character.
+    let length = 0;
+    for (let n = 1; n <= 4 && i + n <= bytes.length && !length; ++n) {
+      try {
+        text += fatalUtf8.decode(bytes.subarray(i, i + n));
+        length = n;
+      } catch {
+        // not yet, or not UTF-8
+      }
+    }
+    if (!length) {
+      text += windows1252[bytes[i]];
+      length = 1;
+    }
+    i += length;
+  }
+  return Buffer.from(text, 'utf8');
+}
+
 // The row zandrel-cli --csv writes, from runCommand's object: input columns
 // as given, every output, error;
-// each cell in the encoding csvTable wrote.
+// each cell the bytes csvTable wrote for it, written in UTF-8 as zandrel-cli
+// writes every cell.
 export function expectedRecord(zandrel, header, outputNames, texts, result, encoding = 'ansi') {
-  const bytes = (text) => (encoding === 'utf8' ? Buffer.from(text, 'utf8') : Buffer.from(zandrel.toAnsi(text)))
+  const bytes = (text) => writtenUtf8(zandrel, encoding === 'utf8' ? Buffer.from(text, 'utf8') : zandrel.toAnsi(text))
     .toString('latin1');
   // Every column as given (one named like an output is kept), then every
   // output.

@@ -302,6 +302,8 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
   assert.equal(`zandrel-cli: ${shown.message}\n`, native.stderr.toString());
   assert.deepEqual(shown.bars.map((b) => b.error), rows.map((r) => r[r.length - 1] !== ''));
   assert.equal(shown.bars[1].text, '0');
+  // The rows are read back from the download's UTF-8.
+  assert.ok(shown.bars.at(-1).title.startsWith('Zürich: '), shown.bars.at(-1).title);
   // A header zandrel-cli refuses gives its message and no table.
   await page.$eval('.intervals-text', (t) => t.select());
   await page.keyboard.sendCharacter('date\tcalls\r\n2027-01-04\t100\r\n');
@@ -311,6 +313,31 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
   assert.equal(refused.ready, 'error');
   assert.equal(`${refused.message}\n`, cliRefusal.stderr.toString());
   assert.deepEqual(refused.bars, []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a file saved as Unicode text: shown decoded, downloaded with a UTF-8 mark as zandrel-cli writes it', async () => {
+  const page = await openStaffing();
+  await fillForm(page, { aht: '180', 'service-level': '80', 'answer-within': '20' });
+  const text = 'Période\tcalls\r\nété\t100\r\naoût\t#N/A\r\n';
+  const utf16 = (t) => Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(t, 'utf16le')]);
+  const file = join(scratch, 'unicode.txt');
+  writeFileSync(file, utf16(text));
+  await (await page.$('.intervals-file')).uploadFile(file);
+  await page.waitForSelector('.intervals-panel[data-loaded="unicode.txt"]');
+  // A text area holds its line breaks as LF.
+  assert.equal(await page.$eval('.intervals-text', (t) => t.value), text.replaceAll('\r\n', '\n'));
+  assert.equal(await page.$eval('.intervals-keep', (k) => k.value), 'Période');
+  const shown = await makeTable(page);
+  // zandrel-cli reads the tabs with --delimiter and writes them; the page
+  // writes commas, so its bytes are zandrel-cli's from the same rows with commas.
+  const native = runCli(cli, ['staffing', '--csv', '--keep=Période', '--aht=180', '--service-level=80',
+    '--answer-within=20'], utf16(text.replaceAll('\t', ',')));
+  assert.equal(native.status, 1, native.stderr.toString());
+  assert.deepEqual(shown.bytes.slice(0, 3), [0xef, 0xbb, 0xbf]);
+  assert.ok(Buffer.from(shown.bytes).equals(native.stdout), 'download differs from zandrel-cli');
+  assert.deepEqual(shown.bars.map((b) => b.title.split(':')[0]), ['été', 'août']);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -57,6 +57,7 @@ const pageExtras = (() => {
     if (hash !== location.hash) history.replaceState(null, '', hash);
   }
 
+  const utf8Decoder = new TextDecoder('utf-8');
   const newestCsvJob = new WeakMap();  // panel -> the id of its newest job
   const nextTask = () => new Promise((resolve) => {
     setTimeout(resolve, 0);
@@ -95,7 +96,8 @@ const pageExtras = (() => {
       download.href = URL.createObjectURL(new Blob([done.csv], { type: 'text/csv' }));
       download.hidden = false;
       if (!(await stillNewest())) return;
-      const records = parseCsv(current.zandrel.fromAnsi(done.csv), delimiter);
+      // UTF-8, as zandrel-cli writes it; a leading byte order mark goes.
+      const records = parseCsv(utf8Decoder.decode(done.csv), delimiter);
       if (!(await stillNewest())) return;
       onTable(records, done, stillNewest);
     });

@@ -187,9 +187,12 @@ const staffingUi = (() => {
       const chosen = file.files?.[0];
       if (!chosen) return;
       const bytes = new Uint8Array(await chosen.arrayBuffer());
+      // Shown as zandrel-cli reads it: UTF-16 by its mark, else UTF-8 where
+      // it is, else Windows-1252.
+      const utf16 = { 0xfffe: 'utf-16le', 0xfeff: 'utf-16be' }[(bytes[0] << 8) | bytes[1]];
       let shown;
       try {
-        shown = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+        shown = new TextDecoder(utf16 ?? 'utf-8', { fatal: !utf16 }).decode(bytes);
       } catch {
         shown = zandrel.fromAnsi(bytes);
       }
