@@ -104,7 +104,7 @@ std::string_view CellName(std::string_view cell) {
 
 int RenameIndex(const TableJob& job, std::string_view name) {
   for (std::size_t r = 0; r < job.renames.size(); ++r) {
-    if (EqualsAnyCase(job.renames[r].from, name)) return static_cast<int>(r);
+    if (SameColumnName(job.renames[r].from, name)) return static_cast<int>(r);
   }
   return -1;
 }

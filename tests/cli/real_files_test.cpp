@@ -83,23 +83,20 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
        "for 0.8 %\n",
        1},
       {"German thousands in a semicolon file without --decimal-comma",
-       With(kStaffing, {"--delimiter", ";"}),
-       "calls\n1.234\n12\n",
+       With(kStaffing, {"--delimiter", ";"}), "calls\n1.234\n12\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
        "queue-length;occupancy;staff;error\n"
        "1.234;;;;;;;;;;\"calls \"\"1.234\"\" may be 1.234 or 1234: give "
        "--decimal-point or --decimal-comma\"\n"
        "12;1.600;4;92.574;9.070;;9.070;0.060;40.000;;\n",
-       "zandrel-cli: 1 of 2 rows have errors\n",
-       1},
+       "zandrel-cli: 1 of 2 rows have errors\n", 1},
       {"the same with --decimal-point",
        With(kStaffing, {"--delimiter", ";", "--decimal-point"}),
        "calls\n1.234\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
        "queue-length;occupancy;staff;error\n"
        "1.234;0.165;1;84.653;16.453;;47.265;0.032;16.453;;\n",
-       "",
-       0},
+       "", 0},
       {"an AHT with a unit",
        {"staffing", "--calls", "100", "--aht", "3m", "--service-level", "80",
         "--answer-within", "20"},
@@ -242,12 +239,14 @@ TEST(RealFilesTest, ColumnsAsPlannersNameThem) {
        {"erlang-b", "blocking", "--csv"},
        "\xEF\xBB\xBFsep=;\r\ntraffic;lines\r\n10;15\r\n"
        "\xEF\xBB\xBFsep=;\r\n\xEF\xBB\xBFTRAFFIC;lines \r\n1;5\r\n",
+       "\xEF\xBB\xBF"
        "traffic,lines,blocking,error\n10,15,3.650,\n1,5,0.307,\n",
        "",
        0},
       {"two UTF-8 files joined with cat, each with its BOM",
        {"erlang-b", "blocking", "--csv"},
        "\xEF\xBB\xBFtraffic,lines\n10,15\n\xEF\xBB\xBFtraffic,lines\n1,5\n",
+       "\xEF\xBB\xBF"
        "traffic,lines,blocking,error\n10,15,3.650,\n1,5,0.307,\n",
        "",
        0},
@@ -255,6 +254,7 @@ TEST(RealFilesTest, ColumnsAsPlannersNameThem) {
        {"erlang-b", "blocking", "--csv", "--delimiter", "tab"},
        Utf16WithMark(u"traffic\tlines\r\n10\t15\r\n", true) +
            Utf16WithMark(u"traffic\tlines\r\n1\t5\r\n", true),
+       "\xEF\xBB\xBF"
        "traffic\tlines\tblocking\terror\n10\t15\t3.650\t\n1\t5\t0.307\t\n",
        "",
        0},

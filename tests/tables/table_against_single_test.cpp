@@ -21,6 +21,7 @@
 #include "tables/table_job.h"
 #include "tables/table_pages.h"
 #include "tables/table_run.h"
+#include "tables/windows_1252.h"
 #include "tests/reference/differential.h"
 
 namespace zandrel {
@@ -277,7 +278,11 @@ TEST(TableAgainstSingleTest, EachRowIsItsOneCalculationAndNoTextIsMisread) {
       }
       const RuledRun single =
           RunUnderRules(page, *job.command, outputs, rules, typed);
-      std::vector<std::string> expected = rows[r];
+      // The table writes its input texts back in UTF-8.
+      std::vector<std::string> expected;
+      for (const std::string& text : rows[r]) {
+        expected.push_back(TextAsUtf8(text));
+      }
       for (std::size_t o = 0; o < outputs.size(); ++o) {
         expected.push_back(single.run.outputs[o]);
       }
