@@ -10,6 +10,8 @@ namespace zandrel {
 namespace {
 
 constexpr std::size_t kReadChunk = 1 << 16;
+constexpr char kTooManyFields[] = "more than 1024 fields";
+static_assert(kMaxCsvFields == 1024);
 
 bool NeedsQuotes(const std::string& field, char delimiter) {
   for (char ch : field) {
@@ -40,7 +42,8 @@ bool CsvReader::Ensure(std::size_t count) {
     const long got = source_(buffer_.data() + end_, buffer_.size() - end_);
     if (got <= 0) {
       sourceEnded_ = true;
-      readFailed_ = got < 0;
+      stopped_ = got == kCsvReadStopped;
+      readFailed_ = got < 0 && !stopped_;
     } else {
       end_ += static_cast<std::size_t>(got);
     }
@@ -77,21 +80,32 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
   bool recordStarted = false;
   std::size_t recordBytes = 0;
   std::size_t count = 0;  // fields filled so far; fields keeps its storage
+  bool overflow = false;  // past kMaxCsvFields, bytes go to dropped_
   recordLine_ = line_;
   recordError_.clear();
 
-  const auto endField = [&]() -> bool {
-    if (count == kMaxCsvFields) return false;
-    if (count == fields.size()) fields.emplace_back();
-    ++count;
-    return true;
+  const auto spoil = [&](const char* reason) {
+    if (recordError_.empty()) recordError_ = reason;
   };
-  const auto current = [&]() -> std::string& { return fields[count - 1]; };
-  // Opens the next field so bytes can be appended to it.
-  const auto openField = [&]() -> bool {
-    if (!endField()) return false;
+  const auto current = [&]() -> std::string& {
+    return overflow ? dropped_ : fields[count - 1];
+  };
+  // Opens the next field so bytes can be appended to it. The fields past
+  // the limit are read to keep the record's quotes in step, then dropped.
+  const auto openField = [&] {
+    if (count == kMaxCsvFields) {
+      overflow = true;
+      spoil(kTooManyFields);
+    } else {
+      if (count == fields.size()) fields.emplace_back();
+      ++count;
+    }
     current().clear();
-    return true;
+  };
+  const auto record = [&] {
+    fields.resize(count);
+    anyRecord_ = true;
+    return CsvStatus::kRecord;
   };
 
   for (;;) {
@@ -102,13 +116,12 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
     }
     if (c < 0) {
       if (readFailed_) return Fail("cannot read the input");
+      // Stopped, the input ends at the last whole record.
+      if (stopped_) return CsvStatus::kEnd;
       if (state == State::kQuoted) return Fail("unclosed quote");
       if (!recordStarted) return CsvStatus::kEnd;
-      if (state == State::kFieldStart && !openField()) {
-        return Fail("more than " + std::to_string(kMaxCsvFields) + " fields");
-      }
-      fields.resize(count);
-      return CsvStatus::kRecord;
+      if (state == State::kFieldStart) openField();
+      return record();
     }
     if (++recordBytes > kMaxCsvRecordBytes) {
       return Fail("record longer than " + std::to_string(kMaxCsvRecordBytes) +
@@ -134,41 +147,34 @@ CsvStatus CsvReader::Next(std::vector<std::string>& fields) {
     // A stray quote spoils its record only: the rest of the line is
     // skipped, and the next line is read afresh.
     if (state == State::kQuoteInQuoted && ch != delimiter_ && !lineBreak) {
-      recordError_ = "text after a closing quote";
+      spoil("text after a closing quote");
       state = State::kSkipLine;
       continue;
     }
     if (state == State::kUnquoted && ch == '"') {
-      recordError_ = "quote inside an unquoted field";
+      spoil("quote inside an unquoted field");
       state = State::kSkipLine;
       continue;
     }
 
     if (lineBreak) {
       skipLf_ = ch == '\r';
-      if (!recordStarted) {  // an empty line
+      if (!recordStarted && !anyRecord_) {  // an empty line before the first
         recordBytes = 0;
         recordLine_ = line_;
         continue;
       }
-      if (state == State::kFieldStart && !openField()) {
-        return Fail("more than " + std::to_string(kMaxCsvFields) + " fields");
-      }
-      fields.resize(count);
-      return CsvStatus::kRecord;
+      if (state == State::kFieldStart) openField();
+      return record();
     }
     recordStarted = true;
     if (ch == delimiter_) {
-      if (state == State::kFieldStart && !openField()) {
-        return Fail("more than " + std::to_string(kMaxCsvFields) + " fields");
-      }
+      if (state == State::kFieldStart) openField();
       state = State::kFieldStart;
       continue;
     }
     if (state == State::kFieldStart) {
-      if (!openField()) {
-        return Fail("more than " + std::to_string(kMaxCsvFields) + " fields");
-      }
+      openField();
       if (ch == '"') {
         state = State::kQuoted;
         continue;

@@ -7,8 +7,10 @@
 //   traffic,desired\r\n10,1\r\n   -> {"traffic", "desired"}, {"10", "1"}
 //   "1,5","say ""hi"""\n          -> {"1,5", "say \"hi\""}
 //   a,\n                           -> {"a", ""}
-//   a\n\nb\n                       -> {"a"}, {"b"}  (an empty line is no
-//   record)
+//   a\n\nb\n                       -> {"a"}, {""}, {"b"}  (an empty line is
+//                                     a record of one empty field)
+//   \n\na\n                         -> {"a"}  (empty lines before the first
+//                                     record are none)
 //   ""\n                           -> {""}          (one empty field)
 //
 // The bytes are taken as they come; a byte order mark is the input's own
@@ -17,8 +19,13 @@
 // never make the reader hold more than one bounded record. A quote inside an
 // unquoted field and text after a closing quote spoil their record only: it
 // comes back with the fields read so far and RecordError() says why, and the
-// rest of its line is skipped.
+// rest of its line is skipped. A record of more than kMaxCsvFields fields
+// comes back with the first kMaxCsvFields and "more than 1024 fields".
 //   a,b"c,d\ne\n -> {"a", "b"} with "quote inside an unquoted field", {"e"}
+//
+// A source that stops the reading (an interrupted run) ends the input at the
+// last whole record: a record begun, its line break not read, is dropped.
+//   "10,15\n10,1" then kCsvReadStopped -> {"10", "15"}, then the end
 //
 // Writing quotes a field only when it holds a comma, a quote, CR or LF, and
 // ends each record with LF, as Unix tools expect, or CRLF (RFC 4180):
@@ -45,8 +52,10 @@ inline constexpr std::size_t kMaxCsvRecordBytes = 1 << 20;
 inline constexpr std::size_t kMaxCsvFields = 1024;
 
 // Reads up to size bytes into buffer; returns the count, 0 at the end of the
-// input, or a negative number when reading failed.
+// input, kCsvReadStopped when the reading was stopped, or another negative
+// number when reading failed.
 using CsvSource = std::function<long(char* buffer, std::size_t size)>;
+inline constexpr long kCsvReadStopped = -2;
 
 enum class CsvStatus { kRecord, kEnd, kError };
 
@@ -58,6 +67,8 @@ class CsvReader {
   // or an error that Error() explains ("line 3: unclosed quote").
   CsvStatus Next(std::vector<std::string>& fields);
   const std::string& Error() const { return error_; }
+  // Whether that error is the source's: its read failed.
+  bool ReadFailed() const { return readFailed_; }
   // The line on which the record last returned began, counted from 1.
   long long RecordLine() const { return recordLine_; }
   // Why the record last returned is incomplete, or "".
@@ -78,6 +89,8 @@ class CsvReader {
   std::size_t end_ = 0;
   bool sourceEnded_ = false;
   bool readFailed_ = false;
+  bool stopped_ = false;
+  bool anyRecord_ = false;  // empty lines before the first record are none
   bool lastWasCr_ = false;  // for counting CRLF as one line break
   bool skipLf_ = false;     // a CR ended the record; an LF after it is its pair
   bool failed_ = false;
@@ -85,6 +98,7 @@ class CsvReader {
   long long recordLine_ = 1;
   std::string error_;
   std::string recordError_;
+  std::string dropped_;  // a field past kMaxCsvFields
 };
 
 inline constexpr char kLf[] = "\n";

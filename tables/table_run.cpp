@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -215,11 +216,24 @@ std::string RecordProblem(const std::vector<std::string>& record,
 constexpr std::size_t kBatchRows = 1024;
 constexpr std::size_t kBatchesPerThread = 4;
 
+// Blank records are held until a later one says whether data follows them;
+// past this many bytes held, the rows follow as if it did, so that no input
+// can make the table hold more.
+constexpr std::size_t kMaxHeldBytes = kMaxCsvRecordBytes;
+
+bool IsBlankRecord(const std::vector<std::string>& record) {
+  return std::all_of(record.begin(), record.end(), IsBlankText);
+}
+
 // A record read, and why it cannot be a row ("" when it can).
 struct ReadRow {
   std::vector<std::string> texts;
   std::string problem;
 };
+
+// What the next record is to the table: a row, no row (a repeated header,
+// or a blank record after the last data), or the end of the input.
+enum class Taken { kRow, kNoRow, kEnd };
 
 struct RowBatch {
   std::vector<ReadRow> rows;  // CSV records
@@ -260,41 +274,119 @@ struct CsvTable::State {
   bool marked = false;  // the input started with a byte order mark
   CsvReader reader;
   TableLayout layout;
-  std::vector<std::string> record;
+  std::vector<std::string> record;  // as the reader last gave it
+  ReadRow row;                      // the one Rows works on
   std::vector<std::string> results;
   std::vector<std::string> header;  // to know the header when it repeats
   bool done = false;
 
-  // Why the record last read cannot be a row, or "".
-  std::string Problem() const {
+  // Records read ahead of the table: blank ones and repeated headers, each
+  // run of equal ones on consecutive lines held once, then the first record
+  // with data after them, or the end of the input.
+  struct Held {
+    std::vector<std::string> texts;
+    long long line = 0;  // of the first of the run
+    std::int64_t count = 0;
+    bool header = false;
+  };
+  std::deque<Held> held;
+  std::size_t heldBytes = 0;
+  ReadRow after;  // the record with data after those held
+  bool hasAfter = false;
+  bool ended = false;
+  std::string endError;  // why the input could not be read to its end
+  bool readFailed = false;
+
+  // Why a record just read cannot be a row, or "".
+  std::string Problem(const std::vector<std::string>& texts) const {
     if (reader.RecordError().empty()) {
-      return RecordProblem(record, layout.inputs.size(), reader.RecordLine());
+      return RecordProblem(texts, layout.inputs.size(), reader.RecordLine());
     }
     return "line " + std::to_string(reader.RecordLine()) + ": " +
            reader.RecordError();
   }
 
-  // The next record into record; false, and the table done, at the end of
-  // the input or where it cannot be read (the outcome then says why).
-  bool NextRecord(TableOutcome& outcome) {
+  // Reads one record into after or held, or notes the end.
+  void ReadOn() {
     const CsvStatus status = reader.Next(record);
-    if (status == CsvStatus::kRecord) return true;
-    if (status == CsvStatus::kError) {
+    if (status != CsvStatus::kRecord) {
+      ended = true;
+      if (status == CsvStatus::kError) {
+        endError = "CSV input, " + reader.Error();
+        readFailed = reader.ReadFailed();
+      }
+      return;
+    }
+    const bool isHeader = IsRepeatedHeader(record, header);
+    if (!isHeader && !(reader.RecordError().empty() && IsBlankRecord(record))) {
+      after.problem = Problem(record);
+      after.texts.swap(record);
+      hasAfter = true;
+      return;
+    }
+    const long long line = reader.RecordLine();
+    if (!held.empty() && held.back().header == isHeader &&
+        held.back().line + held.back().count == line &&
+        held.back().texts == record) {
+      ++held.back().count;
+      return;
+    }
+    std::size_t bytes = 64;
+    for (const std::string& text : record) bytes += 32 + text.size();
+    heldBytes += bytes;
+    held.push_back({std::move(record), line, 1, isHeader});
+  }
+
+  // The next record into row. The end of the input, or input that cannot
+  // be read (the outcome then says why), makes the table done.
+  Taken Take(ReadRow& row, TableOutcome& outcome) {
+    if (held.empty() && !hasAfter && !ended) ReadOn();
+    if (!held.empty()) {
+      if (!held.front().header) {
+        while (!hasAfter && !ended && heldBytes <= kMaxHeldBytes) ReadOn();
+      }
+      Held& front = held.front();
+      const bool header = front.header;
+      const bool rowsFollow = hasAfter || heldBytes > kMaxHeldBytes;
+      row.texts = front.texts;
+      const long long line = front.line++;
+      if (--front.count == 0) {
+        std::size_t bytes = 64;
+        for (const std::string& text : front.texts) bytes += 32 + text.size();
+        heldBytes -= bytes;
+        held.pop_front();
+      }
+      if (header) return Taken::kNoRow;
+      if (!rowsFollow) {
+        ++outcome.skippedRows;
+        return Taken::kNoRow;
+      }
+      row.problem = RecordProblem(row.texts, layout.inputs.size(), line);
+      return Taken::kRow;
+    }
+    if (hasAfter) {
+      row.texts.swap(after.texts);
+      row.problem = std::move(after.problem);
+      hasAfter = false;
+      return Taken::kRow;
+    }
+    if (!endError.empty()) {
       outcome.inputError = true;
-      outcome.message = "CSV input, " + reader.Error();
+      outcome.readFailed = readFailed;
+      outcome.message = endError;
     }
     done = true;
-    return false;
+    return Taken::kEnd;
   }
 
   // The next rows, up to count of them, into batch; false once there are
   // none. Input that cannot be read ends the table with its message.
   bool Fill(RowBatch& batch, std::size_t count, TableOutcome& outcome) {
     while (!done && batch.rows.size() < count) {
-      if (!NextRecord(outcome)) break;
-      if (IsRepeatedHeader(record, header)) continue;
-      std::string problem = Problem();
-      batch.rows.push_back({std::move(record), std::move(problem)});
+      ReadRow row;
+      const Taken taken = Take(row, outcome);
+      if (taken == Taken::kEnd) break;
+      if (taken == Taken::kRow) batch.rows.push_back(std::move(row));
     }
     return !batch.rows.empty();
   }
@@ -368,16 +460,17 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
   State& state = *state_;
   ChunkedWriter writer(sink);
   TableOutcome outcome;
+  ReadRow& row = state.row;
   for (std::int64_t i = 0; i < count && !state.done; ++i) {
-    if (!state.NextRecord(outcome)) break;
-    if (IsRepeatedHeader(state.record, state.header)) continue;
-    const std::string problem = state.Problem();
+    const Taken taken = state.Take(row, outcome);
+    if (taken == Taken::kEnd) break;
+    if (taken == Taken::kNoRow) continue;
     ++outcome.rows;
-    if (!problem.empty()) {
-      AppendFailedRow(writer.Buffer(), state.job, state.layout, state.record,
-                      problem, state.results);
+    if (!row.problem.empty()) {
+      AppendFailedRow(writer.Buffer(), state.job, state.layout, row.texts,
+                      std::move(row.problem), state.results);
       ++outcome.failedRows;
-    } else if (AppendRow(writer.Buffer(), state.job, state.layout, state.record,
+    } else if (AppendRow(writer.Buffer(), state.job, state.layout, row.texts,
                          state.results)) {
       ++outcome.failedRows;
     }
@@ -393,8 +486,9 @@ TableOutcome CsvTable::Skip(std::int64_t count) {
   State& state = *state_;
   TableOutcome outcome;
   for (std::int64_t i = 0; i < count && !state.done; ++i) {
-    state.NextRecord(outcome);
+    state.Take(state.row, outcome);
   }
+  outcome.skippedRows = 0;  // the part that runs those records counts them
   return outcome;
 }
 

@@ -19,13 +19,19 @@
 //
 // Header names match fields (or their labels) without regard to case, the
 // blanks around them aside, and a first line "sep=;" sets the delimiter
-// read. A --keep column is
-// carried through unchanged and never read as a field; a text refused by
-// the reading rules gives that row's "error", as does a record with another
-// field count than the header or with no values, and the table goes on; a
-// line equal to the header (with or without a BOM) is skipped; --crlf ends
-// lines in CRLF; --jsonl writes each row as a JSON object with the same names
-// and no header;
+// read. A --keep column is carried through unchanged and never read as a
+// field. Every record after the header is one row, so the rows stay beside
+// their input lines: a text refused by the reading rules gives that row's
+// "error", as does a record with another field count than the header (or
+// more than 1,024 fields) and a blank record (an empty line, only
+// delimiters or blanks) with data after it, and the table goes on. Only a
+// line equal to the header (with or without a BOM) is no row, and so are
+// blank records after the last data, counted in skippedRows:
+//   erlang-b blocking --lines 15 --csv, input "traffic\n10\n\n20\n\n,\n"
+//     -> traffic,blocking,error\n  10,3.650,\n
+//        ,,line 3: the row is empty\n  20,33.000,\n        skippedRows 2
+// --crlf ends lines in CRLF; --jsonl writes each row as a JSON object with
+// the same names and no header;
 // --delimiter replaces the comma in and out.
 //   erlang-b blocking --csv --keep site --lines 15 --jsonl,
 //   input "Traffic,site\n10,north\n"
@@ -53,10 +59,12 @@ using TextSink = std::function<bool(std::string_view text)>;
 
 struct TableOutcome {
   bool inputError = false;      // a bad header or unreadable input; status 2
+  bool readFailed = false;      // that error is a failed read of the source
   bool outputError = false;     // the sink failed
   std::string message;          // the reason of an input error
   std::int64_t rows = 0;        // rows written after the header
   std::int64_t failedRows = 0;  // of those, rows with a message
+  std::int64_t skippedRows = 0;  // blank records after the last data, no rows
 };
 
 TableOutcome RunCsvTable(const TableJob& job, CsvSource source,
