@@ -23,6 +23,7 @@
 // Ctrl+C, SIGTERM or a closed pipe ended, after its last whole row written,
 // exits with 130, 143 or 141 (cli/whole_row_output.h).
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -95,15 +96,29 @@ int RunSingle(const Invocation& invocation) {
 // Rows stream in as standard input brings them and out in whole chunks.
 int RunTable(const Invocation& invocation) {
   CatchInterrupts();
+  const bool csv = !invocation.job.jsonLines;
+  const TextSink sink = [csv](std::string_view chunk) {
+    return WriteRowsToStandardOutput(chunk, csv);
+  };
   const TableOutcome outcome =
       invocation.mode == OutputMode::kCsv
           ? RunCsvTable(invocation.job, ReadStandardInputUntilInterrupted,
-                        WriteRowsToStandardOutput)
-          : RunSweepTable(invocation.job, WriteRowsToStandardOutput);
+                        sink)
+          : RunSweepTable(invocation.job, sink);
   if (const int interrupted = InterruptExitStatus()) return interrupted;
   const bool written = !outcome.outputError && FinishOutput();
+  if (outcome.readFailed) {
+    std::fprintf(stderr, "zandrel-cli: cannot read the input: %s\n",
+                 std::strerror(ReadErrorNumber()));
+    return kExitUsage;
+  }
   if (outcome.inputError) return UsageError(outcome.message, invocation);
   if (!written) return OutputError();
+  if (outcome.skippedRows > 0) {
+    std::fprintf(stderr, "zandrel-cli: skipped %lld empty %s at the end of the input\n",
+                 static_cast<long long>(outcome.skippedRows),
+                 outcome.skippedRows == 1 ? "row" : "rows");
+  }
   if (outcome.failedRows > 0) {
     std::fprintf(stderr, "zandrel-cli: %lld of %lld rows have errors\n",
                  static_cast<long long>(outcome.failedRows),

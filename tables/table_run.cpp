@@ -419,8 +419,11 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
   switch (state.reader.Next(state.record)) {
     case CsvStatus::kEnd:
       return InputError("CSV input is empty; its first row must name fields");
-    case CsvStatus::kError:
-      return InputError("CSV input, " + state.reader.Error());
+    case CsvStatus::kError: {
+      TableOutcome outcome = InputError("CSV input, " + state.reader.Error());
+      outcome.readFailed = state.reader.ReadFailed();
+      return outcome;
+    }
     case CsvStatus::kRecord:
       break;
   }
