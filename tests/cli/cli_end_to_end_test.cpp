@@ -451,7 +451,7 @@ TEST(CliCsvTest, EachRowIsWhatThePageShows) {
     input += CsvField(row[0]) + "," + CsvField(row[1]) + "\n";
     expected += oracle.Row(row);
   }
-  input += "\n";  // a trailing empty line is no row
+  input += "\n";  // a trailing empty line is no row, and is counted
   // The Windows-1252 "\xE9" is computed as given and written in UTF-8.
   const std::size_t ansi = expected.find("4,\xE9,");
   ASSERT_NE(ansi, std::string::npos);
@@ -460,7 +460,9 @@ TEST(CliCsvTest, EachRowIsWhatThePageShows) {
       RunProgram(kCli, {"erlang-b", "blocking", "--csv", "--as-typed"}, input);
   // Rows with messages are written too, and counted.
   EXPECT_EQ(result.exitCode, oracle.Status());
-  EXPECT_EQ(result.err, oracle.Errors(static_cast<int>(rows.size())));
+  EXPECT_EQ(result.err,
+            "zandrel-cli: skipped 1 empty row at the end of the input\n" +
+                oracle.Errors(static_cast<int>(rows.size())));
   EXPECT_EQ(result.out, expected);
 }
 

@@ -59,7 +59,10 @@ TEST(CsvReaderTest, TakesRecordsApartInAnyChunking) {
       {"\"1,5\",\"say \"\"hi\"\"\"\n", {{"1,5", "say \"hi\""}}},
       {"\"two\r\nlines\",x\n", {{"two\r\nlines", "x"}}},
       {"a,\n,b\n,\n", {{"a", ""}, {"", "b"}, {"", ""}}},
-      {"a\n\n\r\n\nb\n", {{"a"}, {"b"}}},  // empty lines are no records
+      // An empty line is a record of one empty field, but not before the
+      // first record.
+      {"a\n\n\r\n\rb\n", {{"a"}, {""}, {""}, {""}, {"b"}}},
+      {"\n\r\n\ra\n\n", {{"a"}, {""}}},
       {"\"\"\n", {{""}}},
       {"\"\"", {{""}}},
       // A byte order mark is the input's
@@ -107,8 +110,8 @@ TEST(CsvReaderTest, AStrayQuoteSpoilsItsRecordOnly) {
   };
   const Case cases[] = {
       {"a\r\nb\r\n\r\nx\"y,z\nw\n",
-       {{"a"}, {"b"}, {"x"}, {"w"}},
-       {"", "", "quote inside an unquoted field", ""}},
+       {{"a"}, {"b"}, {""}, {"x"}, {"w"}},
+       {"", "", "", "quote inside an unquoted field", ""}},
       {"\"done\"x,y\n1\n",
        {{"done"}, {"1"}},
        {"text after a closing quote", ""}},
@@ -144,8 +147,53 @@ TEST(CsvReaderTest, StopsAtARecordBeyondTheLimit) {
   ASSERT_EQ(outcome.records.size(), 1u);
   EXPECT_EQ(outcome.records[0][0].size(), kMaxCsvRecordBytes - 1);
 
-  std::string many(kMaxCsvFields, ',');  // one field more than allowed
-  EXPECT_EQ(ReadAll(many + "\n", 4096).error, "line 1: more than 1024 fields");
+}
+
+// A record of too many fields comes back with the first kMaxCsvFields and
+// its error; the fields past them are read through, quotes and all, so the
+// next record is read afresh.
+TEST(CsvReaderTest, ARecordOfTooManyFieldsSpoilsItselfOnly) {
+  const std::string many(kMaxCsvFields, ',');  // one field more than allowed
+  for (const std::string& tail : {std::string(), std::string("\"x\ny\",z")}) {
+    for (std::size_t chunk : {std::size_t{7}, std::size_t{4096}}) {
+      CsvReader reader(StringSource("h\n" + many + tail + "\nnext\n", chunk));
+      std::vector<std::string> fields;
+      ASSERT_EQ(reader.Next(fields), CsvStatus::kRecord);
+      ASSERT_EQ(reader.Next(fields), CsvStatus::kRecord) << tail;
+      EXPECT_EQ(fields.size(), kMaxCsvFields);
+      EXPECT_EQ(reader.RecordError(), "more than 1024 fields");
+      EXPECT_EQ(reader.RecordLine(), 2);
+      ASSERT_EQ(reader.Next(fields), CsvStatus::kRecord) << tail;
+      EXPECT_EQ(fields, std::vector<std::string>{"next"});
+      EXPECT_EQ(reader.RecordError(), "");
+      EXPECT_EQ(reader.Next(fields), CsvStatus::kEnd);
+    }
+  }
+}
+
+// A stopped source ends the input at the last whole record, whatever was
+// begun after it: an unquoted field, an open quote, an empty field.
+TEST(CsvReaderTest, AStoppedReadDropsTheRecordBegun) {
+  for (const std::string begun : {"10,1", "\"10,", "10,", ",", ""}) {
+    const std::string text = "a,b\n10,15\n" + begun;
+    std::size_t at = 0;
+    CsvReader reader([&](char* buffer, std::size_t size) -> long {
+      if (at == text.size()) return kCsvReadStopped;
+      const std::size_t count = std::min<std::size_t>(size, 3);
+      std::memcpy(buffer, text.data() + at, std::min(count, text.size() - at));
+      const std::size_t got = std::min(count, text.size() - at);
+      at += got;
+      return static_cast<long>(got);
+    });
+    Records records;
+    std::vector<std::string> fields;
+    CsvStatus status;
+    while ((status = reader.Next(fields)) == CsvStatus::kRecord) {
+      records.push_back(fields);
+    }
+    EXPECT_EQ(status, CsvStatus::kEnd) << begun;
+    EXPECT_EQ(records, (Records{{"a", "b"}, {"10", "15"}})) << begun;
+  }
 }
 
 TEST(CsvReaderTest, ReportsAFailedRead) {
@@ -153,6 +201,7 @@ TEST(CsvReaderTest, ReportsAFailedRead) {
   std::vector<std::string> fields;
   EXPECT_EQ(reader.Next(fields), CsvStatus::kError);
   EXPECT_EQ(reader.Error(), "line 1: cannot read the input");
+  EXPECT_TRUE(reader.ReadFailed());
 }
 
 TEST(CsvWriterTest, QuotesOnlyWhereNeededAndRoundTrips) {
