@@ -12,9 +12,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -248,6 +250,100 @@ TEST(CliInterruptTest, ASignalEndsTheCsvInputWhereItStands) {
       EXPECT_EQ(out, whole.substr(0, out.size()));
       EXPECT_EQ(out.back(), '\n');
     }
+  }
+}
+
+// A slow producer: the input comes a few bytes at a time, and the signal
+// finds the child with a record half read, blank lines held, or rows being
+// computed. Whatever the moment, the output is the start of the whole run's
+// and ends at a whole row; no record is computed from part of its line.
+TEST(CliInterruptTest, ASignalNeverComputesARecordHalfRead) {
+  std::string input = "traffic,lines\n";
+  for (int i = 0; i < 600; ++i) {
+    input += std::to_string(i % 97 + 1) + "." + std::to_string(i % 10) +
+             (i % 3 == 0 ? ",15\n" : ",150\n");
+    if (i % 50 == 7) input += "\n,\n";  // blank rows between the rows
+  }
+  const std::size_t headerBytes = input.find('\n') + 1;
+  std::mt19937 random(25);
+  std::uniform_int_distribution<std::size_t> moment(headerBytes + 1,
+                                                    input.size() - 1);
+  std::uniform_int_distribution<std::size_t> piece(1, 7);
+  for (const std::vector<std::string>& jobs :
+       {std::vector<std::string>{"--jobs", "1"}, std::vector<std::string>{}}) {
+    std::vector<std::string> args = {"erlang-b", "blocking", "--csv"};
+    args.insert(args.end(), jobs.begin(), jobs.end());
+    const std::string whole = RunProgram(kCli, args, input).out;
+    const std::size_t wholeHeader = whole.find('\n') + 1;
+    for (const Interruption& interruption : kInterruptions) {
+      for (int m = 0; m < kMomentsPerCase; ++m) {
+        const std::size_t before = moment(random);
+        SCOPED_TRACE("signal " + std::to_string(interruption.signal) +
+                     " after " + std::to_string(before) + " input bytes" +
+                     (jobs.empty() ? "" : ", --jobs 1"));
+        PipedChild child = StartProgramPiped(kCli, args);
+        ASSERT_GE(child.pid, 0);
+        // Once it read the header, its handlers are in place.
+        ASSERT_EQ(write(child.toChild, input.data(), headerBytes),
+                  static_cast<ssize_t>(headerBytes));
+        ASSERT_TRUE(AwaitInputRead(child));
+        for (std::size_t at = headerBytes; at < before;) {
+          const std::size_t count = std::min(piece(random), before - at);
+          ASSERT_EQ(write(child.toChild, input.data() + at, count),
+                    static_cast<ssize_t>(count));
+          at += count;
+          Pause();
+        }
+        kill(child.pid, interruption.signal);
+        std::string out;
+        ReadToEndAfterSignal(child, out);
+        const ChildResult result = WaitProgramPiped(child);
+        EXPECT_EQ(result.exitCode, interruption.exitCode);
+        EXPECT_EQ(result.err, "");
+        ASSERT_GE(out.size(), wholeHeader);
+        EXPECT_EQ(out, whole.substr(0, out.size()));
+        EXPECT_EQ(out.back(), '\n');
+      }
+    }
+  }
+}
+
+// With the output pipe full and no reader draining it, one SIGTERM ends the
+// run at once: the child exits without this process reading a byte more,
+// and what it wrote ends at a whole row.
+TEST(CliInterruptTest, OneSigtermEndsARunWhoseOutputPipeIsFull) {
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    std::vector<std::string> args = kMillionRows;
+    args.insert(args.end(), {"--jobs", jobs});
+    PipedChild child = StartProgramPiped(kCli, args);
+    ASSERT_GE(child.pid, 0);
+    std::string out;
+    ReadAtLeast(child.fromChild, 1, out);  // started, handlers in place
+    AwaitFullPipe(child);
+    kill(child.pid, SIGTERM);
+    // Ended before anything more is read: a child that waited for room in
+    // the pipe would not end; it fails after a minute, however loaded.
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 600'000 && ended == 0; ++i) {
+      ended = waitpid(child.pid, &status, WNOHANG);
+      if (ended == 0) Pause();
+    }
+    if (ended == 0) {
+      ADD_FAILURE() << "still running a minute after SIGTERM";
+      kill(child.pid, SIGKILL);
+    }
+    ReadToEndAfterSignal(child, out);
+    if (ended == 0) {
+      WaitProgramPiped(child);  // reaps the killed child
+      continue;
+    }
+    child.pid = -1;
+    const ChildResult result = WaitProgramPiped(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 143) << status;
+    EXPECT_EQ(result.err, "");
+    ExpectWholeSweepRows(out);
   }
 }
 

@@ -129,8 +129,9 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
        "10,15,,line 6: 3 fields where the header has 2\n"
        "-10,15,,traffic -10 is below 0\n"
        "10,,,line 8: 1 field where the header has 2\n"
+       ",,,line 9: the row is empty\n"
        " 10 ,\t15,3.650,\n",
-       "zandrel-cli: 5 of 7 rows have errors\n",
+       "zandrel-cli: 6 of 8 rows have errors\n",
        1},
       {"a stray quote spoils its row only",
        {"erlang-b", "blocking", "--csv", "--lines", "15"},

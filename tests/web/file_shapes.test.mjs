@@ -44,7 +44,7 @@ const kSaved = {
 const kUtf8Mark = [0xef, 0xbb, 0xbf];
 
 // Each file: its bytes, zandrel-cli's words and the form's fields, and per
-// row the first cell and what the row gives: its error, or [output, text].
+// row in order its first cell and what it gives: its error, or [output, text].
 const kFiles = [
   {
     what: 'staffing: the cells a spreadsheet writes for missing data, times, rows of only delimiters, a repeated header, blank and ragged lines',
@@ -60,11 +60,25 @@ const kFiles = [
       ['10:30', ['agents', '14']],  // 3:00 is 180 s
       ['11:00', 'aht "3m" is not a number'],
       ['', 'line 9: the row is empty'],
-      // the header again (line 10) is no row, nor is the empty line 11
+      // the header again (line 10) is no row; the empty line 11 is one
+      ['', 'line 11: the row is empty'],
       ['   ', 'line 12: the row is empty'],
       ['11:30', 'line 13: 2 fields where the header has 3'],
       ['12:00', ['agents', '14']],
     ],
+  },
+  {
+    what: 'staffing: a blank cell of a one-column forecast keeps its interval, the empty rows at the end are none',
+    of: { page: 'staffing' }, fields: { ...kStaffingForm, aht: '180' }, delimiter: ',',
+    file: 'calls\r\n100\r\n\r\n200\r\n\r\n\r\n', skipped: 2,
+    rows: [['100', ['agents', '14']], ['', 'line 3: the row is empty'], ['200', ['agents', '24']]],
+  },
+  {
+    what: 'erlang-b: rows of only delimiters between the rows and after them, a row of too many fields',
+    of: { page: 'erlang-b', command: 'blocking' }, fields: {}, delimiter: ',',
+    file: `traffic,lines\n,\n10,15\n${','.repeat(1100)}\n1,5\n,\n,,\n`, skipped: 2,
+    rows: [['', 'line 2: the row is empty'], ['10', ['blocking', '3.650']],
+      ['', 'line 4: more than 1024 fields'], ['1', ['blocking', '0.307']]],
   },
   {
     what: 'erlang-b: a negative traffic from a spreadsheet formula',
@@ -179,8 +193,8 @@ test('real-file shapes: each row gives its error or its result, the table goes o
     const written = shape.of.delimiter ?? ',';
     const [header, ...rows] = parseCsv(table, written);
     // A row gives its error, or (where a result is expected) that output.
-    const gives = (row) => {
-      const expected = shape.rows.find(([first]) => first === row[0])?.[1];
+    const gives = (row, i) => {
+      const expected = shape.rows[i]?.[1];
       const output = Array.isArray(expected) ? expected[0] : null;
       return [row[0], output && row.at(-1) === '' ? [output, row[header.indexOf(output)]] : row.at(-1)];
     };
@@ -195,8 +209,9 @@ test('real-file shapes: each row gives its error or its result, the table goes o
     assert.equal(table.subarray(0, 3).equals(Buffer.from(kUtf8Mark)), shape.saved !== undefined, shape.what);
     const failed = shape.rows.filter(([, gives]) => typeof gives === 'string').length;
     assert.equal(native.status, failed > 0 ? 1 : 0);
+    const skipped = shape.skipped ? `zandrel-cli: skipped ${shape.skipped} empty rows at the end of the input\n` : '';
     assert.equal(native.stderr.toString(),
-      failed > 0 ? `zandrel-cli: ${failed} of ${shape.rows.length} rows have errors\n` : '');
+      skipped + (failed > 0 ? `zandrel-cli: ${failed} of ${shape.rows.length} rows have errors\n` : ''));
   }
 });
 
