@@ -31,6 +31,8 @@
 //   "calls\n5\n6,7\n#N/A\n8\n" -> rows of 5; 6 with "line 3: 2 fields where
 //                                the header has 1"; #N/A with "calls
 //                                \"#N/A\" is not a number"; and 8
+//   "calls\n5\n\n8\n\n"         -> rows of 5; "" with "line 3: the row is
+//                                empty"; and 8 (the last empty line is none)
 //   "calls\n5\n\"6\n"          -> rows of 5, then done, "zandrel-cli: CSV
 //                                input, line 3: unclosed quote\n..."
 // The rules may read as typed or with a decimal comma, and the table may be
@@ -56,7 +58,8 @@ struct CsvTableOf {
   ReadingRules rules;
 };
 
-// Keeps the plan for CsvTableRows; rows counts the records after the header.
+// Keeps the plan for CsvTableRows; rows counts the records after the header
+// (empty lines among them).
 TablePlan PlanCsvTable(
     const CsvTableOf& of,
     const std::vector<std::pair<std::string, std::string>>& defaults,

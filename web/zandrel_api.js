@@ -222,7 +222,8 @@ function makeZandrel(wasm) {
     // the next rows as zandrel-cli writes them (the header first), whether
     // the table is done, and why it ended early ('' when it did not: only a
     // record that cannot be read ends it; a ragged, empty or refused row is
-    // written with its error, and a repeated header line is skipped). The
+    // written with its error, so each line after the header is one row; a
+    // repeated header line and empty rows after the last row are none). The
     // header is read as zandrel-cli reads it: names or the page's labels
     // ('AHT (sec)') in any case, the blanks around them aside, a first line
     // 'sep=;' setting the delimiter read; a form field the table has a
