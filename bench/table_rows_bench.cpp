@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/ordered_batches.h"
+#include "tables/available_cpus.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
 #include "tables/table_job.h"
@@ -134,9 +134,9 @@ void CommandAlone(benchmark::State& state, const TableKind& kind) {
 
 int Register() {
   std::vector<int> counts = {1, 2, 4, 8};
-  if (std::find(counts.begin(), counts.end(), DefaultThreads()) ==
+  if (std::find(counts.begin(), counts.end(), AvailableCpus()) ==
       counts.end()) {
-    counts.push_back(DefaultThreads());
+    counts.push_back(AvailableCpus());
   }
   for (const TableKind& kind : kKinds) {
     for (int threads : counts) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "tables/message_quote.h"
-#include "tables/ordered_batches.h"
+#include "tables/available_cpus.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {
@@ -226,7 +226,7 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
   }
   if (!error.empty()) return;
   invocation.job.rules.strict = !asTyped;
-  if (!jobsGiven) invocation.job.threads = DefaultThreads();
+  if (!jobsGiven) invocation.job.threads = AvailableCpus();
   error = CheckCombination(invocation, delimiterGiven, jobsGiven);
 }
 

@@ -6,11 +6,6 @@
 
 namespace zandrel {
 
-int DefaultThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(cores);
-}
-
 std::vector<std::thread> StartWorkers(int count,
                                       const std::function<void()>& body) {
 #ifndef _WIN32

@@ -12,6 +12,7 @@
 #include "tables/input_encoding.h"
 #include "tables/json.h"
 #include "tables/ordered_batches.h"
+#include "tables/rows_in_flight.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
 #include "tables/table_header.h"
@@ -211,11 +212,6 @@ std::string RecordProblem(const std::vector<std::string>& record,
   return where() + "the row is empty";
 }
 
-// Rows go to the threads in batches of this many, and at most
-// kBatchesPerThread batches per thread are in flight at once.
-constexpr std::size_t kBatchRows = 1024;
-constexpr std::size_t kBatchesPerThread = 4;
-
 // Blank records are held until a later one says whether data follows them;
 // past this many bytes held, the rows follow as if it did, so that no input
 // can make the table hold more.
@@ -231,17 +227,31 @@ struct ReadRow {
   std::string problem;
 };
 
+// The memory a read row takes, its texts' buffers with their slack.
+std::size_t HeldBytes(const ReadRow& row) {
+  std::size_t bytes = sizeof row + row.problem.capacity();
+  for (const std::string& text : row.texts) {
+    bytes += sizeof text + text.capacity();
+  }
+  return bytes;
+}
+
 // What the next record is to the table: a row, no row (a repeated header,
 // or a blank record after the last data), or the end of the input.
 enum class Taken { kRow, kNoRow, kEnd };
 
 struct RowBatch {
-  std::vector<ReadRow> rows;  // CSV records
-  std::int64_t first = 0;     // sweep rows first .. end - 1
+  std::vector<ReadRow> rows;   // CSV records
+  std::size_t inputBytes = 0;  // held by rows
+  std::int64_t first = 0;      // sweep rows first .. end - 1
   std::int64_t end = 0;
   std::string out;
   std::int64_t failed = 0;
 };
+
+std::size_t BatchBytes(const RowBatch& batch) {
+  return CountedBatchBytes(batch.inputBytes, batch.out.capacity());
+}
 
 // A batch's output, appended to the outcome once it is written.
 bool WriteBatch(const RowBatch& batch, const TextSink& sink,
@@ -382,11 +392,15 @@ struct CsvTable::State {
   // The next rows, up to count of them, into batch; false once there are
   // none. Input that cannot be read ends the table with its message.
   bool Fill(RowBatch& batch, std::size_t count, TableOutcome& outcome) {
-    while (!done && batch.rows.size() < count) {
+    while (!done && batch.rows.size() < count &&
+           batch.inputBytes < kBatchBytes) {
       ReadRow row;
       const Taken taken = Take(row, outcome);
       if (taken == Taken::kEnd) break;
-      if (taken == Taken::kRow) batch.rows.push_back(std::move(row));
+      if (taken == Taken::kRow) {
+        batch.rows.push_back(std::move(row));
+        batch.inputBytes += HeldBytes(batch.rows.back());
+      }
     }
     return !batch.rows.empty();
   }
@@ -499,10 +513,11 @@ TableOutcome CsvTable::RowsOnThreads(int threads, const TextSink& sink) {
   State& state = *state_;
   TableOutcome outcome;
   RunOrderedBatches<RowBatch>(
-      threads, kBatchesPerThread * static_cast<std::size_t>(threads),
+      threads, TableWindow(threads),
       [&](RowBatch& batch) { return state.Fill(batch, kBatchRows, outcome); },
       [&](RowBatch& batch) { state.Compute(batch); },
-      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); });
+      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); },
+      BatchBytes);
   state.done = true;
   return outcome;
 }
@@ -529,7 +544,7 @@ TableOutcome RunSweepTable(const TableJob& job, const TextSink& sink) {
   }
   std::int64_t next = 0;
   RunOrderedBatches<RowBatch>(
-      job.threads, kBatchesPerThread * static_cast<std::size_t>(job.threads),
+      job.threads, TableWindow(job.threads),
       [&](RowBatch& batch) {
         batch.first = next;
         batch.end = std::min<std::int64_t>(next + kBatchRows, job.sweep.rows);
@@ -540,7 +555,8 @@ TableOutcome RunSweepTable(const TableJob& job, const TextSink& sink) {
         AppendSweepRows(batch.out, job, layout, batch.first, batch.end,
                         batch.failed);
       },
-      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); });
+      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); },
+      BatchBytes);
   return outcome;
 }
 
