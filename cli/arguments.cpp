@@ -117,6 +117,23 @@ std::string SetJobs(Invocation& invocation, const std::string& text,
   return {};
 }
 
+// --summary writes to standard error and --summary=FILE to a file; a word
+// after a bare --summary would otherwise be taken for the file.
+std::string SetSummary(Invocation& invocation, bool hasEquals,
+                       std::string_view file,
+                       const std::vector<std::string_view>& args,
+                       std::size_t next) {
+  if (invocation.summary) return "--summary is given twice";
+  if (hasEquals && file.empty()) return "--summary= needs a file name";
+  if (!hasEquals && next < args.size() && !IsOption(args[next])) {
+    return "--summary takes its file as --summary=FILE, not " +
+           QuotedForMessage(args[next]);
+  }
+  invocation.summary = true;
+  invocation.summaryFile = std::string(file);
+  return {};
+}
+
 // The rules between options, once all are known.
 std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
                              bool jobsGiven) {
@@ -142,6 +159,10 @@ std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
   }
   if (!invocation.job.renames.empty() && invocation.mode != OutputMode::kCsv) {
     return "--rename goes with --csv";
+  }
+  if (invocation.summary && (invocation.mode != OutputMode::kCsv ||
+                             !IsStaffing(*invocation.job.page))) {
+    return "--summary goes with staffing --csv";
   }
   return CheckJob(invocation.job, invocation.mode == OutputMode::kCsv);
 }
@@ -184,6 +205,11 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
         return;
       }
       *flag = true;
+      continue;
+    }
+    if (name == "summary") {
+      error = SetSummary(invocation, hasEquals, inlineText, args, next);
+      if (!error.empty()) return;
       continue;
     }
     if (name == "keep" || name == "rename" || name == "delimiter" ||

@@ -5,6 +5,7 @@
 //       [--jsonl] [--keep NAME[,NAME...]] [--rename OLD=NEW]...
 //       [--delimiter CHAR|tab] [--crlf] [--bom]
 //   zandrel-cli staffing [--FIELD TEXT]... [the same options]
+//       [--summary | --summary=FILE]
 //   zandrel-cli [PAGE [COMMAND]] --help
 //   zandrel-cli --version
 //
@@ -26,6 +27,13 @@
 //                                                  --as-typed, where it is "")
 //   staffing --interval 30 ...                  -> error: no such field, with
 //                                                  the hint to keep or rename
+//   staffing --csv --summary                    -> the day summary to
+//                                                  standard error
+//   staffing --csv --summary=day.json           -> ... to day.json
+//   staffing --csv --summary day.json           -> error: a file is given
+//                                                  as --summary=FILE
+//   erlang-b lines --csv --summary              -> error: --summary goes
+//                                                  with staffing --csv
 //   --version                                   -> version set
 #ifndef ZANDREL_CLI_ARGUMENTS_H_
 #define ZANDREL_CLI_ARGUMENTS_H_
@@ -44,6 +52,8 @@ struct Invocation {
   bool help = false;
   bool version = false;  // --version anywhere; --help wins over it
   OutputMode mode = OutputMode::kText;
+  bool summary = false;     // --summary: the day summary of a staffing table
+  std::string summaryFile;  // its file, or "" for standard error
   // Its page and command may be null only when help or version is set.
   TableJob job;
 };

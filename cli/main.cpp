@@ -37,8 +37,11 @@
 
 #include "cli/arguments.h"
 #include "cli/help.h"
+#include "cli/summary_output.h"
+#include "cli/table_progress.h"
 #include "cli/unicode_arguments.h"
 #include "cli/whole_row_output.h"
+#include "tables/day_summary_rows.h"
 #include "tables/result_output.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
@@ -93,18 +96,32 @@ int RunSingle(const Invocation& invocation) {
   return kExitRan;
 }
 
-// Rows stream in as standard input brings them and out in whole chunks.
+// Rows stream in as standard input brings them and out in whole chunks; the
+// progress line (on a terminal) and the summary (with --summary) watch them
+// pass.
 int RunTable(const Invocation& invocation) {
   CatchInterrupts();
+  SummaryOutput summaryOutput(invocation.summaryFile);
+  if (!summaryOutput.Problem().empty()) {
+    WriteWhole(2, summaryOutput.Problem());
+    return kExitUsage;
+  }
+  DaySummary summary;
+  const RowObserver observer =
+      invocation.summary ? DaySumming(invocation.job, summary) : RowObserver();
+  TableProgress progress(invocation.job, invocation.mode == OutputMode::kSweep,
+                         StandardErrorIsTerminal());
   const bool csv = !invocation.job.jsonLines;
-  const TextSink sink = [csv](std::string_view chunk) {
+  const TextSink sink = progress.Counting([csv](std::string_view chunk) {
     return WriteRowsToStandardOutput(chunk, csv);
-  };
+  });
   const TableOutcome outcome =
       invocation.mode == OutputMode::kCsv
-          ? RunCsvTable(invocation.job, ReadStandardInputUntilInterrupted,
-                        sink)
+          ? RunCsvTable(invocation.job,
+                        progress.Counting(ReadStandardInputUntilInterrupted),
+                        sink, observer)
           : RunSweepTable(invocation.job, sink);
+  progress.Clear();
   if (const int interrupted = InterruptExitStatus()) return interrupted;
   const bool written = !outcome.outputError && FinishOutput();
   if (outcome.readFailed) {
@@ -114,8 +131,13 @@ int RunTable(const Invocation& invocation) {
   }
   if (outcome.inputError) return UsageError(outcome.message, invocation);
   if (!written) return OutputError();
+  if (invocation.summary && !summaryOutput.Write(DaySummaryJson(summary))) {
+    WriteWhole(2, summaryOutput.Problem());
+    return kExitUsage;
+  }
   if (outcome.skippedRows > 0) {
-    std::fprintf(stderr, "zandrel-cli: skipped %lld empty %s at the end of the input\n",
+    std::fprintf(stderr,
+                 "zandrel-cli: skipped %lld empty %s at the end of the input\n",
                  static_cast<long long>(outcome.skippedRows),
                  outcome.skippedRows == 1 ? "row" : "rows");
   }

@@ -141,11 +141,25 @@ void AppendFailedRow(std::string& out, const TableJob& job,
   AppendRecord(out, job, layout, record, true);
 }
 
+// The kept columns' texts of a record as written, in the order of job.keep.
+void KeptTexts(const TableJob& job, const TableLayout& layout,
+               const std::vector<std::string>& record,
+               std::vector<std::string>& kept) {
+  kept.assign(job.keep.size(), std::string());
+  for (std::size_t i = 0; i < layout.inputs.size() && i < record.size(); ++i) {
+    const int k =
+        layout.inputs[i] == nullptr ? KeptIndex(job, layout.columns[i]) : -1;
+    if (k >= 0) kept[k] = record[i];
+  }
+}
+
 // Runs the command on the options plus one row of input texts and appends
-// the row of results; true when the row shows a message.
+// the row of results; true when the row shows a message. With seen, the
+// row's values go there too.
 bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
                std::vector<std::string>& texts,
-               std::vector<std::string>& record) {
+               std::vector<std::string>& record,
+               TableRowValues* seen = nullptr) {
   std::map<int, std::string> fields;
   for (const GivenField& given : job.fields) {
     fields[given.field->controlId] = given.text;
@@ -155,6 +169,7 @@ bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
       fields[layout.inputs[i]->controlId] = texts[i];
     }
   }
+  if (seen != nullptr) seen->fields = fields;
   const CommandRun run = RunUnderRules(*job.page, *job.command, layout.outputs,
                                        job.rules, std::move(fields))
                              .run;
@@ -167,6 +182,11 @@ bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
   for (std::size_t i : layout.extraOutputs) record.push_back(run.outputs[i]);
   record.push_back(run.failed ? run.message : std::string());
   AppendRecord(out, job, layout, record, run.failed);
+  if (seen != nullptr) {
+    seen->failed = run.failed;
+    seen->outputs = run.outputs;
+    KeptTexts(job, layout, record, seen->kept);
+  }
   return run.failed;
 }
 
@@ -225,6 +245,7 @@ bool IsBlankRecord(const std::vector<std::string>& record) {
 struct ReadRow {
   std::vector<std::string> texts;
   std::string problem;
+  long long line = 0;
 };
 
 // The memory a read row takes, its texts' buffers with their slack.
@@ -247,6 +268,7 @@ struct RowBatch {
   std::int64_t end = 0;
   std::string out;
   std::int64_t failed = 0;
+  std::vector<TableRowValues> seen;  // with an observer, one per row
 };
 
 std::size_t BatchBytes(const RowBatch& batch) {
@@ -276,8 +298,8 @@ struct CsvTable::State {
   // The semicolon is the delimiter where the comma is the decimal sign.
   void UseInputDelimiter(char delimiter) {
     inputDelimiter = delimiter;
-    job.rules.pointMayGroup = delimiter == ';' && !job.rules.decimalComma &&
-                              !job.rules.decimalPoint;
+    job.rules.pointMayGroup =
+        delimiter == ';' && !job.rules.decimalComma && !job.rules.decimalPoint;
   }
   TableJob job;
   char inputDelimiter;  // unless a first line "sep=X" names another
@@ -289,6 +311,7 @@ struct CsvTable::State {
   std::vector<std::string> results;
   std::vector<std::string> header;  // to know the header when it repeats
   bool done = false;
+  RowObserver observer;
 
   // Records read ahead of the table: blank ones and repeated headers, each
   // run of equal ones on consecutive lines held once, then the first record
@@ -330,6 +353,7 @@ struct CsvTable::State {
     const bool isHeader = IsRepeatedHeader(record, header);
     if (!isHeader && !(reader.RecordError().empty() && IsBlankRecord(record))) {
       after.problem = Problem(record);
+      after.line = reader.RecordLine();
       after.texts.swap(record);
       hasAfter = true;
       return;
@@ -372,11 +396,13 @@ struct CsvTable::State {
         return Taken::kNoRow;
       }
       row.problem = RecordProblem(row.texts, layout.inputs.size(), line);
+      row.line = line;
       return Taken::kRow;
     }
     if (hasAfter) {
       row.texts.swap(after.texts);
       row.problem = std::move(after.problem);
+      row.line = after.line;
       hasAfter = false;
       return Taken::kRow;
     }
@@ -408,12 +434,17 @@ struct CsvTable::State {
   // Safe on any thread: it reads the job and the layout only.
   void Compute(RowBatch& batch) const {
     std::vector<std::string> results;
-    for (ReadRow& row : batch.rows) {
+    if (observer) batch.seen.resize(batch.rows.size());
+    for (std::size_t i = 0; i < batch.rows.size(); ++i) {
+      ReadRow& row = batch.rows[i];
+      TableRowValues* seen = observer ? &batch.seen[i] : nullptr;
+      if (seen != nullptr) seen->line = row.line;
       if (!row.problem.empty()) {
         AppendFailedRow(batch.out, job, layout, row.texts,
                         std::move(row.problem), results);
         ++batch.failed;
-      } else if (AppendRow(batch.out, job, layout, row.texts, results)) {
+        if (seen != nullptr) seen->failed = true;
+      } else if (AppendRow(batch.out, job, layout, row.texts, results, seen)) {
         ++batch.failed;
       }
     }
@@ -426,6 +457,10 @@ CsvTable::CsvTable(const TableJob& job, CsvSource source, char inputDelimiter)
 CsvTable::~CsvTable() = default;
 
 bool CsvTable::Done() const { return state_->done; }
+
+void CsvTable::Observe(RowObserver observer) {
+  state_->observer = std::move(observer);
+}
 
 TableOutcome CsvTable::Start(const TextSink& sink) {
   State& state = *state_;
@@ -483,14 +518,19 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
     if (taken == Taken::kEnd) break;
     if (taken == Taken::kNoRow) continue;
     ++outcome.rows;
+    TableRowValues seen;
+    seen.line = row.line;
+    TableRowValues* const seeing = state.observer ? &seen : nullptr;
     if (!row.problem.empty()) {
       AppendFailedRow(writer.Buffer(), state.job, state.layout, row.texts,
                       std::move(row.problem), state.results);
       ++outcome.failedRows;
+      seen.failed = true;
     } else if (AppendRow(writer.Buffer(), state.job, state.layout, row.texts,
-                         state.results)) {
+                         state.results, seeing)) {
       ++outcome.failedRows;
     }
+    if (seeing != nullptr) state.observer(seen);
     writer.FlushIfFull();
     if (!writer.Ok()) state.done = true;
   }
@@ -516,15 +556,19 @@ TableOutcome CsvTable::RowsOnThreads(int threads, const TextSink& sink) {
       threads, TableWindow(threads),
       [&](RowBatch& batch) { return state.Fill(batch, kBatchRows, outcome); },
       [&](RowBatch& batch) { state.Compute(batch); },
-      [&](RowBatch& batch) { return WriteBatch(batch, sink, outcome); },
+      [&](RowBatch& batch) {
+        for (const TableRowValues& seen : batch.seen) state.observer(seen);
+        return WriteBatch(batch, sink, outcome);
+      },
       BatchBytes);
   state.done = true;
   return outcome;
 }
 
 TableOutcome RunCsvTable(const TableJob& job, CsvSource source,
-                         const TextSink& sink) {
+                         const TextSink& sink, const RowObserver& observer) {
   CsvTable table(job, std::move(source), job.delimiter);
+  table.Observe(observer);
   const TableOutcome outcome = table.Start(sink);
   if (table.Done()) return outcome;
   if (job.threads > 1) return table.RowsOnThreads(job.threads, sink);

@@ -50,9 +50,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/csv.h"
 #include "tables/table_job.h"
@@ -72,8 +74,27 @@ struct TableOutcome {
   std::int64_t skippedRows = 0;  // blank records after the last data, no rows
 };
 
+// What an observer of a CSV table is shown of each row, in input order and
+// on the calling thread whatever the threads: the line its record starts on,
+// whether it shows a message, the field texts the command was given (the
+// options and the row's columns, before the reading rules) and the texts it
+// wrote, and the kept columns' texts in the order of job.keep. A record that
+// could not be a row (ragged, empty) has no fields and no outputs.
+//   staffing --keep interval --aht 180 ..., input "interval,calls\n08:00,100\n"
+//     -> {line 2, failed false, fields {1: "100", 3: "180", ...},
+//         outputs {"10.000", "14", ...}, kept {"08:00"}}
+struct TableRowValues {
+  long long line = 0;
+  bool failed = false;
+  std::map<int, std::string> fields;  // by control ID
+  std::vector<std::string> outputs;   // CommandOutputs' order
+  std::vector<std::string> kept;
+};
+using RowObserver = std::function<void(const TableRowValues& row)>;
+
 TableOutcome RunCsvTable(const TableJob& job, CsvSource source,
-                         const TextSink& sink);
+                         const TextSink& sink,
+                         const RowObserver& observer = {});
 
 // RunCsvTable in pieces, for a caller that shows progress between them (the
 // browser's table of intervals). Start reads the header and writes the CSV
@@ -105,6 +126,8 @@ class CsvTable {
   TableOutcome RowsOnThreads(int threads, const TextSink& sink);
   // True once the input ended, failed or could not be written.
   bool Done() const;
+  // Shows every row from here on to observer as well (see TableRowValues).
+  void Observe(RowObserver observer);
 
  private:
   struct State;
