@@ -7,9 +7,9 @@ namespace zandrel {
 
 namespace {
 
-// m:ss, or h:mm:ss from an hour on.
+// m:ss, or h:mm:ss from an hour on, to the nearest second.
 std::string Duration(double seconds) {
-  const long long whole = static_cast<long long>(std::ceil(seconds));
+  const long long whole = std::llround(seconds);
   char text[48];
   if (whole >= 3600) {
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600,
@@ -34,7 +34,9 @@ std::string ProgressLine(std::int64_t rows, std::int64_t done, double seconds,
       std::fmin(1.0, static_cast<double>(done) / static_cast<double>(total));
   line += ", " + std::to_string(static_cast<int>(std::floor(100 * part))) + "%";
   if (done <= 0) return line;
-  const double left = seconds * (1 - part) / part;
+  const std::int64_t rest = total > done ? total - done : 0;
+  const double left =
+      seconds * static_cast<double>(rest) / static_cast<double>(done);
   // Days of time left are no estimate worth showing.
   if (left < 360000) line += ", " + Duration(left) + " left";
   return line;

@@ -33,6 +33,9 @@
 //   zw_csv_table_skip(count) -> 0, or 1 when the table is done; passes over
 //                          count records
 //   zw_csv_table_message() -> 0, result why the last rows ended the table
+//   zw_csv_table_summary() -> 0, result the day summary records of the last
+//                          rows (a staffing table's; tables/day_summary_rows.h)
+//   zw_day_summary()       [records] -> 0, result the day summary's JSON
 //   zw_result_data(), zw_result_size()
 #include <emscripten/emscripten.h>
 
@@ -45,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/day_summary_rows.h"
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
 #include "web/field_reading.h"
@@ -71,6 +75,7 @@ ReadingRules RulesOf(int rules) {
 std::string input;
 std::string result;
 std::string tableMessage;
+std::string tableSummary;
 
 std::vector<std::string> InputStrings() {
   std::vector<std::string> strings;
@@ -221,7 +226,20 @@ EMSCRIPTEN_KEEPALIVE int zw_csv_table_rows(int count) {
   zandrel::CsvTablePiece piece = zandrel::CsvTableRows(count);
   result = std::move(piece.csv);
   zandrel::tableMessage = std::move(piece.message);
+  zandrel::tableSummary = std::move(piece.summary);
   return piece.done ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_csv_table_summary() {
+  result = zandrel::tableSummary;
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_day_summary() {
+  const std::vector<std::string> strings = InputStrings();
+  result = zandrel::DaySummaryJson(
+      zandrel::SumDayRows(strings.empty() ? std::string() : strings[0]));
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_csv_table_skip(int count) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tables/csv.h"
+#include "tables/day_summary_rows.h"
 #include "tables/input_encoding.h"
 #include "tables/table_header.h"
 #include "tables/table_job.h"
@@ -25,7 +26,8 @@ struct HeldTable {
   std::string bytes;
   std::size_t at = 0;
   std::unique_ptr<CsvTable> table;
-  std::string header;  // written by Start, given with the first rows
+  std::string header;   // written by Start, given with the first rows
+  std::string summary;  // the day records of the rows since the last piece
 };
 
 std::unique_ptr<HeldTable> held;
@@ -131,6 +133,9 @@ TablePlan PlanCsvTable(
     plan.message = TextAsUtf8(UsageMessage(outcome.message, next->job));
     return plan;
   }
+  if (IsStaffing(*next->job.page)) {
+    next->table->Observe(DayRowWriting(next->job, next->summary));
+  }
   plan.ok = true;
   held = std::move(next);
   return plan;
@@ -161,6 +166,8 @@ CsvTablePiece CsvTableRows(std::int64_t count) {
         piece.csv += text;
         return true;
       });
+  piece.summary = std::move(held->summary);
+  held->summary.clear();
   return Ended(std::move(piece), outcome);
 }
 

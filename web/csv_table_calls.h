@@ -37,6 +37,9 @@
 //                                input, line 3: unclosed quote\n..."
 // The rules may read as typed or with a decimal comma, and the table may be
 // written with another delimiter.
+// A staffing table's pieces carry their rows' values for the day summary
+// too (tables/day_summary_rows.h: DayRowWriting); the pieces' summary
+// records joined in order give SumDayRows the day of the whole table.
 #ifndef ZANDREL_WEB_CSV_TABLE_CALLS_H_
 #define ZANDREL_WEB_CSV_TABLE_CALLS_H_
 
@@ -69,6 +72,7 @@ struct CsvTablePiece {
   std::string csv;      // the header first, then the rows
   bool done = true;     // no rows are left
   std::string message;  // why the table ended early, or ""
+  std::string summary;  // the day summary records of a staffing table's rows
 };
 
 // The next count rows of the planned table; done without a plan.

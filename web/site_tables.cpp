@@ -8,6 +8,7 @@
 
 #include "pages/page_catalogue.h"
 #include "pages/window_page.h"
+#include "staffing/day_summary.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
 #include "tables/json.h"
@@ -218,6 +219,27 @@ void StaffingEntries(std::string& out, std::string_view key,
   out += ']';
 }
 
+// The day summary's figures: [{name, label, about, count}, ...].
+void DaySummaryFigures(std::string& out) {
+  Key(out, "summary");
+  out += '[';
+  const std::vector<DaySummaryEntry>& entries = DaySummaryEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += '{';
+    Text(out, "name", entries[i].name);
+    out += ", ";
+    Text(out, "label", entries[i].label);
+    out += ", ";
+    Text(out, "about", entries[i].about);
+    out += ", ";
+    Key(out, "count");
+    out += entries[i].count ? "true" : "false";
+    out += '}';
+  }
+  out += ']';
+}
+
 void Staffing(std::string& out) {
   const PageEntry& page = StaffingPage();
   const CommandEntry& command = page.commands.front();
@@ -234,6 +256,8 @@ void Staffing(std::string& out) {
   StaffingEntries(out, "fields", StaffingInputs(), page.fields);
   out += ", ";
   StaffingEntries(out, "outputs", StaffingOutputs(), page.outputs);
+  out += ", ";
+  DaySummaryFigures(out);
   out += '}';
 }
 

@@ -25,7 +25,9 @@
 //                    "about": "calls offered in the interval",
 //                    "required": true}, ...],
 //        "outputs": [{"name": "traffic", "id": 11, "label": "Traffic (erl)",
-//                     "about": "calls x AHT / (interval-minutes x 60)"}, ...]}}
+//                     "about": "calls x AHT / (interval-minutes x 60)"}, ...],
+//        "summary": [{"name": "rows", "label": "Rows", "about": "rows of the
+//                     table", "count": true}, ...]}}   (staffing/day_summary.h)
 #ifndef ZANDREL_WEB_SITE_TABLES_H_
 #define ZANDREL_WEB_SITE_TABLES_H_
 

@@ -236,6 +236,8 @@ function makeZandrel(wasm) {
     //   csvTableRows(10).bytes -> 'calls;traffic;...;error\n1,5;0,150;...;\n' +
     //     '1.234;;...;"calls ""1.234"" is not a number with a decimal comma ' +
     //     '(no points, blanks or apostrophes)"\n'
+    // A staffing table's piece has summary as well: its rows' values for
+    // daySummary (bytes; empty for another page's table).
     planCsvTable(of, fields, delimiter, table, options = {}) {
       const rules = readingRules(options);
       const { page, command = '', keep = '', delimiter: written = ',' } = of ?? {};
@@ -248,7 +250,26 @@ function makeZandrel(wasm) {
     csvTableRows(count) {
       const { code, bytes } = callWasm(wasm, () => wasm._zw_csv_table_rows(count), []);
       const message = code === 1 ? callText(() => wasm._zw_csv_table_message(), []) : '';
-      return { bytes, done: code === 1, message: message.replace(/\n$/, '') };
+      const summary = callWasm(wasm, () => wasm._zw_csv_table_summary(), []).bytes;
+      return { bytes, done: code === 1, message: message.replace(/\n$/, ''), summary };
+    },
+    // The day summary of a staffing table from its pieces' summary bytes,
+    // joined in the order of the rows (one Uint8Array, or an array of them):
+    // zandrel-cli staffing --csv --summary's object for the same rows, the
+    // figures as texts, the counts as numbers, a figure the day has not null.
+    //   daySummary(csvTableRows(10).summary)
+    //     -> {rows: 3, 'rows-with-errors': 1, calls: '300.000', ...,
+    //         'peak-agents': '24', 'peak-interval': '08:30', 'peak-line': 3}
+    daySummary(records) {
+      const parts = Array.isArray(records) ? records : [records];
+      const size = parts.reduce((sum, part) => sum + part.length, 0);
+      const all = new Uint8Array(size);
+      let at = 0;
+      for (const part of parts) {
+        all.set(part, at);
+        at += part.length;
+      }
+      return JSON.parse(callText(() => wasm._zw_day_summary(), [all]));
     },
     // Passes over the next count records, for a part of the table that
     // starts there (the header goes with the part from the first record):

@@ -133,6 +133,7 @@ const jobPool = (() => {
       return;
     }
     part.csv = message.csv;
+    part.summary = message.summary;
     part.message = message.message ?? '';
     part.done = part.count;
     sendPart(handlers, part.target);
@@ -141,8 +142,11 @@ const jobPool = (() => {
     // A record that cannot be read ends the table in the part that meets it
     // first; the parts after it pass over it to the same message.
     const ended = handlers.parts.find((p) => p.message !== '');
+    // The day summary's records in the order of the rows, as the CSV's.
+    const summary = handlers.parts[0].summary === undefined ? undefined
+      : joined(handlers.parts.map((p) => p.summary));
     handlers.onDone({ id: message.id, kind: message.kind, csv: joined(handlers.parts.map((p) => p.csv)),
-      message: ended?.message ?? '' });
+      message: ended?.message ?? '', summary });
   }
 
   // Runs a job apart from typing; only the newest job of a kind reports.

@@ -16,7 +16,9 @@
 //     and downloads them as CSV, byte for byte what zandrel-cli staffing
 //     --csv writes for the same rows and options: "Columns by" Semicolon is
 //     --delimiter ';' (read and written; Tab and Comma write commas),
-//     "Decimal comma" is --decimal-comma, "Keep" is --keep;
+//     "Decimal comma" is --decimal-comma, "Keep" is --keep; under the rows,
+//     the day summary of zandrel-cli's --summary (daySummary), labelled by
+//     pageTables().staffing.summary;
 //   - below the result, the service level against agents for Erlang C and,
 //     with a patience, Erlang A (staffing_curve.js);
 //   - the agents per interval as bars and, with a shrinkage, the staff as a
@@ -147,6 +149,27 @@ const staffingUi = (() => {
     chartView.fit(holder, render);
   }
 
+  // The day summary in box: a table of the figures the day has, and a
+  // sentence on the peak that a screen reader announces as it changes.
+  //   {rows: 3, calls: '300.000', ..., 'peak-agents': '24',
+  //    'peak-interval': '08:30'} -> "Day summary of 3 rows: Peak agents 24,
+  //   Peak interval 08:30." and a row per figure
+  function showDaySummary(box, note, entries, day) {
+    const labelled = (name) => entries.find((entry) => entry.name === name)?.label ?? name;
+    const given = entries.filter((entry) => day[entry.name] !== null && day[entry.name] !== undefined);
+    const table = element('table', { class: 'day-summary' },
+      element('caption', { text: 'Day summary' }),
+      element('tbody', {}, ...given.map((entry) => element('tr', { 'data-name': entry.name },
+        element('th', { scope: 'row', title: entry.about, text: entry.label }),
+        element('td', { text: String(day[entry.name]) })))));
+    const peakAt = day['peak-interval'] !== null ? 'peak-interval' : 'peak-line';
+    note.textContent = day['peak-agents'] === null ? `Day summary of ${day.rows} rows: none computed.`
+      : `Day summary of ${day.rows} rows: ${labelled('peak-agents')} ${day['peak-agents']}, ` +
+        `${labelled(peakAt)} ${day[peakAt]}.`;
+    box.replaceChildren(note, table);
+    box.hidden = false;
+  }
+
   // The table of intervals and its chart, below the form.
   function buildIntervals(table, zandrel, inputs) {
     const agentsLabel = labelOf(table, 'agents');
@@ -167,6 +190,10 @@ const staffingUi = (() => {
     const message = element('p', { class: 'intervals-message', role: 'status' });
     const scroll = element('div', { class: 'table-scroll' });
     const bars = element('div', { class: 'bars-box' });
+    // A stop for the keyboard, so its figures can be reached and read.
+    const daySummary = element('div', { class: 'day-summary-box', role: 'region', 'aria-label': 'Day summary',
+      tabindex: '0', hidden: '' });
+    const daySummaryNote = element('p', { class: 'day-summary-note', role: 'status' });
 
     // A loaded file runs on its own bytes, as zandrel-cli reads them, until
     // the text is edited.
@@ -208,6 +235,7 @@ const staffingUi = (() => {
       const of = { page: table.name, keep: keep.value.trim(), delimiter: written };
       const job = { kind: 'intervals', of, fields, delimiter: delimiter.value,
         table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked } };
+      daySummary.hidden = true;
       const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
         onError: () => bars.replaceChildren(), delimiter: written };
       runCsvJob(job, parts, async (records, done, stillNewest) => {
@@ -225,6 +253,9 @@ const staffingUi = (() => {
           element('th', { title: name, text: entryOf(name)?.label ?? name }));
         // A record that cannot be read ends the table; its message follows.
         message.textContent = [rowsNote(records), done.message].filter(Boolean).join('. ');
+        if (done.summary !== undefined) {
+          showDaySummary(daySummary, daySummaryNote, table.summary, zandrel.daySummary(done.summary));
+        }
         if (!(await stillNewest())) return;
         const staff = header.indexOf('staff');
         drawPeople(bars, rows.map((row, i) => ({
@@ -246,7 +277,7 @@ const staffingUi = (() => {
         element('label', {}, decimalComma, element('span', { text: ' Decimal comma' })),
         element('label', {}, element('span', { text: 'Keep ' }), keep),
         make, download),
-      progressBar, message, scroll);
+      progressBar, message, scroll, daySummary);
     const chartTitle = `${agentsLabel} and ${staffLabel.toLowerCase()} per interval`;
     const chartSection = element('section', { class: 'bars-panel', 'aria-label': chartTitle },
       element('h2', { text: chartTitle }), bars);

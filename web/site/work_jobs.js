@@ -26,8 +26,9 @@
 //                  'interval', delimiter: ','}, fields: {aht: '240', ...},
 //                  delimiter: '\t', table: Uint8Array,
 //                  options: {decimalComma: true}}
-//     -> progress ..., then {id, kind, csv, message} (zandrel-cli's --csv,
-//        and why the table ended early, or ''), or {id, kind, error}
+//     -> progress ..., then {id, kind, csv, message, summary} (zandrel-cli's
+//        --csv, why the table ended early, or '', and the rows' day summary
+//        records for daySummary), or {id, kind, error}
 //   a part of one, {part, first, count} as for a table job
 //     -> the CSV of records first .. first + count - 1 (they count as the
 //        plan's rows do: a repeated header line is a record); without a
@@ -215,6 +216,7 @@ async function runIntervals(zandrel, job, post, pause) {
   const from = Math.min(rows, first);
   const total = job.count === undefined ? rows - from : Math.min(rows - from, job.count);
   const pieces = [];
+  const summaries = [];
   let perCall = 1;
   let done = 0;
   let piece = from > at ? zandrel.csvTableSkip(from - at) : { done: false, message: '' };
@@ -223,6 +225,7 @@ async function runIntervals(zandrel, job, post, pause) {
     const callStart = performance.now();
     piece = zandrel.csvTableRows(count);
     pieces.push(piece.bytes);
+    summaries.push(piece.summary);
     done = Math.min(total, done + count);
     perCall = nextPerCall(perCall, performance.now() - callStart);
     if (piece.done) break;
@@ -231,7 +234,8 @@ async function runIntervals(zandrel, job, post, pause) {
   }
   if (part !== undefined && !piece.done) heldCsv = { id, rows, next: from + done };
   const csv = joined(pieces);
-  post({ id, kind, part, csv, message: piece.message }, [csv.buffer]);
+  const summary = joined(summaries);
+  post({ id, kind, part, csv, message: piece.message, summary }, [csv.buffer, summary.buffer]);
 }
 
 // This script running as the worker: the newest job of each kind wins;
