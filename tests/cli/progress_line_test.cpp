@@ -42,8 +42,7 @@ TEST(ProgressLineTest, RowsRateShareAndTimeLeft) {
       {1, 1, 10, 1000000, 2, "zandrel-cli: 1 rows, 0 rows/s, 0%"},
   };
   for (const LineCase& c : cases) {
-    EXPECT_EQ(ProgressLine(c.rows, c.done, c.seconds, c.total, c.after),
-              c.line)
+    EXPECT_EQ(ProgressLine(c.rows, c.done, c.seconds, c.total, c.after), c.line)
         << c.rows << " rows, " << c.done << " of " << c.total << " at "
         << c.seconds << " s";
   }
@@ -64,8 +63,7 @@ TEST(ProgressLineTest, RowsAreLineBreaksOutsideQuotes) {
       {"", true, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LineBreaksOfRows(c.chunk.data(), c.chunk.size(), c.csv),
-              c.breaks)
+    EXPECT_EQ(LineBreaksOfRows(c.chunk.data(), c.chunk.size(), c.csv), c.breaks)
         << c.chunk;
   }
 }

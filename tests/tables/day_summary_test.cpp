@@ -17,9 +17,9 @@
 namespace zandrel {
 namespace {
 
-TableJob StaffingJob(const std::vector<std::pair<std::string, std::string>>&
-                         options,
-                     const std::string& keep = "", bool decimalComma = false) {
+TableJob StaffingJob(
+    const std::vector<std::pair<std::string, std::string>>& options,
+    const std::string& keep = "", bool decimalComma = false) {
   TableJob job;
   EXPECT_EQ(SetJobCommand(job, "staffing", ""), "");
   if (!keep.empty()) {
@@ -80,9 +80,8 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
     return options;
   };
   const DayCase cases[] = {
-      {"Erlang C, a row refused and counted, the peak's interval kept",
-       kDay, "interval",
-       "interval,calls\n08:00,100\n08:30,200\n09:00,-5\n",
+      {"Erlang C, a row refused and counted, the peak's interval kept", kDay,
+       "interval", "interval,calls\n08:00,100\n08:30,200\n09:00,-5\n",
        R"({"rows": 3, "rows-with-errors": 1, "calls": "300.000", )"
        R"("erlang-hours": "15.000", "agent-hours": "19.000", )"
        R"("staff-hours": "19.000", "service-level": "83.537", )"
@@ -108,24 +107,22 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"("peak-interval": null, "peak-line": 3})"
        "\n"},
       {"Erlang A: the abandoned calls of the rows with a patience",
-       with({{"patience", "120"}}), "slot",
-       "slot,calls\na,100\nb,200\n",
+       with({{"patience", "120"}}), "slot", "slot,calls\na,100\nb,200\n",
        R"({"rows": 2, "rows-with-errors": 0, "calls": "300.000", )"
        R"("erlang-hours": "15.000", "agent-hours": "17.000", )"
        R"("staff-hours": "17.000", "service-level": "82.774", )"
        R"("abandoned-calls": "17.360", "peak-agents": "22", )"
        R"("peak-interval": null, "peak-line": 3})"
        "\n"},
-      {"no calls: no service level to weigh, the first row is the peak",
-       kDay, "interval", "interval,calls\nx,0\ny,0\n",
+      {"no calls: no service level to weigh, the first row is the peak", kDay,
+       "interval", "interval,calls\nx,0\ny,0\n",
        R"({"rows": 2, "rows-with-errors": 0, "calls": "0.0", )"
        R"("erlang-hours": "0.0", "agent-hours": "0.0", )"
        R"("staff-hours": "0.0", "service-level": null, )"
        R"("abandoned-calls": null, "peak-agents": "0", )"
        R"("peak-interval": "x", "peak-line": 2})"
        "\n"},
-      {"every row refused: counts alone", kDay, "",
-       "calls\n#N/A\n-1\n",
+      {"every row refused: counts alone", kDay, "", "calls\n#N/A\n-1\n",
        R"({"rows": 2, "rows-with-errors": 2, "calls": null, )"
        R"("erlang-hours": null, "agent-hours": null, "staff-hours": null, )"
        R"("service-level": null, "abandoned-calls": null, )"
@@ -133,7 +130,8 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        "\n"},
       {"a decimal comma: texts in and out read with it, blanks off",
        {{"aht", "180"}, {"service-level", "80"}, {"answer-within", "20"}},
-       "", "calls;interval-minutes\n 100,5 ;30\n200;30\n",
+       "",
+       "calls;interval-minutes\n 100,5 ;30\n200;30\n",
        R"({"rows": 2, "rows-with-errors": 0, "calls": "300.500", )"
        R"("erlang-hours": "15.025", "agent-hours": "19.000", )"
        R"("staff-hours": "19.000", "service-level": "83.410", )"
@@ -155,8 +153,9 @@ std::string LongDay(int rows) {
   std::string input = "interval,calls,aht\n";
   for (int i = 0; i < rows; ++i) {
     input += std::to_string(i) + ",";
-    input += i % 97 == 5 ? "-1" : std::to_string(13 + (i * 7919) % 411) + "." +
-                                      std::to_string(i % 10);
+    input += i % 97 == 5 ? "-1"
+                         : std::to_string(13 + (i * 7919) % 411) + "." +
+                               std::to_string(i % 10);
     input += "," + std::to_string(120 + i % 191) + ".37\n";
   }
   return input;
