@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "staffing/day_summary.h"
 #include "staffing/staffing.h"
 #include "staffing/staffing_page.h"
 #include "tables/table_pages.h"
@@ -34,6 +35,7 @@ void AppendStaffingUsage(std::string& out) {
       "      [--patience SECONDS] [--max-abandoned PERCENT] [--asa-target "
       "SECONDS]\n      [--what-if-agents N]\n      ";
   out += kTableOptionsUsage;
+  out += "\n      [--summary[=FILE]]";
 }
 
 // "  name     text\n", the text starting in the given column.
@@ -168,6 +170,10 @@ std::string ProgramHelp() {
       "  --jobs N   rows computed on N threads (default: one per CPU the "
       "run may\n"
       "             use), written in input order, the same as with --jobs 1\n"
+      "  --summary, --summary=FILE\n"
+      "             with staffing --csv: the day summary as one JSON line on\n"
+      "             standard error, or in FILE (see 'zandrel-cli staffing "
+      "--help')\n"
       "CSV header names match field names or the page's labels (\"AHT (sec)\") "
       "in\nany case, the blanks around them aside; a column named like an "
       "output is\nrefused unless kept. A first line sep=X, as Excel writes it, "
@@ -176,7 +182,8 @@ std::string ProgramHelp() {
       "\"error\", and the\nrun goes on; a repeated header line (or sep= "
       "line) is skipped, with or\nwithout a BOM. CSV input may be UTF-8 "
       "(with or without a BOM) or UTF-16\nwith a BOM; other bytes are read as "
-      "Windows-1252. The output\nis UTF-8.\n"
+      "Windows-1252. The output\nis UTF-8. A table that runs for over 2 s shows its progress on standard\n"
+      "error when that is a terminal.\n"
       "\nExit status: 0 when the calculation ran (with --csv and --sweep: "
       "every\nrow computed without a message); 1 when it showed a message "
       "or a field\nwas refused (with --csv and --sweep: when any row carries "
@@ -288,6 +295,18 @@ std::string StaffingHelp() {
       "\nA row with no calls needs 0 agents and has no queue figures. A "
       "message of\nthe page's command, or of a field out of range, is the "
       "row's error.\n";
+  out +=
+      "\n--summary (with --csv) adds up the day once the table has run, as "
+      "one JSON\nline on standard error (--summary=FILE: in FILE, which a "
+      "word after a bare\n--summary never names); rows with errors are "
+      "counted, not added:\n";
+  width = 0;
+  for (const DaySummaryEntry& entry : DaySummaryEntries()) {
+    width = std::max(width, entry.name.size());
+  }
+  for (const DaySummaryEntry& entry : DaySummaryEntries()) {
+    AppendRow(out, "  ", entry.name, width, entry.about);
+  }
   return out;
 }
 

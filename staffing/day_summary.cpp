@@ -19,7 +19,7 @@ const std::vector<DaySummaryEntry> kEntries = {
     {"agent-hours", "Agent-hours", false,
      "agents x interval-minutes / 60, added over the rows"},
     {"staff-hours", "Staff-hours", false,
-     "staff (the agents without a shrinkage) x interval-minutes / 60"},
+     "staff (the agents without a shrinkage) x interval / 60"},
     {"service-level", "Service level (%)", false,
      "achieved, weighted by the calls of each row"},
     {"abandoned-calls", "Abandoned calls", false,
