@@ -238,7 +238,14 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
             std::string::npos);
   EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 29, \"label\": "
                       "\"Staff\", \"about\": \"agents / (1 - shrinkage) "
-                      "rounded up, with a shrinkage\"}]}}"),
+                      "rounded up, with a shrinkage\"}], \"summary\": "
+                      "[{\"name\": \"rows\", \"label\": \"Rows\", "
+                      "\"about\": \"rows of the table\", \"count\": true}, "),
+            std::string::npos);
+  // The day summary's figures last, as zandrel-cli's --summary names them.
+  EXPECT_NE(json.find("{\"name\": \"peak-line\", \"label\": \"Peak line\", "
+                      "\"about\": \"the input line of the first row with "
+                      "the peak\", \"count\": true}]}}"),
             std::string::npos);
 }
 
