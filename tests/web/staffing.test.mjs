@@ -72,8 +72,20 @@ async function makeTable(page, presses = 1) {
         text: b.dataset.text, title: b.querySelector('title').textContent, error: b.classList.contains('error'),
       })),
       inline: [...document.querySelectorAll('table.intervals tr.error td.message')].map((td) => td.textContent),
+      summary: Object.fromEntries([...document.querySelectorAll('.day-summary-box:not([hidden]) table.day-summary tr')]
+        .map((tr) => [tr.dataset.name, tr.querySelector('td').textContent])),
+      summaryNote: document.querySelector('.day-summary-box:not([hidden]) .day-summary-note')?.textContent ?? null,
     };
   });
+}
+
+// zandrel-cli's --summary for the same rows: the figures the day has, as
+// the page shows them.
+function cliSummary(args, input) {
+  const run = runCli(cli, [...args, '--summary'], input);
+  const day = JSON.parse(run.stderr.toString('utf8').split('\n')[0]);
+  return Object.fromEntries(Object.entries(day).filter(([, value]) => value !== null)
+    .map(([name, value]) => [name, String(value)]));
 }
 
 test('one interval: the texts of zandrel-cli staffing --json, a message at its field', async () => {
@@ -227,6 +239,16 @@ test('48 intervals typed in as tabs: the download is zandrel-cli staffing --csv,
   assert.equal(shown.bars[20].title, `10:00: Agents ${rows[20][agents]}`);
   assert.equal(await page.$$eval('table.intervals tbody tr', (trs) => trs.length), 48);
   assert.equal(await page.$eval('.extras', (e) => e.dataset.jobs), 'worker');
+  // The day summary under the rows: zandrel-cli's, in a region Tab reaches,
+  // its sentence in a status that is announced.
+  const day = cliSummary(['staffing', '--csv', '--keep', 'interval', ...optionArgs(kExampleOptions)], readFileSync(example));
+  assert.deepEqual(shown.summary, day);
+  assert.equal(day['peak-interval'], '10:00');
+  assert.equal(shown.summaryNote, 'Day summary of 48 rows: Peak agents 38, Peak interval 10:00.');
+  assert.deepEqual(await page.$eval('.day-summary-box', (box) => [box.getAttribute('role'), box.getAttribute('aria-label'),
+    box.tabIndex, box.querySelector('.day-summary-note').getAttribute('role'),
+    box.querySelector('caption').textContent, [...box.querySelectorAll('th')].every((th) => th.scope === 'row')]),
+  ['region', 'Day summary', 0, 'status', 'Day summary', true]);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
@@ -277,6 +299,15 @@ test('a long table of intervals goes to a worker per core, its download zandrel-
     // zandrel-cli's usage message for the quote ("line 701: unclosed quote").
     if (c.status === 2) assert.ok(shown.message.endsWith(native.stderr.toString().trim()), shown.message);
     assert.equal(await page.$eval('.extras', (e) => e.dataset.tableWorkers), '3');
+    // The parts' rows added once, in order: zandrel-cli's digits; a table
+    // ended by a record that cannot be read has no summary.
+    if (c.status === 1) {
+      assert.deepEqual(shown.summary, cliSummary(['staffing', '--csv', '--keep=interval', ...optionArgs(options)],
+        Buffer.from(c.text)));
+      assert.equal(shown.summary['rows-with-errors'], '11');
+    } else {
+      assert.equal(shown.summaryNote, null);
+    }
     assert.deepEqual(page.problems, []);
     await page.close();
   }
@@ -383,6 +414,11 @@ test('a paste of real-file shapes goes on past the rows that fail, each with its
     const errors = parseCsv(native.stdout, written).slice(1).map((r) => r.at(-1)).filter((m) => m !== '');
     assert.equal(errors.length, paste.failed);
     assert.deepEqual(shown.inline, errors);
+    // The summary reads the texts as the rows were read: "1,5" calls are 1.5.
+    const day = cliSummary(['staffing', '--csv', '--keep=interval', '--service-level=80', '--answer-within=20',
+      ...paste.words], Buffer.from(input));
+    assert.deepEqual(shown.summary, day, paste.what);
+    assert.equal(day['rows-with-errors'], String(paste.failed));
   }
   assert.deepEqual(page.problems, []);
   await page.close();

@@ -253,7 +253,7 @@ const staffingUi = (() => {
           element('th', { title: name, text: entryOf(name)?.label ?? name }));
         // A record that cannot be read ends the table; its message follows.
         message.textContent = [rowsNote(records), done.message].filter(Boolean).join('. ');
-        if (done.summary !== undefined) {
+        if (done.summary !== undefined && !done.message) {
           showDaySummary(daySummary, daySummaryNote, table.summary, zandrel.daySummary(done.summary));
         }
         if (!(await stillNewest())) return;
