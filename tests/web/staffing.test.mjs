@@ -381,7 +381,7 @@ const kPastes = [
   { what: 'real-file shapes', decimalComma: false, delimiter: '\t',
     text: 'interval\tcalls\taht\r\n08:00\t#N/A\t180\r\n08:30\t$1200\t180\r\n09:00\t100\t3m\r\n\t\t\r\n' +
       'interval\tcalls\taht\r\n\r\n   \r\n09:30\t100\r\n10:00\t100\t180\r\n',
-    words: [], failed: 6, rows: 7 },
+    words: [], failed: 7, rows: 8 },
   { what: 'a semicolon file with a decimal comma', decimalComma: true, delimiter: ';',
     text: 'interval;calls;aht\n08:00;1,5;180\n08:30;1.234;180\n09:00;100;180,5\n',
     words: ['--delimiter=;', '--decimal-comma'], failed: 1, rows: 3 },
