@@ -1,18 +1,12 @@
-// Every example in README.md and docs/*.md, as a terminal shows it:
-//
-//       $ zandrel-cli erlang-b lines --traffic 10 --desired 1
-//       Blocking:B(%)  0.714
-//       Lines:n           18
-//
-// is run from the source folder by bash, standard error joined to standard
-// output, and must print exactly the lines shown under it. A command line
-// ending in "|" goes on on the next line. An example whose output lines are
-// comments ("# ...") only tells what it makes, and is not run.
+// Every example in README.md and docs/*.md, as a terminal shows it
+// (doc_examples.h), is run from the source folder by bash, standard error
+// joined to standard output, and must print exactly the lines shown under it.
+#include "doc_examples.h"
+
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,52 +17,6 @@ namespace {
 
 const std::string kCli = ZANDREL_CLI_PATH;
 const std::string kSourceDir = ZANDREL_SOURCE_DIR;
-
-struct DocExample {
-  std::string where;  // "README.md:121"
-  std::string command;
-  std::vector<std::string> shown;
-};
-
-std::vector<std::string> FileLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-bool StartsWith(const std::string& text, const std::string& start) {
-  return text.rfind(start, 0) == 0;
-}
-
-std::vector<DocExample> ExamplesIn(const std::filesystem::path& path) {
-  const std::string prompt = "    $ ";
-  const std::string indent = "    ";
-  const std::vector<std::string> lines = FileLines(path);
-  std::vector<DocExample> examples;
-  for (std::size_t at = 0; at < lines.size(); ++at) {
-    if (!StartsWith(lines[at], prompt)) continue;
-    DocExample example;
-    example.where = path.filename().string() + ":" + std::to_string(at + 1);
-    example.command = lines[at].substr(prompt.size());
-    while (!example.command.empty() && example.command.back() == '|' &&
-           at + 1 < lines.size()) {
-      ++at;
-      const std::size_t start = lines[at].find_first_not_of(' ');
-      example.command += " " + lines[at].substr(start == std::string::npos
-                                                     ? lines[at].size()
-                                                     : start);
-    }
-    bool comment = false;
-    while (at + 1 < lines.size() && StartsWith(lines[at + 1], indent) &&
-           !StartsWith(lines[at + 1], prompt)) {
-      example.shown.push_back(lines[++at].substr(indent.size()));
-      comment = comment || StartsWith(example.shown.back(), "#");
-    }
-    if (!comment) examples.push_back(example);
-  }
-  return examples;
-}
 
 std::vector<DocExample> AllExamples() {
   std::vector<std::filesystem::path> files = {kSourceDir + "/README.md"};
@@ -83,11 +31,17 @@ std::vector<DocExample> AllExamples() {
   return examples;
 }
 
-std::vector<std::string> OutputLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+// "scripts/zandrel-cli ARGS" (the README's, which builds the native program
+// and runs it) runs the program under test here, as "zandrel-cli ARGS";
+// first_contact_test.cpp runs the script itself in a fresh copy.
+std::string UnderTest(std::string command) {
+  const std::string folder = "scripts/";
+  const std::string script = folder + "zandrel-cli";
+  for (std::size_t at = command.find(script); at != std::string::npos;
+       at = command.find(script, at + 1)) {
+    if (at == 0 || command[at - 1] == ' ') command.erase(at, folder.size());
+  }
+  return command;
 }
 
 TEST(DocExamplesTest, EachExamplePrintsWhatItShows) {
@@ -97,8 +51,8 @@ TEST(DocExamplesTest, EachExamplePrintsWhatItShows) {
   for (const DocExample& example : examples) {
     SCOPED_TRACE(example.where + ": " + example.command);
     const std::string script = "cd '" + kSourceDir + "' && PATH='" + cliDir +
-                               "':\"$PATH\" && { " + example.command +
-                               "; } 2>&1";
+                               "':\"$PATH\" && { " +
+                               UnderTest(example.command) + "; } 2>&1";
     const ChildResult result = RunProgram("/bin/bash", {"-c", script}, "");
     EXPECT_EQ(OutputLines(result.out), example.shown);
   }
