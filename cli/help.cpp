@@ -148,10 +148,13 @@ std::string ProgramHelp() {
       "             CSV column OLD read and written as NEW, a field or a "
       "--keep\n"
       "             name (--rename \"AHT (s)=aht\"); once for each column\n"
-      "  --as-typed every text read as the window reads it (\"10abc\" is "
-      "10,\n"
-      "             \"1,5\" is 1, \"\" is 0); --strict, the default, is "
-      "accepted\n"
+      "  --as-typed every text read as the window reads it: as far as it "
+      "is a\n"
+      "             number, and nothing is refused, so a mistyped or "
+      "foreign text\n"
+      "             gives a wrong answer (\"1,234\" is 1, \"10abc\" is 10, "
+      "\"\" is 0);\n"
+      "             --strict, the default, is accepted\n"
       "  --decimal-comma\n"
       "             \"1,5\" is 1.5, and results are written with a comma; a\n"
       "             point, blank or apostrophe in a number is refused\n"
@@ -269,8 +272,8 @@ std::string StaffingHelp() {
       "answered within the time is one answered before\nthe caller hangs "
       "up. --what-if-agents gives the figures at that many agents.\nTexts "
       "are read as quantities (\"1e3\" is 1000), strictly: \"10abc\" is "
-      "refused;\nwith --as-typed as the window reads them (\"10abc\" is "
-      "10).\n\nUsage: ";
+      "refused;\nwith --as-typed as the window reads them, nothing refused "
+      "(\"10abc\" is 10,\n\"1,234\" is 1).\n\nUsage: ";
   AppendStaffingUsage(out);
   out += "\n\nFields, checked in this order:\n";
   const PageEntry& page = StaffingPage();
