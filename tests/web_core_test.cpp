@@ -19,6 +19,7 @@
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
 #include "web/field_reading.h"
+#include "web/module_words.h"
 #include "web/site_tables.h"
 #include "web/table_calls.h"
 #include "web/traffic_from_calls.h"
@@ -129,11 +130,7 @@ TEST(WebCallsTest, NamedCommandReadsUnderTheCliRules) {
        false,
        "{\"outputs\": {\"blocking\": \"4,699\"}, \"error\": null, \"focus\": "
        "\"traffic\"}\n"},
-      {{{"traffic", "10"}},
-       {},
-       true,
-       "zandrel-cli: erlang-b needs --lines\n"
-       "Try 'zandrel-cli erlang-b blocking --help'.\n"},
+      {{{"traffic", "10"}}, {}, true, "erlang-b needs lines"},
       {{{"traffic", "10"}},
        asTyped,
        false,
@@ -169,26 +166,90 @@ TEST(WebCallsTest, PlainTextsOfNumbersReadBack) {
   EXPECT_NE(ParseValue("99.99"), 99.99);
 }
 
-// The message for names the catalogue lacks is the CLI's for the same words.
-TEST(WebCallsTest, UnknownNamesGiveTheCliUsageMessage) {
-  struct Case {
+// Names the catalogue lacks are refused in the module's words, naming the
+// ones it has; staffing's one command is "staffing" or "".
+TEST(WebCallsTest, UnknownNamesGiveTheModulesMessage) {
+  const struct {
     std::string page, command, field;
-    std::vector<std::string_view> args;
+    std::string message;  // "" when the names are taken
+  } cases[] = {
+      {"erlang-x", "lines", "",
+       "unknown page \"erlang-x\"; the pages are erlang-b, "
+       "extended-erlang-b, erlang-c, staffing"},
+      {"", "", "",
+       "unknown page \"\"; the pages are erlang-b, extended-erlang-b, "
+       "erlang-c, staffing"},
+      {"erlang-b", "wait", "",
+       "erlang-b has no command \"wait\"; its commands are blocking, lines, "
+       "traffic"},
+      {"erlang-b", "", "",
+       "erlang-b has no command \"\"; its commands are blocking, lines, "
+       "traffic"},
+      {"erlang-b", "lines", "recall",
+       "erlang-b has no field \"recall\"; its fields are traffic, lines, "
+       "desired"},
+      {"erlang-b", "lines", "--traffic",
+       "erlang-b has no field \"--traffic\"; its fields are traffic, lines, "
+       "desired"},
+      {"erlang-c", "waiting", "Traffic",
+       "erlang-c has no field \"Traffic\"; its fields are traffic, lines, "
+       "desired-waiting, desired-queue-length, hold-time, desired-wait-time, "
+       "threshold, desired-beyond"},
+      {"staffing", "", "", ""},
+      {"staffing", "staffing", "", ""},
+      {"staffing", "agents", "",
+       "staffing has no command \"agents\"; its one command is staffing, or "
+       "\"\""},
+      {"staffing", "", "interval",
+       "staffing has no field \"interval\"; an interval's length is "
+       "interval-minutes"},
   };
-  const Case cases[] = {
-      {"erlang-x", "lines", "", {"erlang-x", "lines"}},
-      {"erlang-b", "wait", "", {"erlang-b", "wait"}},
-      {"erlang-b", "lines", "recall", {"erlang-b", "lines", "--recall=1"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::pair<std::string, std::string>> fields;
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"calls", "100"},
+        {"aht", "180"},
+        {"service-level", "80"},
+        {"answer-within", "20"}};
+    if (c.page != "staffing") fields.clear();
     if (!c.field.empty()) fields.emplace_back(c.field, "1");
     const NamedCall call = RunNamedCommand(c.page, c.command, fields);
-    const ArgumentParse parse = ParseArguments(c.args);
-    ASSERT_FALSE(parse.error.empty());
-    EXPECT_TRUE(call.usageError);
-    EXPECT_EQ(call.text, UsageMessage(parse.error, parse.invocation.job));
+    SCOPED_TRACE(c.page + " " + c.command + " " + c.field);
+    EXPECT_EQ(call.usageError, !c.message.empty());
+    if (c.message.empty()) {
+      EXPECT_EQ(call.text.rfind("{\"outputs\": {\"traffic\": \"10.000\", "
+                                "\"agents\": \"14\"",
+                                0),
+                0u)
+          << call.text;
+    } else {
+      EXPECT_EQ(call.text, c.message);
+    }
   }
+}
+
+// The engine's reasons, in zandrel-cli's words, lose the dashes of their
+// options; a quoted text is the user's and stays as it is.
+TEST(WebCallsTest, ModuleWordsDropTheOptionsDashes) {
+  const struct {
+    const char* reason;
+    const char* words;
+  } cases[] = {
+      {"erlang-b needs --lines", "erlang-b needs lines"},
+      {"--sweep STEP must not be 0", "sweep STEP must not be 0"},
+      {"--keep needs NAME[,NAME...]", "keep needs NAME[,NAME...]"},
+      {"staffing needs --calls or a \"calls\" column",
+       "staffing needs calls or a \"calls\" column"},
+      {"CSV header: \"--x\" appears twice",
+       "CSV header: \"--x\" appears twice"},
+      {"--keep names \"a \\\" --b\" twice", "keep names \"a \\\" --b\" twice"},
+      {"--sweep TO \"1--2\" is not a finite decimal number",
+       "sweep TO \"1--2\" is not a finite decimal number"},
+      {"traffic -- 5 and -1", "traffic -- 5 and -1"},
+      {"x (--rename maps a column)", "x (rename maps a column)"},
+      {"CSV input, line 3: unclosed quote",
+       "CSV input, line 3: unclosed quote"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ModuleWords(c.reason), c.words);
 }
 
 TEST(WebCallsTest, PressReplaysTheCommandsCallsInOrder) {
@@ -355,8 +416,7 @@ TEST(TableCallsTest, RowsReadUnderTheRules) {
                   .ok);
   EXPECT_EQ(TableRows(0, 2), "traffic,blocking,lines,error\n1,0.307,5,\n");
   EXPECT_EQ(PlanTable("erlang-b", "lines", "traffic=1:1:1", {}).message,
-            "zandrel-cli: erlang-b needs --desired\n"
-            "Try 'zandrel-cli erlang-b lines --help'.\n");
+            "erlang-b needs desired");
 }
 
 TEST(TableCallsTest, RefusedRangesGiveTheirMessage) {
@@ -366,13 +426,9 @@ TEST(TableCallsTest, RefusedRangesGiveTheirMessage) {
   EXPECT_EQ(plan.message, "A table has at most 10000 rows.");
   EXPECT_EQ(TableRows(0, 1), "");
   plan = PlanTable("erlang-b", "lines", "traffic=1:3:0", {});
-  EXPECT_EQ(plan.message,
-            "zandrel-cli: --sweep STEP must not be 0\n"
-            "Try 'zandrel-cli erlang-b lines --help'.\n");
+  EXPECT_EQ(plan.message, "sweep STEP must not be 0");
   plan = PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"traffic", "5"}});
-  EXPECT_EQ(plan.message,
-            "zandrel-cli: --traffic is given and also swept\n"
-            "Try 'zandrel-cli erlang-b lines --help'.\n");
+  EXPECT_EQ(plan.message, "traffic is given and also swept");
 }
 
 }  // namespace
@@ -432,8 +488,7 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
        "interval,calls\n00:00,12\n00:30,8,9\n01:00,5\n", 3, ""},
       {"interval\tcalls\n00:00\t12\n00:30\t\"8\n",
        "interval,calls\n00:00,12\n00:30,\"8\n", 1,
-       "zandrel-cli: CSV input, line 3: unclosed quote\n"
-       "Try 'zandrel-cli staffing --help'.\n"},
+       "CSV input, line 3: unclosed quote"},
       {"interval\tcalls\n00:00\t12\nINTERVAL\tCALLS\n01:00\t5\n",
        "interval,calls\n00:00,12\nINTERVAL,CALLS\n01:00,5\n", 3, ""},
       // Excel's sep= line, names with blanks, a second header with its BOM.
@@ -501,33 +556,28 @@ TEST(CsvTableCallsTest, ALabelColumnTakesTheFieldFromTheForm) {
   EXPECT_NE(piece.csv.find("\n100,180,10.000,14,"), std::string::npos);
 }
 
-TEST(CsvTableCallsTest, RefusedTablesGiveTheCliMessage) {
+TEST(CsvTableCallsTest, RefusedTablesGiveTheModulesMessage) {
   const struct {
     CsvTableOf of;
     const char* table;
     const char* message;
   } cases[] = {
       {StaffingTable(""), "date,calls\n1,2\n",
-       "zandrel-cli: CSV header: staffing has no field \"date\"; staffing "
+       "CSV header: staffing has no field \"date\"; staffing "
        "reads calls, interval-minutes, aht, service-level, answer-within, "
        "max-occupancy, shrinkage, patience, max-abandoned, asa-target, "
-       "what-if-agents (--rename maps a column to one, --keep carries it "
-       "unchanged)\n"
-       "Try 'zandrel-cli staffing --help'.\n"},
+       "what-if-agents (rename maps a column to one, keep carries it "
+       "unchanged)"},
       {StaffingTable(""), "",
-       "zandrel-cli: CSV input is empty; its first row must name fields\n"
-       "Try 'zandrel-cli staffing --help'.\n"},
+       "CSV input is empty; its first row must name fields"},
       {StaffingTable("queue"), "calls\n1\n",
-       "zandrel-cli: --keep queue: the CSV header has no such column\n"
-       "Try 'zandrel-cli staffing --help'.\n"},
+       "keep queue: the CSV header has no such column"},
       {StaffingTable("interval"), "interval\n30\n",
-       "zandrel-cli: staffing needs --calls, --aht, --service-level and "
-       "--answer-within, or columns of those names\n"
-       "Try 'zandrel-cli staffing --help'.\n"},
+       "staffing needs calls, aht, service-level and answer-within, or "
+       "columns of those names"},
       {StaffingTable(""), "calls,agents\n30,5\n",
-       "zandrel-cli: CSV header: agents is what staffing computes: rename the "
-       "column, or keep it with --keep agents\n"
-       "Try 'zandrel-cli staffing --help'.\n"},
+       "CSV header: agents is what staffing computes: rename the column, or "
+       "keep it with keep agents"},
   };
   for (const auto& c : cases) {
     const TablePlan plan = PlanCsvTable(c.of, {}, ',', c.table);

@@ -5,8 +5,8 @@
 //
 //   zw_input(n)            -> where to write n bytes of arguments
 //   zw_run_command(rules)  [page, command, name, text, name, text, ...]
-//                          -> 0, result the --json object; 1, result the
-//                             usage message
+//                          -> 0, result the --json object; 1, result why
+//                             the call cannot be made
 //                          rules: 0 strict, kAsTyped, kDecimalComma and
 //                          kDecimalPoint added for --as-typed,
 //                          --decimal-comma and --decimal-point

@@ -15,6 +15,7 @@
 #include "tables/table_run.h"
 #include "tables/windows_1252.h"
 #include "web/ansi_text.h"
+#include "web/module_words.h"
 
 namespace zandrel {
 
@@ -78,26 +79,26 @@ bool HasFieldColumn(const TableJob& job, const std::vector<std::string>& header,
   return false;
 }
 
-// The job the form and the table make, with zandrel-cli's checks; "" when
-// it holds.
+// The job the form and the table make, with zandrel-cli's checks in the
+// module's words; "" when it holds.
 std::string MakeJob(
     const CsvTableOf& of,
     const std::vector<std::pair<std::string, std::string>>& defaults,
     const TableShape& shape, TableJob& job) {
   job.rules = of.rules;
   job.delimiter = of.delimiter;
-  std::string error = SetJobCommand(job, of.page, of.command);
+  std::string error = SetModuleCommand(job, of.page, of.command);
   if (error.empty() && !of.keep.empty()) {
-    error = SetJobKeep(job, of.keep);
+    error = ModuleWords(SetJobKeep(job, of.keep));
   }
   for (const auto& [name, text] : defaults) {
     if (!error.empty()) break;
     if (text.empty() || HasFieldColumn(job, shape.header, name)) continue;
     const FieldEntry* field = nullptr;
-    error = FindNewField(job, name, field);
+    error = FindModuleField(job, name, field);
     if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
   }
-  return error.empty() ? CheckJob(job, true) : error;
+  return error.empty() ? ModuleWords(CheckJob(job, true)) : error;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ TablePlan PlanCsvTable(
   const std::string error = MakeJob(of, defaults, shape, next->job);
   TablePlan plan;
   if (!error.empty()) {
-    plan.message = TextAsUtf8(UsageMessage(error, next->job));
+    plan.message = TextAsUtf8(error);
     return plan;
   }
   plan.rows = shape.rows;
@@ -130,7 +131,7 @@ TablePlan PlanCsvTable(
         return true;
       });
   if (outcome.inputError) {
-    plan.message = TextAsUtf8(UsageMessage(outcome.message, next->job));
+    plan.message = TextAsUtf8(ModuleWords(outcome.message));
     return plan;
   }
   if (IsStaffing(*next->job.page)) {
@@ -148,7 +149,7 @@ namespace {
 CsvTablePiece Ended(CsvTablePiece piece, const TableOutcome& outcome) {
   piece.done = held->table->Done();
   if (outcome.inputError) {
-    piece.message = TextAsUtf8(UsageMessage(outcome.message, held->job));
+    piece.message = TextAsUtf8(ModuleWords(outcome.message));
   }
   if (piece.done) held.reset();
   return piece;

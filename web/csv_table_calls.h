@@ -23,18 +23,18 @@
 //                       "00:00,12,1.600,4,...,\n", false, ""}
 //   CsvTableRows(9) -> {"00:30,8,1.067,3,...,\n", true, ""}
 //   PlanCsvTable({"staffing"}, {{"aht", "240"}}, ',', "date,calls\n")
-//     -> {false, 0, "zandrel-cli: CSV header: staffing has no field \"date\"\n
-//                    Try 'zandrel-cli staffing --help'.\n"}
+//     -> {false, 0, "CSV header: staffing has no field \"date\""}
+//        (the messages in the module's words: web/module_words.h)
 // A row that cannot be computed is written with its error and the table goes
 // on, as in zandrel-cli; only a record that cannot be read at all ends the
-// table, with zandrel-cli's message for it (the rows before it stay):
+// table, with zandrel-cli's reason for it (the rows before it stay):
 //   "calls\n5\n6,7\n#N/A\n8\n" -> rows of 5; 6 with "line 3: 2 fields where
 //                                the header has 1"; #N/A with "calls
 //                                \"#N/A\" is not a number"; and 8
 //   "calls\n5\n\n8\n\n"         -> rows of 5; "" with "line 3: the row is
 //                                empty"; and 8 (the last empty line is none)
-//   "calls\n5\n\"6\n"          -> rows of 5, then done, "zandrel-cli: CSV
-//                                input, line 3: unclosed quote\n..."
+//   "calls\n5\n\"6\n"          -> rows of 5, then done, "CSV input, line 3:
+//                                unclosed quote"
 // The rules may read as typed or with a decimal comma, and the table may be
 // written with another delimiter.
 // A staffing table's pieces carry their rows' values for the day summary
@@ -55,7 +55,7 @@ namespace zandrel {
 // Which command runs over the rows, and how they are written.
 struct CsvTableOf {
   std::string page;
-  std::string command;   // "" for staffing's one command
+  std::string command;   // "" or "staffing" for staffing's one command
   std::string keep;      // NAME[,NAME...] carried unchanged, or ""
   char delimiter = ',';  // written
   ReadingRules rules;

@@ -6,6 +6,7 @@
 #include "tables/table_run.h"
 #include "tables/windows_1252.h"
 #include "web/ansi_text.h"
+#include "web/module_words.h"
 
 namespace zandrel {
 
@@ -20,21 +21,21 @@ TablePlan PlanTable(
     const std::vector<std::pair<std::string, std::string>>& fields,
     const ReadingRules& rules) {
   plannedTable.reset();
-  // The parts in the order zandrel-cli would check them, for its messages.
+  // The parts in the order zandrel-cli would check them.
   TableJob job;
   job.rules = rules;
-  std::string error = SetJobCommand(job, page, command);
-  if (error.empty()) error = SetJobSweep(job, Utf8ToAnsi(sweep));
+  std::string error = SetModuleCommand(job, page, command);
+  if (error.empty()) error = ModuleWords(SetJobSweep(job, Utf8ToAnsi(sweep)));
   for (const auto& [name, text] : fields) {
     if (!error.empty()) break;
     const FieldEntry* field = nullptr;
-    error = FindNewField(job, name, field);
+    error = FindModuleField(job, name, field);
     if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
   }
-  if (error.empty()) error = CheckJob(job, false);
+  if (error.empty()) error = ModuleWords(CheckJob(job, false));
   TablePlan plan;
   if (!error.empty()) {
-    plan.message = TextAsUtf8(UsageMessage(error, job));
+    plan.message = TextAsUtf8(error);
     return plan;
   }
   if (job.sweep.rows > kMaxTableRows) {

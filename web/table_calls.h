@@ -14,11 +14,11 @@
 //             {.decimalComma = true})
 //     -> rows read at 1.5 %, written with commas: "1,\"0,307\",5,\n"...
 //   PlanTable("erlang-b", "lines", "traffic=1:3:1", {})
-//     -> {false, 0, "zandrel-cli: erlang-b needs --desired\nTry ..."}
+//     -> {false, 0, "erlang-b needs desired"}  (web/module_words.h)
 //   PlanTable("erlang-b", "lines", "traffic=1:20000:1", {{"desired", "1"}})
 //     -> {false, 0, "A table has at most 10000 rows."}
 //   PlanTable(..., "traffic=1:3:0", ...)
-//     -> {false, 0, "zandrel-cli: --sweep STEP must not be 0\nTry ..."}
+//     -> {false, 0, "sweep STEP must not be 0"}
 #ifndef ZANDREL_WEB_TABLE_CALLS_H_
 #define ZANDREL_WEB_TABLE_CALLS_H_
 

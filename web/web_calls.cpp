@@ -9,16 +9,9 @@
 #include "tables/table_job.h"
 #include "tables/table_pages.h"
 #include "web/ansi_text.h"
+#include "web/module_words.h"
 
 namespace zandrel {
-
-namespace {
-
-NamedCall UsageCall(std::string_view reason, const TableJob& job) {
-  return {true, UsageMessage(reason, job)};
-}
-
-}  // namespace
 
 NamedCall RunNamedCommand(
     std::string_view page, std::string_view command,
@@ -26,22 +19,21 @@ NamedCall RunNamedCommand(
     const ReadingRules& rules) {
   TableJob job;
   job.rules = rules;
-  job.page = FindTablePage(page);
-  if (job.page == nullptr) return UsageCall(UnknownPageReason(page), job);
-  job.command = FindCommand(*job.page, command);
-  if (job.command == nullptr) {
-    return UsageCall(UnknownCommandReason(*job.page, command), job);
+  if (std::string reason = SetModuleCommand(job, page, command);
+      !reason.empty()) {
+    return {true, std::move(reason)};
   }
   for (const auto& [name, text] : fields) {
-    const FieldEntry* field = FindField(*job.page, name);
-    if (field == nullptr) {
-      return UsageCall(UnknownFieldReason(*job.page, name), job);
+    const FieldEntry* field = nullptr;
+    if (std::string reason = FindModuleField(job, name, field);
+        !reason.empty()) {
+      return {true, std::move(reason)};
     }
     job.fields.push_back({field, text});
   }
   const std::vector<const FieldEntry*> missing = MissingRequiredFields(job, {});
   if (!missing.empty()) {
-    return UsageCall(MissingFieldsReason(job, missing, false), job);
+    return {true, ModuleWords(MissingFieldsReason(job, missing, false))};
   }
   // A text that passes strict reading is ASCII, the same in both encodings,
   // so strictly the texts stay UTF-8 and a refusal quotes them as given, as

@@ -3,7 +3,8 @@
 //
 // RunNamedCommand: the CLI's names in, the CLI's --json object out, read
 // under the CLI's rules (tables/strict_reading.h): strictly by default, as the
-// window reads with rules.strict false (--as-typed).
+// window reads with rules.strict false (--as-typed). A call that cannot be
+// made gives the module's message (web/module_words.h).
 //   erlang-b lines, {traffic "10", desired "1"}
 //     -> {false, "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"},
 //                  \"error\": null, \"focus\": \"traffic\"}\n"}
@@ -12,19 +13,18 @@
 //                  number\", \"focus\": \"traffic\"}\n"}
 //      as typed: "#N/A" reads as 0, as in the window: blocking "100.000",
 //      lines "0"
-//   erlang-b blocking, {traffic "10"}
-//     -> {true, "zandrel-cli: erlang-b needs --lines\n
-//               Try 'zandrel-cli erlang-b blocking --help'.\n"}
+//   erlang-b blocking, {traffic "10"} -> {true, "erlang-b needs lines"}
 //      as typed: lines "" as the window reads it
-//   staffing staffing, {calls "100", aht "180", service-level "80",
-//                       answer-within "20"}
+//   staffing staffing (or staffing ""), {calls "100", aht "180",
+//                       service-level "80", answer-within "20"}
 //     -> {false, "{\"outputs\": {\"traffic\": \"10.000\", \"agents\": \"14\",
 //                  ...}, \"error\": null, \"focus\": null}\n"}
-//   erlang-x ...      -> {true, "zandrel-cli: unknown page \"erlang-x\"\n
-//                               Try 'zandrel-cli --help'.\n"}
+//   erlang-x ...      -> {true, "unknown page \"erlang-x\"; the pages are
+//                               erlang-b, extended-erlang-b, erlang-c,
+//                               staffing"}
 //   erlang-b lines, {recall "5"}
-//                     -> {true, "zandrel-cli: erlang-b has no field --recall\n
-//                               Try 'zandrel-cli erlang-b lines --help'.\n"}
+//                     -> {true, "erlang-b has no field \"recall\"; its fields
+//                               are traffic, lines, desired"}
 //
 // PressButton: a press of a button on a whole page, as the window routes it;
 // the page's calls in order, as a JSON array, so the page can replay them
@@ -48,7 +48,7 @@ namespace zandrel {
 
 struct NamedCall {
   bool usageError = false;
-  std::string text;  // the JSON object, or the usage message
+  std::string text;  // the JSON object, or why the call cannot be made
 };
 
 // fields: (name, text) pairs in the order given; a field not given is empty

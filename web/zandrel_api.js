@@ -11,10 +11,14 @@
 //   await runCommand('staffing', 'staffing', {calls: '100', aht: '180',
 //                    'service-level': '80', 'answer-within': '20'})
 //     -> {outputs: {traffic: '10.000', agents: '14', ...}, error: null,
-//         focus: null}
+//         focus: null}   (staffing's one command: 'staffing' or '')
 //   await runCommand('erlang-x', 'lines', {})
-//     -> throws Error("zandrel-cli: unknown page \"erlang-x\"\n" +
-//                     "Try 'zandrel-cli --help'.")
+//     -> throws Error('unknown page "erlang-x"; the pages are erlang-b, ' +
+//                     'extended-erlang-b, erlang-c, staffing')
+//
+// A call that cannot be made throws a message in the module's words: its
+// pages, commands and field names (the keys of fields), and for the tables
+// the sweep and keep; an unknown name lists the known ones.
 //
 // The names and the object are zandrel-cli's (--json), and so is the
 // reading: strict by default, a text the field's reader does not take whole,
@@ -34,7 +38,7 @@
 //   runCommand('erlang-b', 'lines', {traffic: ' 10 ', desired: '1'})
 //     -> the object of traffic '10'
 //   runCommand('erlang-b', 'blocking', {traffic: '10'})
-//     -> throws Error("zandrel-cli: erlang-b needs --lines\n...")
+//     -> throws Error('erlang-b needs lines')
 //        (as typed: lines is '', as in the window)
 //   runCommand('erlang-b', 'blocking', {traffic: '10,5', lines: '15'},
 //              {decimalComma: true})
@@ -200,7 +204,9 @@ function makeZandrel(wasm) {
     //   tableRows(0, 2) -> 'traffic,blocking,lines,error\n1,0.307,5,\n' +
     //                      '2,0.344,7,\n'   (as bytes)
     //   planTable('erlang-b', 'lines', 'traffic=1:3:1', {})
-    //     -> throws Error("zandrel-cli: erlang-b needs --desired\n...")
+    //     -> throws Error('erlang-b needs desired')
+    //   planTable('erlang-b', 'lines', 'traffic=1:3:0', {desired: 1})
+    //     -> throws Error('sweep STEP must not be 0')
     planTable(page, command, sweep, fields = {}, options = {}) {
       const rules = readingRules(options);
       const result = callWasm(wasm, () => wasm._zw_plan_table(rules),
@@ -213,8 +219,9 @@ function makeZandrel(wasm) {
     },
     // zandrel-cli's --csv on a table of rows held in memory, for the table
     // of intervals: of names the job ({page, command, keep, delimiter}: the
-    // command, '' for staffing's one; the columns carried unchanged,
-    // 'interval' or 'date,queue'; the delimiter written, ',' unless given),
+    // command, '' or 'staffing' for staffing's one; the columns carried
+    // unchanged, 'interval' or 'date,queue'; the delimiter written, ','
+    // unless given),
     // fields the form's texts (they fill the fields the table has no column
     // for), table the bytes zandrel-cli would read, its columns split at
     // delimiter; options as planTable's. Gives the number of rows or throws

@@ -174,9 +174,13 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
   assert.deepEqual(differences.slice(0, 3), [], `${differences.length} rows differ`);
 });
 
+// A message of the module's own: one line, naming no zandrel-cli syntax.
+const kModuleWords = /^(?!.*zandrel-cli)(?!.*(^| )--\w)(?!.*Try ')[^\n]+$/;
+
 // The object of --json itself, at the README's inputs, at messages and at
 // refusals, strictly (the default), as typed and with a decimal comma; where
-// zandrel-cli stops with a usage error, runCommand throws its message.
+// zandrel-cli stops with a usage error, runCommand throws (in its own words:
+// messages.test.mjs).
 const kJsonCases = [
   ['erlang-b', 'lines', { traffic: '10', desired: '1' }],
   ['erlang-b', 'blocking', { traffic: '10', lines: '15' }],
@@ -209,7 +213,7 @@ test('runCommand gives the object zandrel-cli --json prints, under each reading'
       const native = runCli(cli, args);
       if (native.status === 2) {
         await assert.rejects(runCommand(page, command, fields, options), (error) => {
-          assert.equal(`${error.message}\n`, native.stderr.toString('utf8'), args.join(' '));
+          assert.match(error.message, kModuleWords, args.join(' '));
           return true;
         });
         continue;
@@ -222,7 +226,7 @@ test('runCommand gives the object zandrel-cli --json prints, under each reading'
     { outputs: { blocking: '0.714', lines: '18' }, error: null, focus: 'traffic' });
 });
 
-test('unknown names throw the usage message of zandrel-cli', async () => {
+test('unknown names throw where zandrel-cli stops, in the module\'s words', async () => {
   const cases = [
     [['erlang-x', 'lines', {}], ['erlang-x', 'lines']],
     [['', 'lines', {}], ['', 'lines']],
@@ -236,7 +240,10 @@ test('unknown names throw the usage message of zandrel-cli', async () => {
     assert.equal(native.status, 2);
     await assert.rejects(runCommand(page, command, fields), (error) => {
       assert.ok(error instanceof Error);
-      assert.equal(`${error.message}\n`, native.stderr.toString('utf8'));
+      assert.match(error.message, kModuleWords);
+      // The reason is zandrel-cli's, the names quoted the same.
+      const reason = native.stderr.toString('utf8').split('\n')[0].replace(/^zandrel-cli: /, '');
+      assert.ok(error.message.startsWith(reason.replace(/ --(\S+)$/, ' "$1"')), `${error.message} / ${reason}`);
       return true;
     });
   }

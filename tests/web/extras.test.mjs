@@ -161,11 +161,12 @@ test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () 
     assert.equal(rows, native.stdout.toString('latin1').split('\n').length - 2);
     assert.equal(await page.$eval('.table-message', (m) => m.textContent), panelNote(native, rows));
   }
-  // A range zandrel-cli refuses gives its message; past 10,000 rows, none.
+  // A range zandrel-cli refuses gives the module's message; past 10,000 rows,
+  // none.
   await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '5', step: '0' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
-  const refused = runCli(cli, ['erlang-c', 'waiting', '--sweep=traffic=1:5:0']);
-  assert.equal(`${await page.$eval('.table-message', (m) => m.textContent)}\n`, refused.stderr.toString());
+  assert.equal(runCli(cli, ['erlang-c', 'waiting', '--sweep=traffic=1:5:0']).status, 2);
+  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'sweep STEP must not be 0');
   await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '10001', step: '1' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
   assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'A table has at most 10000 rows.');
@@ -225,12 +226,12 @@ test('a table reads strictly: a row that fails shows its error, the panel counts
     assert.equal(await page.$eval('.table-message', (m) => m.textContent), panelNote(native, rows.length));
   }
   // Without the desired blocking the command needs there is no table, but
-  // zandrel-cli's message.
+  // the message that names it.
   await setField(page, idOf('erlang-b', 'desired'), '');
   await makeTable(page, { command: 'lines', vary: 'traffic', from: '1', to: '3', step: '1' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
-  const refused = runCli(cli, ['erlang-b', 'lines', '--sweep=traffic=1:3:1']);
-  assert.equal(`${await page.$eval('.table-message', (m) => m.textContent)}\n`, refused.stderr.toString());
+  assert.equal(runCli(cli, ['erlang-b', 'lines', '--sweep=traffic=1:3:1']).status, 2);
+  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'erlang-b needs desired');
   assert.equal(await page.$$eval('table.sweep', (tables) => tables.length), 0);
   assert.deepEqual(page.problems, []);
   await page.close();

@@ -311,7 +311,7 @@ test('a number on a field without exponent reads as that number: threshold 1e-7 
 
 // A sweep writes each value as a text its field reads back, as zandrel-cli
 // does (plain decimals where the reader takes no exponent), and refuses a
-// range with a value beyond the reader's limits with zandrel-cli's message.
+// range with a value beyond the reader's limits with zandrel-cli's reason.
 test('a sweep\'s value texts and its refused ranges are zandrel-cli\'s', () => {
   const fields = { traffic: '10', 'hold-time': '1', 'desired-beyond': '20' };
   const options = Object.entries(fields).map(([name, text]) => `--${name}=${text}`);
@@ -322,8 +322,10 @@ test('a sweep\'s value texts and its refused ranges are zandrel-cli\'s', () => {
     const native = runCli(cli, ['erlang-c', 'lines-for-wait-beyond', `--sweep=${sweep}`,
       ...options.filter((option) => !option.startsWith(`--${name}=`)), ...(name === 'traffic' ? ['--threshold=20'] : [])]);
     if (native.status === 2) {
+      // zandrel-cli's reason, the sweep named as planTable's argument.
+      const reason = native.stderr.toString().split('\n')[0].replace(/^zandrel-cli: --sweep /, 'sweep ');
       assert.throws(() => zandrel.planTable('erlang-c', 'lines-for-wait-beyond', sweep, given),
-        (error) => `${error.message}\n` === native.stderr.toString(), sweep);
+        (error) => error.message === reason, sweep);
       continue;
     }
     const rows = zandrel.planTable('erlang-c', 'lines-for-wait-beyond', sweep,

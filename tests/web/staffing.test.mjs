@@ -296,8 +296,10 @@ test('a long table of intervals goes to a worker per core, its download zandrel-
     assert.equal(native.status, c.status, native.stderr.toString());
     assert.ok(Buffer.from(shown.bytes).equals(native.stdout), `${c.what}: download differs from zandrel-cli`);
     assert.equal(shown.ready, c.ready, shown.message);
-    // zandrel-cli's usage message for the quote ("line 701: unclosed quote").
-    if (c.status === 2) assert.ok(shown.message.endsWith(native.stderr.toString().trim()), shown.message);
+    // zandrel-cli's reason for the quote ("CSV input, line 701: unclosed
+    // quote"), without its program name and pointer to --help.
+    const reason = native.stderr.toString().split('\n')[0].replace(/^zandrel-cli: /, '');
+    if (c.status === 2) assert.ok(shown.message.endsWith(`. ${reason}`), shown.message);
     assert.equal(await page.$eval('.extras', (e) => e.dataset.tableWorkers), '3');
     // The parts' rows added once, in order: zandrel-cli's digits; a table
     // ended by a record that cannot be read has no summary.
