@@ -337,14 +337,15 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
   assert.equal(shown.bars[1].text, '0');
   // The rows are read back from the download's UTF-8.
   assert.ok(shown.bars.at(-1).title.startsWith('Zürich: '), shown.bars.at(-1).title);
-  // A header zandrel-cli refuses gives its message and no table.
+  // A header zandrel-cli refuses gives its reason and no table.
   await page.$eval('.intervals-text', (t) => t.select());
   await page.keyboard.sendCharacter('date\tcalls\r\n2027-01-04\t100\r\n');
   await setText(page, '.intervals-keep', '');
   const refused = await makeTable(page);
   const cliRefusal = runCli(cli, ['staffing', '--csv', '--service-level=80', '--answer-within=20'], 'date,calls\n2027-01-04,100\n');
   assert.equal(refused.ready, 'error');
-  assert.equal(`${refused.message}\n`, cliRefusal.stderr.toString());
+  assert.equal(cliRefusal.status, 2);
+  assert.equal(refused.message, 'CSV header: staffing has no field "date"');
   assert.deepEqual(refused.bars, []);
   assert.deepEqual(page.problems, []);
   await page.close();
