@@ -215,29 +215,35 @@ test('real-file shapes: each row gives its error or its result, the table goes o
   }
 });
 
-test('a refused header gives zandrel-cli\'s message', () => {
+// zandrel-cli's message, and planCsvTable's in the module's words (the
+// options named by their keys).
+test('a refused header gives zandrel-cli\'s message, and the module\'s words for it', () => {
   const kHint = '(--rename maps a column to one, --keep carries it unchanged)';
+  const kWordsHint = '(rename maps a column to one, keep carries it unchanged)';
   const cases = [
     [{ page: 'erlang-b', command: 'lines' }, { desired: '1' }, 'traffic,lines\n10,15\n',
-      'CSV header: lines is what erlang-b lines computes: rename the column, or keep it with --keep lines'],
+      'CSV header: lines is what erlang-b lines computes: rename the column, or keep it with --keep lines',
+      'CSV header: lines is what erlang-b lines computes: rename the column, or keep it with keep lines'],
     [{ page: 'erlang-b', command: 'lines' }, { desired: '1' }, 'traffic,Lines (kept)\n10,15\n',
-      `CSV header: erlang-b has no field "Lines (kept)"; erlang-b lines reads desired, traffic ${kHint}`],
+      `CSV header: erlang-b has no field "Lines (kept)"; erlang-b lines reads desired, traffic ${kHint}`,
+      `CSV header: erlang-b has no field "Lines (kept)"; erlang-b lines reads desired, traffic ${kWordsHint}`],
     [{ page: 'erlang-b', command: 'blocking' }, { lines: '5' }, 'Trafic\n10\n',
-      `CSV header: erlang-b has no field "Trafic"; erlang-b blocking reads traffic, lines ${kHint}`],
+      `CSV header: erlang-b has no field "Trafic"; erlang-b blocking reads traffic, lines ${kHint}`,
+      `CSV header: erlang-b has no field "Trafic"; erlang-b blocking reads traffic, lines ${kWordsHint}`],
     [{ page: 'staffing' }, {}, 'calls\n100\n',
-      'staffing needs --aht, --service-level and --answer-within, or columns of those names'],
+      'staffing needs --aht, --service-level and --answer-within, or columns of those names',
+      'staffing needs aht, service-level and answer-within, or columns of those names'],
     [{ page: 'staffing' }, { aht: '180', 'service-level': '80' }, 'calls,answer within (sec),AHT (sec)\n100,20,180\n',
-      'CSV header: "AHT (sec)" is also given as --aht'],
+      'CSV header: "AHT (sec)" is also given as --aht', ''],
   ];
-  for (const [of, fields, file, reason] of cases) {
+  for (const [of, fields, file, reason, words] of cases) {
     const bytes = Buffer.from(file, 'latin1');
     const native = runCli(cli, cliWords({ of, fields, delimiter: ',' }), bytes);
     assert.equal(native.status, 2, file);
     const command = of.command ? ` ${of.command}` : '';
     assert.equal(native.stderr.toString(), `zandrel-cli: ${reason}\nTry 'zandrel-cli ${of.page}${command} --help'.\n`);
     if (reason.includes('also given')) continue;  // the form's aht gives way to the column
-    assert.throws(() => zandrel.planCsvTable(of, fields, ',', bytes),
-      (error) => `${error.message}\n` === native.stderr.toString(), file);
+    assert.throws(() => zandrel.planCsvTable(of, fields, ',', bytes), { message: words }, file);
   }
   // Where the table has the column, the form's field gives way to it.
   const bytes = Buffer.from('calls,answer within (sec),AHT (sec)\n100,20,180\n');
