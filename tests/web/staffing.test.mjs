@@ -345,7 +345,9 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
   const cliRefusal = runCli(cli, ['staffing', '--csv', '--service-level=80', '--answer-within=20'], 'date,calls\n2027-01-04,100\n');
   assert.equal(refused.ready, 'error');
   assert.equal(cliRefusal.status, 2);
-  assert.equal(refused.message, 'CSV header: staffing has no field "date"');
+  assert.ok(refused.message.startsWith('CSV header: staffing has no field "date"; staffing reads calls, '),
+    refused.message);
+  assert.doesNotMatch(refused.message, /zandrel-cli|(^|[ (])--\w|Try '/);
   assert.deepEqual(refused.bars, []);
   assert.deepEqual(page.problems, []);
   await page.close();
