@@ -49,9 +49,9 @@ PageEntry MakeDefinition() {
       "erlang-b",
       "Erlang B V4.0",
       {
-          {"traffic", b::kTraffic, "Traffic:a(erl)"},
-          {"lines", b::kLines, "Lines:n"},
-          {"desired", b::kDesiredBlocking, "Desired Blocking(%)"},
+          {"traffic", b::kTraffic, "Traffic:a(erl)", "erl", "10"},
+          {"lines", b::kLines, "Lines:n", "", "15"},
+          {"desired", b::kDesiredBlocking, "Desired Blocking(%)", "%", "1"},
       },
       {
           {"blocking",

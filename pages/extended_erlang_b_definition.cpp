@@ -52,10 +52,10 @@ PageEntry MakeDefinition() {
       "extended-erlang-b",
       "Extended Erlang B V2.1",
       {
-          {"traffic", b::kTraffic, "Traffic:a(erl)"},
-          {"lines", b::kLines, "Lines:n"},
-          {"desired", b::kDesiredBlocking, "Desired Blocking(%)"},
-          {"recall", b::kRecall, "Recall:r(%)"},
+          {"traffic", b::kTraffic, "Traffic:a(erl)", "erl", "10"},
+          {"lines", b::kLines, "Lines:n", "", "15"},
+          {"desired", b::kDesiredBlocking, "Desired Blocking(%)", "%", "1"},
+          {"recall", b::kRecall, "Recall:r(%)", "%", "50"},
       },
       {
           {"blocking",

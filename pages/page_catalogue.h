@@ -30,10 +30,15 @@
 namespace zandrel {
 
 // An input field: option --name fills field controlId.
+// Its unit says what a number in it means ("erl", "%", "s", "" for a count);
+// its example is a text with which every command of the page runs without a
+// message, for help texts, placeholders and the tests.
 struct FieldEntry {
   std::string_view name;
   int controlId;
   std::string_view label;
+  std::string_view unit = {};
+  std::string_view example = {};
 };
 
 // A field a command writes its result to. An output the browser can plot

@@ -17,16 +17,15 @@
 namespace zandrel {
 namespace {
 
-// Texts for which every command of the page runs without a message.
+// The definition's examples: texts with which every command of the page
+// runs without a message. A field without one fails here.
 std::map<std::string, std::string> GoodTexts(const PageEntry& page) {
-  if (page.name == "erlang-c") {
-    return {{"traffic", "10"},         {"lines", "13"},
-            {"desired-waiting", "20"}, {"desired-queue-length", "0.5"},
-            {"hold-time", "180"},      {"desired-wait-time", "20"},
-            {"threshold", "20"},       {"desired-beyond", "20"}};
+  std::map<std::string, std::string> texts;
+  for (const FieldEntry& field : page.fields) {
+    EXPECT_FALSE(field.example.empty()) << page.name << " " << field.name;
+    texts[std::string(field.name)] = std::string(field.example);
   }
-  return {
-      {"traffic", "10"}, {"lines", "15"}, {"desired", "1"}, {"recall", "50"}};
+  return texts;
 }
 
 TEST(PageTablesTest, ReadsAndWritesMatchTheCommands) {

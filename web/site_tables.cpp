@@ -47,6 +47,16 @@ void Ids(std::string& out, std::string_view key, const std::vector<int>& ids) {
   out += ']';
 }
 
+// What an output adds to its name, id and label: the browser's curve needs
+// its axis title and the field of its target ("" where it is never plotted).
+void EntryExtras(std::string&, const FieldEntry&) {}
+void EntryExtras(std::string& out, const OutputEntry& output) {
+  out += ", ";
+  Text(out, "curveTitle", output.curveTitle);
+  out += ", ";
+  Text(out, "target", output.target);
+}
+
 template <typename Entry>
 void NamedEntries(std::string& out, std::string_view key,
                   const std::vector<Entry>& entries) {
@@ -60,6 +70,7 @@ void NamedEntries(std::string& out, std::string_view key,
     Number(out, "id", entries[i].controlId);
     out += ", ";
     Text(out, "label", entries[i].label);
+    EntryExtras(out, entries[i]);
     out += '}';
   }
   out += ']';
@@ -100,29 +111,6 @@ void Commands(std::string& out, const PageEntry& page) {
       out += '}';
     }
     out += "]}";
-  }
-  out += ']';
-}
-
-// The outputs with what the browser's curve needs of them: the axis title
-// and the field of the target, "" where an output is never plotted.
-void Outputs(std::string& out, const PageEntry& page) {
-  Key(out, "outputs");
-  out += '[';
-  for (std::size_t i = 0; i < page.outputs.size(); ++i) {
-    const OutputEntry& output = page.outputs[i];
-    if (i > 0) out += ", ";
-    out += '{';
-    Text(out, "name", output.name);
-    out += ", ";
-    Number(out, "id", output.controlId);
-    out += ", ";
-    Text(out, "label", output.label);
-    out += ", ";
-    Text(out, "curveTitle", output.curveTitle);
-    out += ", ";
-    Text(out, "target", output.target);
-    out += '}';
   }
   out += ']';
 }
@@ -276,7 +264,7 @@ std::string SiteTablesJson() {
     out += ", ";
     NamedEntries(out, "fields", page.fields);
     out += ", ";
-    Outputs(out, page);
+    NamedEntries(out, "outputs", page.outputs);
     out += ", ";
     Commands(out, page);
     out += ", ";
