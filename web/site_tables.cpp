@@ -47,9 +47,15 @@ void Ids(std::string& out, std::string_view key, const std::vector<int>& ids) {
   out += ']';
 }
 
-// What an output adds to its name, id and label: the browser's curve needs
-// its axis title and the field of its target ("" where it is never plotted).
-void EntryExtras(std::string&, const FieldEntry&) {}
+// What an entry adds to its name, id and label: a field its unit and
+// example; an output what the browser's curve needs, its axis title and the
+// field of its target ("" where it is never plotted).
+void EntryExtras(std::string& out, const FieldEntry& field) {
+  out += ", ";
+  Text(out, "unit", field.unit);
+  out += ", ";
+  Text(out, "example", field.example);
+}
 void EntryExtras(std::string& out, const OutputEntry& output) {
   out += ", ";
   Text(out, "curveTitle", output.curveTitle);
