@@ -270,7 +270,9 @@ std::string StaffingHelp() {
       "up after a mean patience\n(Erlang A): the agents are the least that "
       "meet the service level and every\nother limit given, and a call "
       "answered within the time is one answered before\nthe caller hangs "
-      "up. --what-if-agents gives the figures at that many agents.\nTexts "
+      "up. --what-if-agents gives the figures at that many agents and\n"
+      "meets-target, whether they meet every limit (\"no: \" and the first "
+      "missed).\nTexts "
       "are read as quantities (\"1e3\" is 1000), strictly: \"10abc\" is "
       "refused;\nwith --as-typed as the window reads them, nothing refused "
       "(\"10abc\" is 10,\n\"1,234\" is 1).\n\nUsage: ";
@@ -298,7 +300,9 @@ std::string StaffingHelp() {
   out +=
       "\nA row with no calls needs 0 agents and has no queue figures. A "
       "message of\nthe page's command, or of a field out of range, is the "
-      "row's error.\n";
+      "row's error.\nA kept \"interval\" column of times of day must step "
+      "by --interval-minutes\n(30 unless given); a row in it that is no time "
+      "(a \"Total\") is its row's error.\n";
   out +=
       "\n--summary (with --csv) adds up the day once the table has run, as "
       "one JSON\nline on standard error (--summary=FILE: in FILE, which a "

@@ -71,6 +71,8 @@ const std::vector<StaffingOutputEntry> kOutputs = {
      "100 x carried traffic / agents"},
     {"staff", "Staff", &StaffingRow::staff,
      "agents / (1 - shrinkage) rounded up, with a shrinkage"},
+    {"meets-target", "Meets target", &StaffingRow::meetsTarget,
+     "what-if: yes, or the limits its agents miss"},
 };
 
 // The allowed range of each input, in the order of kInputs.
@@ -210,6 +212,65 @@ StaffingRow Finish(StaffingRow row, const Values& v, double agents) {
   return row;
 }
 
+// The limits a what-if count misses, by input name, in the order of the
+// inputs.
+using Misses = std::vector<std::string_view>;
+
+// A what-if's verdict: "yes", or the first limit it misses in the row's own
+// figures (one, so the text stays short; the search's agents meet them all).
+std::string Verdict(const Misses& misses, const Values& v,
+                    const StaffingRow& row) {
+  if (misses.empty()) return "yes";
+  const std::string_view missed = misses.front();
+  if (missed == "service-level") {
+    return "no: service level " + row.serviceLevel + " % < " +
+           NumberToText(v.serviceLevel) + " %";
+  }
+  if (missed == "max-occupancy") {
+    return "no: occupancy " + row.occupancy + " % > " + NumberToText(v.cap) +
+           " %";
+  }
+  if (missed == "max-abandoned") {
+    return "no: abandoned " + row.abandoned + " % > " +
+           NumberToText(v.maxAbandoned) + " %";
+  }
+  if (row.asa.empty()) return "no: ASA, none answered";
+  return "no: ASA " + row.asa + " s > " + NumberToText(v.asaTarget) + " s";
+}
+
+// Erlang C: the first limit a what-if count misses, as the search decides:
+// fewer agents than the page's n for the service level (or for the ASA
+// target), or an occupancy above the cap. A search the page refuses finds no
+// count within its lines, so the what-if's misses that limit.
+Misses ErlangCMisses(const Values& v, const std::string& trafficText) {
+  Misses misses;
+  MemoryPageForm level({{kTraffic, trafficText},
+                        {kHoldTime, FieldTextOf(v.aht)},
+                        {kThreshold, FieldTextOf(v.answerWithin)},
+                        {kDesiredBeyond, FieldTextOf(100 - v.serviceLevel)}});
+  level.SetRecording(false);
+  ErlangCLinesForWaitBeyondCommand(level);
+  if (!level.Messages().empty() ||
+      v.agents < TextToNumber(level.Text(kLinesOut))) {
+    return {"service-level"};
+  }
+  if (v.capped && !WithinCap(v.traffic, v.agents, v.cap)) {
+    return {"max-occupancy"};
+  }
+  if (v.asaCapped) {
+    MemoryPageForm asa({{kTraffic, trafficText},
+                        {kHoldTime, FieldTextOf(v.aht)},
+                        {kDesiredWaitTime, FieldTextOf(v.asaTarget)}});
+    asa.SetRecording(false);
+    ErlangCLinesForWaitTimeCommand(asa);
+    if (!asa.Messages().empty() ||
+        v.agents < TextToNumber(asa.Text(kLinesOut))) {
+      misses.push_back("asa-target");
+    }
+  }
+  return misses;
+}
+
 // Erlang C: the agents and figures are the page's texts. The agents are the
 // page's n for P(>T); a cap or an ASA target raises them to the least
 // count that meets it too (the ASA's from "Wq,a,h -> n"), and the figures
@@ -285,6 +346,7 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
   row.asa = form.Text(kWaitTimeOut);
   row.queueLength = form.Text(kQueueLengthOut);
   row.occupancy = ResultText(Occupancy(v.traffic, v.agents));
+  row.meetsTarget = Verdict(ErlangCMisses(v, trafficText), v, row);
   return row;
 }
 
@@ -296,16 +358,25 @@ bool AtMost(double value, double limit) {
   return value <= limit * (1 + kSlack);
 }
 
+// The limits that n agents miss, all of them or the first only.
+Misses MissedLimits(const Values& v, double agents, bool all = true) {
+  const ErlangAFigures f = ErlangAAt(v, agents);
+  Misses misses;
+  const auto miss = [&](bool missed, std::string_view name) {
+    if (missed && (all || misses.empty())) misses.push_back(name);
+  };
+  miss(!AtMost(100 * f.beyond, 100 - v.serviceLevel), "service-level");
+  miss(v.capped && !AtMost(100 * f.occupancy, v.cap), "max-occupancy");
+  miss(v.lossCapped && !AtMost(100 * f.abandoned, v.maxAbandoned),
+       "max-abandoned");
+  miss(v.asaCapped && !AtMost(f.asa, v.asaTarget), "asa-target");
+  return misses;
+}
+
 // The first limit that n agents miss, or "" when they meet every one.
 std::string_view MissedLimit(const Values& v, double agents) {
-  const ErlangAFigures f = ErlangAAt(v, agents);
-  if (!AtMost(100 * f.beyond, 100 - v.serviceLevel)) return "service-level";
-  if (v.capped && !AtMost(100 * f.occupancy, v.cap)) return "max-occupancy";
-  if (v.lossCapped && !AtMost(100 * f.abandoned, v.maxAbandoned)) {
-    return "max-abandoned";
-  }
-  if (v.asaCapped && !AtMost(f.asa, v.asaTarget)) return "asa-target";
-  return {};
+  const Misses misses = MissedLimits(v, agents, false);
+  return misses.empty() ? std::string_view() : misses.front();
 }
 
 // The least whole number of agents, at least 1, that meets every limit: a
@@ -376,6 +447,9 @@ StaffingRow ErlangAStaffing(const Values& v) {
   if (!std::isnan(f.asa)) row.asa = ResultText(f.asa);  // none answered
   row.queueLength = ResultText(f.queueLength);
   row.occupancy = ResultText(100 * f.occupancy);
+  if (v.whatIf) {
+    row.meetsTarget = Verdict(MissedLimits(v, agents, false), v, row);
+  }
   return row;
 }
 
@@ -434,7 +508,9 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   // (the page at a traffic of 0: P(>T), Wq and Lq "0.0").
   if ((v.traffic == 0 || TextToNumber(trafficText) == 0) &&
       (!v.whatIf || v.agents == 0)) {
-    return NoAgents(v.shrunk, 0, v.shrinkage);
+    StaffingRow row = NoAgents(v.shrunk, 0, v.shrinkage);
+    if (v.whatIf) row.meetsTarget = "yes";  // no calls miss no target
+    return row;
   }
   if (v.patient) return ErlangAStaffing(v);
   return ErlangCStaffing(v, trafficText);

@@ -26,6 +26,12 @@
 //   the same with what-if agents "12" -> the page's figures at 12, no
 //                 search; "10" -> "Offerd Traffic greater than Lines.",
 //                 field "what-if-agents"
+//   what-if agents "14" -> meets target "yes" (the search's 14 or more);
+//                 "13" -> "no: service level 79.559 % < 80 %": the first
+//                 limit missed, in the order of the inputs, as the figures
+//                 shown and the limit given: "no: occupancy 83.333 % >
+//                 80 %", "no: abandoned 9.416 % > 5 %", "no: ASA 17.116 s
+//                 > 5 s" ("no: ASA, none answered"); without a what-if ""
 //   patience "120" -> Erlang A: agents "12", service level "82.558",
 //                 waiting "27.981", abandoned "6.160", asa "6.335",
 //                 queue length "0.411", occupancy "78.200" (carried
@@ -73,6 +79,7 @@ struct StaffingRow {
   std::string queueLength;   // the page's Lq text
   std::string occupancy;     // 100 x traffic / agents, ResultText
   std::string staff;         // agents / (1 - shrinkage), rounded up
+  std::string meetsTarget;   // what-if: "yes" or the limits missed; else ""
   std::string message;       // "" when the row was computed
   std::string_view field;    // the input the message is about, or ""
 };

@@ -10,12 +10,19 @@ namespace zandrel {
 
 std::string ResultLines(const std::vector<const OutputEntry*>& outputs,
                         const CommandRun& run) {
+  // A verdict in words ("yes", "no: ...") starts where the numbers' column
+  // does and leaves their width alone.
+  const auto isWords = [](const std::string& text) {
+    return text[0] >= 'a' && text[0] <= 'z';
+  };
   std::size_t labelWidth = 0;
   std::size_t textWidth = 0;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     if (run.outputs[i].empty()) continue;
     labelWidth = std::max(labelWidth, outputs[i]->label.size());
-    textWidth = std::max(textWidth, run.outputs[i].size());
+    if (!isWords(run.outputs[i])) {
+      textWidth = std::max(textWidth, run.outputs[i].size());
+    }
   }
   std::string out;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -23,7 +30,7 @@ std::string ResultLines(const std::vector<const OutputEntry*>& outputs,
     if (text.empty()) continue;
     out += outputs[i]->label;
     out.append(labelWidth - outputs[i]->label.size() + 2, ' ');
-    out.append(textWidth - text.size(), ' ');
+    if (!isWords(text)) out.append(textWidth - text.size(), ' ');
     out += text;
     out += '\n';
   }

@@ -21,7 +21,10 @@
 namespace zandrel {
 
 // One line for each output with a non-empty text, in the given order; labels
-// padded to one width, texts right-aligned as in the page's fields.
+// padded to one width, texts right-aligned as in the page's fields; a text
+// in words (staffing's "yes" or "no: ...") starts at the column's left:
+//   "Occupancy (%)      82.350\n"
+//   "Meets target       no: service level 74.221 % < 80 %\n"
 std::string ResultLines(const std::vector<const OutputEntry*>& outputs,
                         const CommandRun& run);
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -288,6 +289,10 @@ bool WriteBatch(const RowBatch& batch, const TextSink& sink,
 
 }  // namespace
 
+// Records read ahead for the interval's step, at most: enough for a few
+// queues that share each time.
+constexpr std::size_t kLookAheadRecords = 64;
+
 struct CsvTable::State {
   State(const TableJob& given, CsvSource source, char inputDelimiter)
       : job(given),
@@ -330,18 +335,72 @@ struct CsvTable::State {
   std::string endError;  // why the input could not be read to its end
   bool readFailed = false;
 
+  // The record last read: its line and why it is incomplete.
+  long long recordLine = 0;
+  std::string recordError;
+  // Records read ahead for the interval's step, with their lines and errors.
+  std::deque<std::vector<std::string>> ahead;
+  std::deque<std::pair<long long, std::string>> aheadLines;
+  // Staffing's kept interval column and its clock.
+  int intervalColumn = -1;
+  std::optional<IntervalClock> clock;
+
   // Why a record just read cannot be a row, or "".
   std::string Problem(const std::vector<std::string>& texts) const {
-    if (reader.RecordError().empty()) {
-      return RecordProblem(texts, layout.inputs.size(), reader.RecordLine());
+    if (recordError.empty()) {
+      return RecordProblem(texts, layout.inputs.size(), recordLine);
     }
-    return "line " + std::to_string(reader.RecordLine()) + ": " +
-           reader.RecordError();
+    return "line " + std::to_string(recordLine) + ": " + recordError;
+  }
+
+  // The next record into record: one read ahead, or the reader's.
+  CsvStatus NextRecord() {
+    if (!ahead.empty()) {
+      record = std::move(ahead.front());
+      recordLine = aheadLines.front().first;
+      recordError = std::move(aheadLines.front().second);
+      ahead.pop_front();
+      aheadLines.pop_front();
+      return CsvStatus::kRecord;
+    }
+    const CsvStatus status = reader.Next(record);
+    recordLine = reader.RecordLine();
+    recordError = reader.RecordError();
+    return status;
+  }
+
+  // Reads ahead until the kept interval times' first steps are known; the
+  // mismatch when they are not the interval's length.
+  std::optional<StepMismatch> StartClock() {
+    const IntervalColumn column =
+        FindIntervalColumn(job, header, layout.inputs);
+    if (column.index < 0) return std::nullopt;
+    intervalColumn = column.index;
+    const std::string name(ColumnName(job, header[intervalColumn]));
+    clock.emplace(name, column.lengthMinutes);
+    if (column.lengthMinutes == 0) return std::nullopt;
+    IntervalClock probe(name, column.lengthMinutes);
+    while (ahead.size() < kLookAheadRecords && !probe.StepKnown() &&
+           !(probe.Started() && !probe.Timed()) &&
+           reader.Next(record) == CsvStatus::kRecord) {
+      ahead.push_back(record);
+      aheadLines.emplace_back(reader.RecordLine(), reader.RecordError());
+      if (reader.RecordError().empty() && !IsRepeatedHeader(record, header) &&
+          intervalColumn < static_cast<int>(record.size()) &&
+          !IsBlankText(record[intervalColumn])) {
+        probe.Row(record[intervalColumn]);
+      }
+    }
+    if (probe.FirstStep() == 0 ||
+        StepIsLength(probe.FirstStep(), column.lengthMinutes)) {
+      return std::nullopt;
+    }
+    return StepMismatch{name, probe.FirstStep(), column.lengthMinutes};
   }
 
   // Reads one record into after or held, or notes the end.
   void ReadOn() {
-    const CsvStatus status = reader.Next(record);
+    const CsvStatus status = NextRecord();
     if (status != CsvStatus::kRecord) {
       ended = true;
       if (status == CsvStatus::kError) {
@@ -351,14 +410,14 @@ struct CsvTable::State {
       return;
     }
     const bool isHeader = IsRepeatedHeader(record, header);
-    if (!isHeader && !(reader.RecordError().empty() && IsBlankRecord(record))) {
+    if (!isHeader && !(recordError.empty() && IsBlankRecord(record))) {
       after.problem = Problem(record);
       after.line = reader.RecordLine();
       after.texts.swap(record);
       hasAfter = true;
       return;
     }
-    const long long line = reader.RecordLine();
+    const long long line = recordLine;
     if (!held.empty() && held.back().header == isHeader &&
         held.back().line + held.back().count == line &&
         held.back().texts == record) {
@@ -371,9 +430,22 @@ struct CsvTable::State {
     held.push_back({std::move(record), line, 1, isHeader});
   }
 
+  // The next record into row, its interval's time checked (a ragged row
+  // still has its time, so the clock goes on through it).
+  Taken Take(ReadRow& row, TableOutcome& outcome) {
+    const Taken taken = TakeRecord(row, outcome);
+    if (taken == Taken::kRow && clock &&
+        intervalColumn < static_cast<int>(row.texts.size()) &&
+        (row.problem.empty() || !IsBlankText(row.texts[intervalColumn]))) {
+      std::string late = clock->Row(row.texts[intervalColumn]);
+      if (row.problem.empty()) row.problem = std::move(late);
+    }
+    return taken;
+  }
+
   // The next record into row. The end of the input, or input that cannot
   // be read (the outcome then says why), makes the table done.
-  Taken Take(ReadRow& row, TableOutcome& outcome) {
+  Taken TakeRecord(ReadRow& row, TableOutcome& outcome) {
     if (held.empty() && !hasAfter && !ended) ReadOn();
     if (!held.empty()) {
       if (!held.front().header) {
@@ -499,6 +571,11 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
   if (!headerError.empty()) return InputError(headerError);
   state.layout = MakeLayout(state.job, columns.inputs, columns.names);
   state.header = state.record;
+  if (std::optional<StepMismatch> mismatch = state.StartClock()) {
+    TableOutcome outcome = InputError(MismatchReason(*mismatch));
+    outcome.intervalStep = std::move(mismatch);
+    return outcome;
+  }
 
   ChunkedWriter writer(sink);
   AppendHeader(writer.Buffer(), state.job, state.layout, state.marked);

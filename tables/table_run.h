@@ -38,6 +38,15 @@
 //     -> {"Traffic": "10", "site": "north", "blocking": "3.650",
 //         "error": null}                                      (on one line)
 //
+// Staffing's kept "interval" column of times of day is checked as
+// tables/interval_times.h says: the first rows are read ahead, and when
+// their step is not the interval's length the table is an input error
+// before any row; a later row whose interval is no time, or steps by a part
+// of an interval, gets that as its error.
+//   staffing --keep interval ..., input "interval,calls\n08:00,50\n
+//   08:15,50\n"  -> "the interval column steps by 15 minutes, but intervals
+//                   are 30 minutes long: give --interval-minutes 15"
+//
 // Memory stays bounded in bytes, whatever the width of the rows: on one
 // thread one input record and one output chunk are held at a time; on
 // threads (RowsOnThreads, a sweep with job.threads > 1) batches of up to
@@ -57,6 +66,7 @@
 #include <vector>
 
 #include "tables/csv.h"
+#include "tables/interval_times.h"
 #include "tables/table_job.h"
 
 namespace zandrel {
@@ -72,6 +82,9 @@ struct TableOutcome {
   std::int64_t rows = 0;        // rows written after the header
   std::int64_t failedRows = 0;  // of those, rows with a message
   std::int64_t skippedRows = 0;  // blank records after the last data, no rows
+  // Staffing's kept interval times step otherwise than the interval is
+  // long (with inputError, before any row): for a front end's own words.
+  std::optional<StepMismatch> intervalStep;
 };
 
 // What an observer of a CSV table is shown of each row, in input order and

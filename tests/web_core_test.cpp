@@ -299,7 +299,10 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
             std::string::npos);
   EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 29, \"label\": "
                       "\"Staff\", \"about\": \"agents / (1 - shrinkage) "
-                      "rounded up, with a shrinkage\"}], \"summary\": "
+                      "rounded up, with a shrinkage\"}, {\"name\": "
+                      "\"meets-target\", \"id\": 30, \"label\": \"Meets "
+                      "target\", \"about\": \"what-if: yes, or the limits "
+                      "its agents miss\"}], \"summary\": "
                       "[{\"name\": \"rows\", \"label\": \"Rows\", "
                       "\"about\": \"rows of the table\", \"count\": true}, "),
             std::string::npos);
@@ -489,14 +492,21 @@ TEST(CsvTableCallsTest, PiecesJoinToTheCliCsv) {
       {"interval\tcalls\n00:00\t12\n00:30\t\"8\n",
        "interval,calls\n00:00,12\n00:30,\"8\n", 1,
        "CSV input, line 3: unclosed quote"},
-      {"interval\tcalls\n00:00\t12\nINTERVAL\tCALLS\n01:00\t5\n",
-       "interval,calls\n00:00,12\nINTERVAL,CALLS\n01:00,5\n", 3, ""},
+      {"interval\tcalls\n00:00\t12\nINTERVAL\tCALLS\n00:30\t5\n",
+       "interval,calls\n00:00,12\nINTERVAL,CALLS\n00:30,5\n", 3, ""},
       // Excel's sep= line, names with blanks, a second header with its BOM.
       {"sep=\t\ninterval\t calls \n00:00\t12\n\xEF\xBB\xBFinterval\tcalls\n"
-       "01:00\t5\n",
+       "00:30\t5\n",
        "sep=,\ninterval, calls \n00:00,12\n\xEF\xBB\xBFinterval,calls\n"
-       "01:00,5\n",
+       "00:30,5\n",
        3, ""},
+      // A row off the half hours and a total: a part that starts past
+      // them checks its rows as the whole table does.
+      {"interval\tcalls\n00:00\t12\n00:30\t8\n01:00\t5\n01:15\t5\n"
+       "Total\t30\n01:30\t4\n",
+       "interval,calls\n00:00,12\n00:30,8\n01:00,5\n01:15,5\nTotal,30\n"
+       "01:30,4\n",
+       6, ""},
   };
   for (const auto& c : cases) {
     const TablePlan plan =
@@ -578,6 +588,12 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheModulesMessage) {
       {StaffingTable(""), "calls,agents\n30,5\n",
        "CSV header: agents is what staffing computes: rename the column, or "
        "keep it with keep agents"},
+      // The kept times' step, in the form's words.
+      {StaffingTable("interval"),
+       "Interval,calls,aht,service-level,answer-within\n08:00,50,180,80,20\n"
+       "08:15,50,180,80,20\n",
+       "The Interval column steps by 15 minutes, but intervals are 30 minutes "
+       "long: set Interval (min) to 15."},
   };
   for (const auto& c : cases) {
     const TablePlan plan = PlanCsvTable(c.of, {}, ',', c.table);

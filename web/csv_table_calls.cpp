@@ -6,9 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "numtext/number_to_text.h"
 #include "tables/csv.h"
 #include "tables/day_summary_rows.h"
 #include "tables/input_encoding.h"
+#include "tables/interval_times.h"
 #include "tables/table_header.h"
 #include "tables/table_job.h"
 #include "tables/table_pages.h"
@@ -101,6 +103,16 @@ std::string MakeJob(
   return error.empty() ? ModuleWords(CheckJob(job, true)) : error;
 }
 
+// The kept times' step in the form's words: the length is its field.
+std::string IntervalStepMessage(StepMismatch mismatch, const TableJob& job) {
+  const FieldEntry* length = FindField(*job.page, "interval-minutes");
+  std::string message = MismatchFacts(mismatch) + ": set " +
+                        std::string(length->label) + " to " +
+                        NumberToText(mismatch.stepMinutes) + ".";
+  message[0] = 'T';
+  return message;
+}
+
 }  // namespace
 
 TablePlan PlanCsvTable(
@@ -130,6 +142,10 @@ TablePlan PlanCsvTable(
         next->header += text;
         return true;
       });
+  if (outcome.intervalStep) {
+    plan.message = IntervalStepMessage(*outcome.intervalStep, next->job);
+    return plan;
+  }
   if (outcome.inputError) {
     plan.message = TextAsUtf8(ModuleWords(outcome.message));
     return plan;

@@ -25,6 +25,12 @@
 //   PlanCsvTable({"staffing"}, {{"aht", "240"}}, ',', "date,calls\n")
 //     -> {false, 0, "CSV header: staffing has no field \"date\""}
 //        (the messages in the module's words: web/module_words.h)
+// Staffing's kept interval times that step otherwise than the interval is
+// long are refused in the form's words (tables/interval_times.h):
+//   PlanCsvTable({"staffing", "", "interval", ','}, {... aht, service level,
+//                answer within}, ',', "interval,calls\n08:00,50\n08:15,50\n")
+//     -> {false, 0, "The interval column steps by 15 minutes, but intervals
+//                    are 30 minutes long: set Interval (min) to 15."}
 // A row that cannot be computed is written with its error and the table goes
 // on, as in zandrel-cli; only a record that cannot be read at all ends the
 // table, with zandrel-cli's reason for it (the rows before it stay):

@@ -28,9 +28,18 @@ const std::vector<std::string> kStaffing = {
     "--service-level", "80",    "--answer-within", "20"};
 const std::string kStaffingHeader =
     "calls,traffic,agents,achieved-service-level,waiting,abandoned,asa,"
-    "queue-length,occupancy,staff,error\n";
+    "queue-length,occupancy,staff,meets-target,error\n";
 const std::string kTwelveCalls =
-    "12,1.600,4,92.574,9.070,,9.070,0.060,40.000,,\n";
+    "12,1.600,4,92.574,9.070,,9.070,0.060,40.000,,,\n";
+
+const std::vector<std::string> kIssueDay = {
+    "staffing",        "--csv", "--aht",           "180",
+    "--service-level", "80",    "--answer-within", "20"};
+const std::string kIssueHeader =
+    "interval,calls,traffic,agents,achieved-service-level,waiting,abandoned,"
+    "asa,queue-length,occupancy,staff,meets-target,error\n";
+const std::string kTenErlang =
+    "10.000,14,88.835,17.413,,7.836,0.435,71.429,,,\n";
 
 std::vector<std::string> With(std::vector<std::string> args,
                               const std::vector<std::string>& more) {
@@ -43,12 +52,43 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
       {"cells a spreadsheet writes for missing data", kStaffing,
        "calls\n12\n#N/A\n#DIV/0!\nTBD\n$1200\n\"1,234\"\n",
        kStaffingHeader + kTwelveCalls +
-           "#N/A,,,,,,,,,,\"calls \"\"#N/A\"\" is not a number\"\n"
-           "#DIV/0!,,,,,,,,,,\"calls \"\"#DIV/0!\"\" is not a number\"\n"
-           "TBD,,,,,,,,,,\"calls \"\"TBD\"\" is not a number\"\n"
-           "$1200,,,,,,,,,,\"calls \"\"$1200\"\" is not a number\"\n"
-           "\"1,234\",,,,,,,,,,\"calls \"\"1,234\"\" is not a number\"\n",
+           "#N/A,,,,,,,,,,,\"calls \"\"#N/A\"\" is not a number\"\n"
+           "#DIV/0!,,,,,,,,,,,\"calls \"\"#DIV/0!\"\" is not a number\"\n"
+           "TBD,,,,,,,,,,,\"calls \"\"TBD\"\" is not a number\"\n"
+           "$1200,,,,,,,,,,,\"calls \"\"$1200\"\" is not a number\"\n"
+           "\"1,234\",,,,,,,,,,,\"calls \"\"1,234\"\" is not a number\"\n",
        "zandrel-cli: 5 of 6 rows have errors\n", 1},
+      // The issue's day: 50 calls a quarter hour (or 200 an hour) at
+      // 180 s are 10 erl and 14 agents; read as half hours they were 5 erl
+      // and 8 agents (or 20 erl and 24).
+      {"a day of quarter hours, the length not given",
+       With(kIssueDay, {"--keep", "interval"}),
+       "interval,calls\n08:00,50\n08:15,50\n08:30,50\n", "",
+       "zandrel-cli: the interval column steps by 15 minutes, but intervals "
+       "are 30 minutes long: give --interval-minutes 15\n"
+       "Try 'zandrel-cli staffing --help'.\n",
+       2},
+      {"a day of quarter hours with its length",
+       With(kIssueDay, {"--keep", "interval", "--interval-minutes", "15"}),
+       "interval,calls\n08:00,50\n08:15,50\n",
+       kIssueHeader + "08:00,50," + kTenErlang + "08:15,50," + kTenErlang, "",
+       0},
+      {"hourly rows, their times with a date",
+       With(kIssueDay, {"--keep", "Interval"}),
+       "Interval,calls\n02/03/2026 08:00,200\n02/03/2026 09:00,200\n", "",
+       "zandrel-cli: the Interval column steps by 60 minutes, but intervals "
+       "are 30 minutes long: give --interval-minutes 60\n"
+       "Try 'zandrel-cli staffing --help'.\n",
+       2},
+      {"hourly rows with their length, a total at the foot",
+       With(kIssueDay, {"--keep", "interval", "--interval-minutes", "60"}),
+       "interval,calls\n2026-03-02 08:00,200\n2026-03-02 09:00,200\n"
+       "Total,400\n",
+       kIssueHeader + "2026-03-02 08:00,200," + kTenErlang +
+           "2026-03-02 09:00,200," + kTenErlang +
+           "Total,400,,,,,,,,,,,\"interval \"\"Total\"\" is not a time of "
+           "day\"\n",
+       "zandrel-cli: 1 of 3 rows have errors\n", 1},
       {"a time of day as the interval's length",
        With(kStaffing, {"--max-occupancy", "85"}), "interval,calls\n01:00,5\n",
        "",
@@ -85,18 +125,20 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
       {"German thousands in a semicolon file without --decimal-comma",
        With(kStaffing, {"--delimiter", ";"}), "calls\n1.234\n12\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
-       "queue-length;occupancy;staff;error\n"
-       "1.234;;;;;;;;;;\"calls \"\"1.234\"\" may be 1.234 or 1234: give "
+       "queue-length;occupancy;staff;meets-target;error\n"
+       "1.234;;;;;;;;;;;\"calls \"\"1.234\"\" may be 1.234 or 1234: give "
        "--decimal-point or --decimal-comma\"\n"
-       "12;1.600;4;92.574;9.070;;9.070;0.060;40.000;;\n",
-       "zandrel-cli: 1 of 2 rows have errors\n", 1},
+       "12;1.600;4;92.574;9.070;;9.070;0.060;40.000;;;\n",
+       "zandrel-cli: 1 of 2 rows have errors\n",
+       1},
       {"the same with --decimal-point",
        With(kStaffing, {"--delimiter", ";", "--decimal-point"}),
        "calls\n1.234\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
-       "queue-length;occupancy;staff;error\n"
-       "1.234;0.165;1;84.653;16.453;;47.265;0.032;16.453;;\n",
-       "", 0},
+       "queue-length;occupancy;staff;meets-target;error\n"
+       "1.234;0.165;1;84.653;16.453;;47.265;0.032;16.453;;;\n",
+       "",
+       0},
       {"an AHT with a unit",
        {"staffing", "--calls", "100", "--aht", "3m", "--service-level", "80",
         "--answer-within", "20"},
@@ -199,9 +241,9 @@ TEST(RealFilesTest, ColumnsAsPlannersNameThem) {
       "staffing", "--csv", "--service-level", "80", "--answer-within", "20"};
   const std::string kStaffingOutputs =
       "traffic,agents,achieved-service-level,waiting,abandoned,asa,"
-      "queue-length,occupancy,staff,error\n";
+      "queue-length,occupancy,staff,meets-target,error\n";
   const std::string kHundredCalls =
-      "10.000,14,88.835,17.413,,7.836,0.435,71.429,,\n";
+      "10.000,14,88.835,17.413,,7.836,0.435,71.429,,,\n";
   const FileCase cases[] = {
       {"a header with blanks around its names, and the page's label for aht",
        kStaffingRules, "calls ,\t AHT (sec)\n100,180\n",

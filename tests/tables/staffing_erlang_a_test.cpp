@@ -321,3 +321,89 @@ TEST(StaffingErlangATest, InputsOutOfRangeNameTheirField) {
 
 }  // namespace
 }  // namespace zandrel
+
+namespace zandrel {
+namespace {
+
+// A what-if count meets the target exactly when it is at least the count
+// the search gives for the same limits, Erlang C and A alike; below that the
+// verdict names a limit missed.
+TEST(StaffingMeetsTargetTest, YesExactlyFromTheSearchedCountUp) {
+  const struct {
+    const char* what;
+    const char* calls;
+    const char* patience;
+    const char* cap;
+    const char* maxAbandoned;
+    const char* asaTarget;
+  } cases[] = {
+      {"Erlang C", "100", "", "", "", ""},
+      {"Erlang C, a cap that raises", "470", "", "85", "", ""},
+      {"Erlang C, an ASA target that raises", "100", "", "", "", "3"},
+      {"Erlang A", "100", "120", "", "", ""},
+      {"Erlang A, every limit", "100", "120", "70", "3", "5"},
+      {"Erlang A, little traffic", "3", "60", "", "1", ""},
+  };
+  for (const auto& c : cases) {
+    StaffingInput in = Interval(c.calls);
+    in.patience = c.patience;
+    in.maxOccupancy = c.cap;
+    in.maxAbandoned = c.maxAbandoned;
+    in.asaTarget = c.asaTarget;
+    const double least = TextToNumber(ComputeStaffing(in).agents);
+    ASSERT_GT(least, 0) << c.what;
+    EXPECT_EQ(ComputeStaffing(in).meetsTarget, "") << c.what;
+    for (double n = least - 3; n <= least + 2; ++n) {
+      in.agents = std::to_string(static_cast<int>(n));
+      const StaffingRow row = ComputeStaffing(in);
+      if (!row.message.empty()) continue;  // Erlang C below the traffic
+      if (n >= least) {
+        EXPECT_EQ(row.meetsTarget, "yes") << c.what << " at " << n;
+      } else {
+        EXPECT_EQ(row.meetsTarget.rfind("no: ", 0), 0u)
+            << c.what << " at " << n << ": " << row.meetsTarget;
+      }
+    }
+  }
+}
+
+TEST(StaffingMeetsTargetTest, NamesTheFirstLimitMissedInTheRowsFigures) {
+  const struct {
+    const char* patience;
+    const char* cap;
+    const char* maxAbandoned;
+    const char* asaTarget;
+    const char* agents;
+    const char* verdict;
+  } cases[] = {
+      {"", "", "", "", "13", "no: service level 79.559 % < 80 %"},
+      {"", "70", "", "", "14", "no: occupancy 71.429 % > 70 %"},
+      {"", "", "", "5", "14", "no: ASA 7.836 s > 5 s"},
+      {"", "80", "", "5", "12", "no: service level 64.016 % < 80 %"},
+      {"120", "", "", "", "11", "no: service level 74.221 % < 80 %"},
+      {"120", "", "5", "", "12", "no: abandoned 6.160 % > 5 %"},
+      {"120", "", "", "6", "12", "no: ASA 6.335 s > 6 s"},
+      {"120", "", "", "", "12", "yes"},
+      {"", "", "", "", "0", ""},  // refused: Erlang C below the traffic
+  };
+  for (const auto& c : cases) {
+    StaffingInput in = Interval();
+    in.patience = c.patience;
+    in.maxOccupancy = c.cap;
+    in.maxAbandoned = c.maxAbandoned;
+    in.asaTarget = c.asaTarget;
+    in.agents = c.agents;
+    EXPECT_EQ(ComputeStaffing(in).meetsTarget, c.verdict)
+        << c.patience << " " << c.agents;
+  }
+  // No calls: what-if 0 meets every target, as do more agents.
+  for (const char* agents : {"0", "3"}) {
+    StaffingInput in = Interval("0");
+    in.agents = agents;
+    in.maxAbandoned = "1";
+    EXPECT_EQ(ComputeStaffing(in).meetsTarget, "yes") << agents;
+  }
+}
+
+}  // namespace
+}  // namespace zandrel

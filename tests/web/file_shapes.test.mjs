@@ -169,6 +169,32 @@ const kFiles = [
     saved: 'utf8Marked', file: 'traffic\n10\nx\n',
     rows: [['10', ['blocking', '56.395']], ['x', 'traffic "x" is not a number']],
   },
+  {
+    what: 'staffing: quarter hours with their length, each time with a date, a total at the foot',
+    of: { page: 'staffing', keep: 'interval' }, fields: { ...kStaffingForm, aht: '180', 'interval-minutes': '15' },
+    delimiter: ',',
+    file: 'interval,calls\n2026-03-02 08:00,50\n2026-03-02 08:15,50\n2026-03-02 08:30,50\nTotal,150\n',
+    rows: [
+      ['2026-03-02 08:00', ['agents', '14']],
+      ['2026-03-02 08:15', ['agents', '14']],
+      ['2026-03-02 08:30', ['agents', '14']],
+      ['Total', 'interval "Total" is not a time of day'],
+    ],
+  },
+  {
+    what: 'staffing: hourly rows with their length, a row off the hours, a sum, a what-if that misses',
+    of: { page: 'staffing', keep: 'Interval' },
+    fields: { ...kStaffingForm, aht: '180', 'interval-minutes': '60', 'what-if-agents': '13' }, delimiter: '\t',
+    file: 'Interval\tcalls\n8:00 AM\t200\n9:00 AM\t200\n10:00 AM\t200\n10:30 AM\t100\n12:00 PM\t200\nSum\t900\n',
+    rows: [
+      ['8:00 AM', ['meets-target', 'no: service level 79.559 % < 80 %']],
+      ['9:00 AM', ['agents', '13']],
+      ['10:00 AM', ['traffic', '10.000']],
+      ['10:30 AM', 'Interval "10:30 AM" is 30 minutes after "10:00 AM", but intervals are 60 minutes long'],
+      ['12:00 PM', ['traffic', '10.000']],
+      ['Sum', 'Interval "Sum" is not a time of day'],
+    ],
+  },
 ];
 
 // The words zandrel-cli needs for the same job: its page and command, the
@@ -251,6 +277,39 @@ test('a refused header gives zandrel-cli\'s message, and the module\'s words for
   const native = runCli(cli, ['staffing', '--csv', '--service-level=80'], bytes);
   assert.equal(native.status, 0);
   assert.ok(table.equals(native.stdout), `${table}`);
+});
+
+// Files whose times step otherwise than the interval is long: the page
+// refuses the table in its form's words, zandrel-cli with its option, both
+// before any row.
+test('quarter-hour and hourly files read as half hours are refused, naming both lengths', () => {
+  const day = (minutes, calls, time = (m) => `${String(Math.floor(m / 60)).padStart(2, '0')}:${String(m % 60).padStart(2, '0')}`) =>
+    `interval,calls\n${[0, 1, 2, 3].map((i) => `${time(480 + i * minutes)},${calls}`).join('\n')}\n`;
+  const cases = [
+    { what: 'quarter hours', file: day(15, 50), fields: {}, step: '15', length: '30' },
+    { what: 'hours', file: day(60, 200), fields: {}, step: '60', length: '30' },
+    { what: 'hours given as 15 minutes', file: day(60, 200), fields: { 'interval-minutes': '15' }, step: '60', length: '15' },
+    { what: 'quarter hours with dates', file: day(15, 50, (m) => `02/03/2026 ${Math.floor(m / 60)}:${String(m % 60).padStart(2, '0')}`),
+      fields: {}, step: '15', length: '30' },
+  ];
+  for (const c of cases) {
+    const fields = { ...kStaffingForm, aht: '180', ...c.fields };
+    assert.throws(() => zandrel.planCsvTable({ page: 'staffing', keep: 'interval' }, fields, ',', Buffer.from(c.file)),
+      { message: `The interval column steps by ${c.step} minutes, but intervals are ${c.length} minutes long: ` +
+        `set Interval (min) to ${c.step}.` }, c.what);
+    const native = runCli(cli, cliWords({ of: { page: 'staffing', keep: 'interval' }, fields, delimiter: ',' }),
+      Buffer.from(c.file));
+    assert.equal(native.status, 2, c.what);
+    assert.equal(native.stdout.length, 0, c.what);
+    assert.equal(native.stderr.toString(), `zandrel-cli: the interval column steps by ${c.step} minutes, but intervals ` +
+      `are ${c.length} minutes long: give --interval-minutes ${c.step}\nTry 'zandrel-cli staffing --help'.\n`, c.what);
+    // Given the step, the same file is staffed: 50 calls a quarter hour
+    // (200 an hour) at 180 s are 10 erl and 14 agents.
+    const [header, ...rows] = parseCsv(csvTable({ page: 'staffing', keep: 'interval' },
+      { ...fields, 'interval-minutes': c.step }, ',', Buffer.from(c.file)));
+    assert.deepEqual(rows.map((row) => [row[header.indexOf('traffic')], row[header.indexOf('agents')]]),
+      rows.map(() => ['10.000', '14']), c.what);
+  }
 });
 
 test('as typed, every row of the same shapes reads as the window reads it', () => {

@@ -106,6 +106,9 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120', 'max-abandoned': '3', 'asa-target': '5' },
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120', 'what-if-agents': '9' },
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'what-if-agents': '10' },
+    // A what-if's verdict: the limit missed, or yes.
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'what-if-agents': '14', 'asa-target': '5' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'what-if-agents': '16', 'asa-target': '5' },
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '-1' },
     { calls: '1e12', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85' },
   ];
@@ -349,6 +352,20 @@ test('a loaded CSV file: its bytes as zandrel-cli reads them, messages inline in
     refused.message);
   assert.doesNotMatch(refused.message, /zandrel-cli|(^|[ (])--\w|Try '/);
   assert.deepEqual(refused.bars, []);
+  // Quarter hours with the form's 30 minutes: refused in the form's words,
+  // where zandrel-cli names its option; given the length, they are staffed.
+  await page.$eval('.intervals-text', (t) => t.select());
+  await page.keyboard.sendCharacter('interval,calls,aht\r\n08:00,50,180\r\n08:15,50,180\r\n');
+  await setText(page, '.intervals-keep', 'interval');
+  const quarter = await makeTable(page);
+  assert.equal(quarter.ready, 'error');
+  assert.equal(quarter.message,
+    'The interval column steps by 15 minutes, but intervals are 30 minutes long: set Interval (min) to 15.');
+  assert.deepEqual(quarter.bars, []);
+  await setText(page, input('interval-minutes'), '15');
+  const staffed = await makeTable(page);
+  assert.equal(staffed.ready, 'true', staffed.message);
+  assert.deepEqual(staffed.bars.map((b) => b.text), ['14', '14']);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
