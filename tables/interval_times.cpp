@@ -161,10 +161,10 @@ std::string MismatchReason(const StepMismatch& mismatch) {
          NumberToText(mismatch.stepMinutes);
 }
 
-IntervalColumn FindIntervalColumn(
+KeptIntervalColumn FindIntervalColumn(
     const TableJob& job, const std::vector<std::string>& header,
     const std::vector<const FieldEntry*>& inputs) {
-  IntervalColumn column;
+  KeptIntervalColumn column;
   if (!IsStaffing(*job.page)) return column;
   bool lengthColumn = false;
   for (std::size_t i = 0; i < header.size() && i < inputs.size(); ++i) {

@@ -109,14 +109,14 @@ std::string MismatchReason(const StepMismatch& mismatch);
 //   the same with --interval-minutes 15                  -> 0, 15
 //   header interval,calls,interval-minutes               -> 0, 0
 //   staffing --keep slot, header slot,calls              -> -1
-struct IntervalColumn {
+struct KeptIntervalColumn {
   int index = -1;
   double lengthMinutes = 0;
 };
 
-IntervalColumn FindIntervalColumn(const TableJob& job,
-                                  const std::vector<std::string>& header,
-                                  const std::vector<const FieldEntry*>& inputs);
+KeptIntervalColumn FindIntervalColumn(
+    const TableJob& job, const std::vector<std::string>& header,
+    const std::vector<const FieldEntry*>& inputs);
 
 }  // namespace zandrel
 

@@ -372,7 +372,7 @@ struct CsvTable::State {
   // Reads ahead until the kept interval times' first steps are known; the
   // mismatch when they are not the interval's length.
   std::optional<StepMismatch> StartClock() {
-    const IntervalColumn column =
+    const KeptIntervalColumn column =
         FindIntervalColumn(job, header, layout.inputs);
     if (column.index < 0) return std::nullopt;
     intervalColumn = column.index;
@@ -412,7 +412,7 @@ struct CsvTable::State {
     const bool isHeader = IsRepeatedHeader(record, header);
     if (!isHeader && !(recordError.empty() && IsBlankRecord(record))) {
       after.problem = Problem(record);
-      after.line = reader.RecordLine();
+      after.line = recordLine;
       after.texts.swap(record);
       hasAfter = true;
       return;

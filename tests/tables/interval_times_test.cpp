@@ -254,7 +254,7 @@ TEST(FindIntervalColumnTest, TakesTheLengthAsTheRowsReadIt) {
                            ? nullptr
                            : FindFieldAnyCase(*job.page, name));
     }
-    const IntervalColumn column = FindIntervalColumn(job, c.header, inputs);
+    const KeptIntervalColumn column = FindIntervalColumn(job, c.header, inputs);
     EXPECT_EQ(column.index, c.index) << c.what;
     EXPECT_EQ(column.lengthMinutes, c.length) << c.what;
   }
