@@ -88,6 +88,24 @@ void Pause() {
   nanosleep(&pause, nullptr);
 }
 
+// Returns once the child has ended, reading nothing of its output, so that
+// all it writes after the signal stays in the pipe: a pipe's worth at most.
+// The child is left to be reaped. A child that does not end fails after a
+// minute, however loaded the machine.
+void AwaitEndUnread(const PipedChild& child) {
+  for (int i = 0; i < 600'000; ++i) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child.pid), &info,
+               WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == child.pid) {
+      return;
+    }
+    Pause();
+  }
+  ADD_FAILURE() << "still running a minute after the signal";
+  kill(child.pid, SIGKILL);
+}
+
 // Returns once the pipe holds at least half of what it can, or the child
 // closed its output. A pipe is full before it holds its capacity: a write
 // whose last part does not fit into the last page starts a page of its own,
@@ -181,13 +199,18 @@ TEST(CliInterruptTest, ASignalEndsTheSweepAfterAWholeRow) {
       ReadAtLeast(child.fromChild, before, out);
       ASSERT_GE(out.size(), before);
       if (whileWriting) AwaitFullPipe(child);
+      const std::size_t atSignal = out.size();
+      const std::size_t pipeBytes =
+          static_cast<std::size_t>(fcntl(child.fromChild, F_GETPIPE_SZ));
       kill(child.pid, interruption.signal);
+      // Nothing is read until it ends: what it writes after the signal can
+      // only be what the pipe takes, however late the signal is handled.
+      AwaitEndUnread(child);
       ReadToEndAfterSignal(child, out);
       const ChildResult result = WaitProgramPiped(child);
       EXPECT_EQ(result.exitCode, interruption.exitCode);
       EXPECT_EQ(result.err, "");
-      // It stops within a pipe's and a chunk's worth of the signal.
-      EXPECT_LT(out.size(), before + (1 << 20));
+      EXPECT_LE(out.size(), atSignal + pipeBytes);
       ExpectWholeSweepRows(out);
     }
   }
