@@ -407,6 +407,14 @@ const kPastes = [
   { what: 'a semicolon file with a decimal comma', decimalComma: true, delimiter: ';',
     text: 'interval;calls;aht\n08:00;1,5;180\n08:30;1.234;180\n09:00;100;180,5\n',
     words: ['--delimiter=;', '--decimal-comma'], failed: 1, rows: 3 },
+  // With semicolons and neither box, a point before three digits may be a
+  // thousands point, and is refused; "Decimal point" says it is not.
+  { what: 'a semicolon file with neither decimal box', decimalComma: false, delimiter: ';',
+    text: 'interval;calls;aht\n08:00;1.234;180\n08:30;100;180\n',
+    words: ['--delimiter=;'], failed: 1, rows: 2 },
+  { what: 'a semicolon file with a decimal point', decimalPoint: true, delimiter: ';',
+    text: 'interval;calls;aht\n08:00;1.234;180\n08:30;1,5;180\n',
+    words: ['--delimiter=;', '--decimal-point'], failed: 1, rows: 2 },
 ];
 
 test('a paste of real-file shapes goes on past the rows that fail, each with its error, and counts them', async () => {
@@ -417,8 +425,11 @@ test('a paste of real-file shapes goes on past the rows that fail, each with its
     await page.keyboard.sendCharacter(paste.text);
     assert.equal(await page.$eval('.intervals-delimiter', (s) => s.value), paste.delimiter);
     assert.equal(await page.$eval('.intervals-keep', (k) => k.value), 'interval');
-    const box = await page.$('.intervals-decimal-comma');
-    if (await box.evaluate((b) => b.checked) !== paste.decimalComma) await box.click();
+    for (const [selector, wanted] of [['.intervals-decimal-comma', paste.decimalComma ?? false],
+      ['.intervals-decimal-point', paste.decimalPoint ?? false]]) {
+      const box = await page.$(selector);
+      if (await box.evaluate((b) => b.checked) !== wanted) await box.click();
+    }
     const shown = await makeTable(page);
     // zandrel-cli reads the paste's tabs as the commas of a file.
     const input = paste.delimiter === '\t' ? paste.text.replaceAll('\t', ',') : paste.text;

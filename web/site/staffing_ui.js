@@ -16,7 +16,8 @@
 //     and downloads them as CSV, byte for byte what zandrel-cli staffing
 //     --csv writes for the same rows and options: "Columns by" Semicolon is
 //     --delimiter ';' (read and written; Tab and Comma write commas),
-//     "Decimal comma" is --decimal-comma, "Keep" is --keep; under the rows,
+//     "Decimal comma" is --decimal-comma, "Decimal point" --decimal-point,
+//     "Keep" is --keep; under the rows,
 //     the day summary of zandrel-cli's --summary (daySummary), labelled by
 //     pageTables().staffing.summary;
 //   - below the result, the service level against agents for Erlang C and,
@@ -181,9 +182,15 @@ const staffingUi = (() => {
     const delimiter = element('select', { class: 'intervals-delimiter' },
       ...kDelimiters.map(([value, name]) => element('option', { value, text: name })));
     const decimalComma = element('input', { type: 'checkbox', class: 'intervals-decimal-comma',
-      title: '"1,5" is 1.5; points are refused, and the outputs are written with a comma (zandrel-cli --decimal-comma)' });
+      title: '"1,5" is 1.5; points are refused, and the outputs are written with a comma' });
+    // With semicolons and neither box, "1.234" is refused: it may mean 1234.
+    const decimalPoint = element('input', { type: 'checkbox', class: 'intervals-decimal-point',
+      title: '"1.234" is 1.234, also in a semicolon table' });
+    // One decimal sign at a time.
+    decimalComma.addEventListener('change', () => { if (decimalComma.checked) decimalPoint.checked = false; });
+    decimalPoint.addEventListener('change', () => { if (decimalPoint.checked) decimalComma.checked = false; });
     const keep = element('input', { type: 'text', class: 'intervals-keep', size: '12', spellcheck: 'false',
-      title: 'columns carried through unchanged, never read as fields (zandrel-cli --keep)' });
+      title: 'columns carried through unchanged, never read as fields' });
     const make = element('button', { type: 'button', class: 'intervals-make', text: 'Make table' });
     const download = element('a', { class: 'intervals-download', hidden: '', text: 'Download CSV', download: 'staffing.csv' });
     const progressBar = element('progress', { class: 'intervals-progress', hidden: '', 'aria-label': 'Intervals progress' });
@@ -234,7 +241,7 @@ const staffingUi = (() => {
       const written = delimiter.value === ';' ? ';' : ',';
       const of = { page: table.name, keep: keep.value.trim(), delimiter: written };
       const job = { kind: 'intervals', of, fields, delimiter: delimiter.value,
-        table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked } };
+        table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked, decimalPoint: decimalPoint.checked } };
       daySummary.hidden = true;
       const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
         onError: () => bars.replaceChildren(), delimiter: written };
@@ -275,6 +282,7 @@ const staffingUi = (() => {
         element('label', {}, element('span', { text: 'Load ' }), file),
         element('label', {}, element('span', { text: 'Columns by ' }), delimiter),
         element('label', {}, decimalComma, element('span', { text: ' Decimal comma' })),
+        element('label', {}, decimalPoint, element('span', { text: ' Decimal point' })),
         element('label', {}, element('span', { text: 'Keep ' }), keep),
         make, download),
       progressBar, message, scroll, daySummary);
