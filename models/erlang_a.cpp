@@ -178,8 +178,22 @@ struct LoadSide {
   double Knee() const { return 0; }
 };
 
+// Up to this many agents a whole count takes 1 / B from the recursion of the
+// Erlang B page, 1 / B(k) = 1 + k / a x 1 / B(k - 1), which costs less than
+// the integral's 100 to 300 points and keeps its digits: each step adds
+// positive terms, some n units in the last place at most.
+constexpr double kRecursionAgents = 400;
+
 // 1 / B(a, n) = sum over k <= n of n! / ((n - k)! a^k).
 Scaled InverseErlangB(double a, double n) {
+  if (n <= kRecursionAgents && n == std::floor(n)) {
+    double inverse = 1;
+    for (double k = 1; k <= n && inverse < 1e290; ++k) {
+      inverse = 1 + k / a * inverse;
+    }
+    if (inverse < 1e290) return {inverse, 0};
+    // Past the doubles' range (a far below n): the integral's scaled form.
+  }
   double top = 0;
   double height = 0;
   double fall = a - n;

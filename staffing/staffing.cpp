@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "models/erlang_a.h"
+#include "staffing/erlang_a_search.h"
 #include "numtext/display_forms.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
@@ -350,6 +351,12 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
   return row;
 }
 
+ErlangALimits LimitsOf(const Values& v) {
+  return {v.traffic,    v.aht,        v.patience,     v.answerWithin,
+          100 - v.serviceLevel,       v.capped,       v.cap,
+          v.lossCapped, v.maxAbandoned, v.asaCapped,  v.asaTarget};
+}
+
 ErlangAFigures ErlangAAt(const Values& v, double agents) {
   return ErlangA(v.traffic, agents, v.aht, v.patience, v.answerWithin);
 }
@@ -379,65 +386,28 @@ std::string_view MissedLimit(const Values& v, double agents) {
   return misses.empty() ? std::string_view() : misses.front();
 }
 
-// The least whole number of agents, at least 1, that meets every limit: a
-// bracket that widens from the traffic in steps that double, then a
-// bisection. Each limit is met by more agents once it is met by fewer, and
-// one agent fewer than the answer misses one of them. NaN when even the
-// page's ceiling of lines misses one, whose name goes to missed.
-double LeastAgentsMeeting(const Values& v, std::string_view& missed) {
-  const auto meets = [&v](double n) { return MissedLimit(v, n).empty(); };
-  double step = std::max(1.0, std::ceil(std::sqrt(v.traffic)));
-  double start = std::max(1.0, std::floor(v.traffic));
-  double fails = 0;  // 0 agents are never the answer for some traffic
-  double enough = start;
-  if (meets(start)) {
-    // Down from the traffic while the count meets the limits.
-    for (;;) {
-      const double lower = std::max(0.0, enough - step);
-      if (lower < 1 || !meets(lower)) {
-        fails = lower;
-        break;
-      }
-      enough = lower;
-      step *= 2;
-    }
-  } else {
-    fails = start;
-    for (;;) {
-      enough = std::min(fails + step, kDelayPageCeiling);
-      if (meets(enough)) break;
-      if (enough >= kDelayPageCeiling) {
-        missed = MissedLimit(v, enough);
-        return std::nan("");
-      }
-      fails = enough;
-      step *= 2;
-    }
-  }
-  while (enough - fails > 1) {
-    const double mid = std::floor((fails + enough) / 2);
-    (meets(mid) ? enough : fails) = mid;
-  }
-  return enough;
-}
-
 // Erlang A: the figures of models/erlang_a.h at the least agents that meet
 // every limit, or at the agents of a what-if.
 StaffingRow ErlangAStaffing(const Values& v) {
   if (v.traffic > kDelayPageCeiling) {
     return Refused(kTrafficOverflowMessage, "calls");
   }
+  const ErlangALimits limits = LimitsOf(v);
   double agents = v.agents;
+  ErlangAFigures f;
   if (v.whatIf) {
     if (agents > kDelayPageCeiling) {
       return Refused(kLinesOverflowMessage, "what-if-agents");
     }
+    f = ErlangAAtAgents(limits, agents);
   } else {
-    std::string_view missed;
-    agents = LeastAgentsMeeting(v, missed);
-    if (std::isnan(agents)) return Refused(kLinesOverflowMessage, missed);
+    const ErlangAStaffed staffed = LeastErlangAAgents(limits, kDelayPageCeiling);
+    if (std::isnan(staffed.agents)) {
+      return Refused(kLinesOverflowMessage, staffed.missed);
+    }
+    agents = staffed.agents;
+    f = staffed.figures;
   }
-  const ErlangAFigures f = ErlangAAt(v, agents);
   StaffingRow row = Finish({}, v, agents);
   // The complement of the share beyond T shown, so the two add up to 100 as
   // Erlang C's do.
