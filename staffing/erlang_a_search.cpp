@@ -105,8 +105,8 @@ ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
       // back, or nowhere, takes a step of one.
       const double direction = met ? -1 : 1;
       next = n + direction;
-      if (!first && std::isfinite(probe.excess) &&
-          std::isfinite(last.excess) && probe.excess != last.excess) {
+      if (!first && std::isfinite(probe.excess) && std::isfinite(last.excess) &&
+          probe.excess != last.excess) {
         const double move = -probe.excess * (probe.agents - last.agents) /
                             (probe.excess - last.excess);
         // A short move is near the chord; a long one bends away from it.

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "models/erlang_a.h"
-#include "staffing/erlang_a_search.h"
+#include "models/erlang_c.h"
 #include "numtext/display_forms.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
@@ -16,6 +16,9 @@
 #include "pages/erlang_c_steps.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_steps.h"
+#include "staffing/erlang_a_search.h"
+#include "staffing/service_level_text.h"
+#include "staffing/unreachable_limits.h"
 
 namespace zandrel {
 
@@ -272,6 +275,15 @@ Misses ErlangCMisses(const Values& v, const std::string& trafficText) {
   return misses;
 }
 
+// 100 - P(>T) at the page's own values of a, h and T: the level the page's
+// P(>T) text rounds, rounded once.
+std::string ErlangCServiceLevel(const std::string& trafficText, const Values& v,
+                                double agents, double t) {
+  const double beyond = ErlangCWaitBeyond(TextToNumber(trafficText), agents,
+                                          TextToNumber(FieldTextOf(v.aht)), t);
+  return ServiceLevelText(100 - 100 * beyond);
+}
+
 // Erlang C: the agents and figures are the page's texts. The agents are the
 // page's n for P(>T); a cap or an ASA target raises them to the least
 // count that meets it too (the ASA's from "Wq,a,h -> n"), and the figures
@@ -323,7 +335,8 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
         raisedFor = "max-occupancy";
       }
     }
-    if (raised > agents) {
+    const bool atRaised = raised > agents;
+    if (atRaised) {
       // The figures again at the raised count, from the page's own command.
       form.SetFieldText(kLines, FieldTextOf(raised));
       ErlangCWaitBeyondCommand(form);
@@ -333,7 +346,12 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
     }
     StaffingRow row = Finish({}, v, agents);
     row.agents = std::move(agentsText);
-    row.serviceLevel = ResultText(100 - TextToNumber(form.Text(kBeyondOut)));
+    // The page reads T by ParseValue for the lines, by TextToNumber for the
+    // figures at a raised count.
+    const std::string tText = FieldTextOf(v.answerWithin);
+    row.serviceLevel =
+        ErlangCServiceLevel(trafficText, v, agents,
+                            atRaised ? TextToNumber(tText) : ParseValue(tText));
     row.waiting = form.Text(kWaitingOut);
     row.asa = form.Text(kWaitTimeOut);
     row.queueLength = form.Text(kQueueLengthOut);
@@ -341,8 +359,8 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
     return row;
   }
   StaffingRow row = Finish({}, v, v.agents);
-  // The complement of the P(>T) shown, so the two add up to 100.
-  row.serviceLevel = ResultText(100 - TextToNumber(form.Text(kBeyondOut)));
+  row.serviceLevel = ErlangCServiceLevel(
+      trafficText, v, v.agents, TextToNumber(FieldTextOf(v.answerWithin)));
   row.waiting = form.Text(kWaitingOut);
   row.asa = form.Text(kWaitTimeOut);
   row.queueLength = form.Text(kQueueLengthOut);
@@ -352,9 +370,9 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
 }
 
 ErlangALimits LimitsOf(const Values& v) {
-  return {v.traffic,    v.aht,        v.patience,     v.answerWithin,
-          100 - v.serviceLevel,       v.capped,       v.cap,
-          v.lossCapped, v.maxAbandoned, v.asaCapped,  v.asaTarget};
+  return {v.traffic,  v.aht, v.patience,   v.answerWithin, 100 - v.serviceLevel,
+          v.capped,   v.cap, v.lossCapped, v.maxAbandoned, v.asaCapped,
+          v.asaTarget};
 }
 
 ErlangAFigures ErlangAAt(const Values& v, double agents) {
@@ -401,7 +419,8 @@ StaffingRow ErlangAStaffing(const Values& v) {
     }
     f = ErlangAAtAgents(limits, agents);
   } else {
-    const ErlangAStaffed staffed = LeastErlangAAgents(limits, kDelayPageCeiling);
+    const ErlangAStaffed staffed =
+        LeastErlangAAgents(limits, kDelayPageCeiling);
     if (std::isnan(staffed.agents)) {
       return Refused(kLinesOverflowMessage, staffed.missed);
     }
@@ -409,9 +428,7 @@ StaffingRow ErlangAStaffing(const Values& v) {
     f = staffed.figures;
   }
   StaffingRow row = Finish({}, v, agents);
-  // The complement of the share beyond T shown, so the two add up to 100 as
-  // Erlang C's do.
-  row.serviceLevel = ResultText(100 - TextToNumber(ResultText(100 * f.beyond)));
+  row.serviceLevel = ServiceLevelText(100 * f.within);
   row.waiting = ResultText(100 * f.waiting);
   row.abandoned = ResultText(100 * f.abandoned);
   if (!std::isnan(f.asa)) row.asa = ResultText(f.asa);  // none answered
@@ -481,6 +498,12 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
     StaffingRow row = NoAgents(v.shrunk, 0, v.shrinkage);
     if (v.whatIf) row.meetsTarget = "yes";  // no calls miss no target
     return row;
+  }
+  if (!v.whatIf) {
+    const UnreachableLimit limit =
+        FindUnreachableLimit({v.patient, v.patience, v.lossCapped,
+                              v.maxAbandoned, v.asaCapped, v.asaTarget});
+    if (!limit.message.empty()) return Refused(limit.message, limit.field);
   }
   if (v.patient) return ErlangAStaffing(v);
   return ErlangCStaffing(v, trafficText);

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "models/erlang_a.h"
+#include "models/erlang_c.h"
 #include "numtext/display_forms.h"
 #include "numtext/text_to_number.h"
 #include "pages/erlang_b_page.h"
 #include "pages/erlang_c_page.h"
+#include "staffing/service_level_text.h"
 #include "staffing/staffing.h"
 #include "tests/tables/staffing_test_support.h"
 
@@ -317,6 +319,79 @@ TEST(StaffingErlangATest, InputsOutOfRangeNameTheirField) {
   in.patience = "0";
   in.maxAbandoned = "100";
   EXPECT_EQ(ComputeStaffing(in).message, "");
+}
+
+// A limit no finite staff meets is refused, naming it, where a search would
+// stop at the count where the figure underflows; patience 0 has an ASA of 0.
+TEST(StaffingErlangATest, LimitsNoStaffMeetsAreRefused) {
+  struct Case {
+    std::string patience, maxAbandoned, asaTarget, agents, message, field;
+  };
+  const std::string loss =
+      "no number of agents brings abandonment to 0 %: give a target above 0";
+  const std::string asa =
+      "no number of agents brings the ASA to 0 s: give a target above 0";
+  const Case cases[] = {
+      {"120", "0", "", "", loss, "max-abandoned"},
+      {"0", "0", "", "", loss, "max-abandoned"},
+      {"120", "", "0", "", asa, "asa-target"},
+      {"", "", "0", "", asa, "asa-target"},
+      {"0", "", "0", "", "", ""},       // nobody waits
+      {"", "0", "", "", "", ""},        // Erlang C's callers never hang up
+      {"120", "0", "", "12", "", ""},   // a what-if uses no limit
+      {"120", "0.001", "", "", "", ""}, // a small target is reached
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("patience " + c.patience + ", abandoned " + c.maxAbandoned +
+                 ", ASA " + c.asaTarget + ", agents " + c.agents);
+    StaffingInput in = Interval();
+    in.patience = c.patience;
+    in.maxAbandoned = c.maxAbandoned;
+    in.asaTarget = c.asaTarget;
+    in.agents = c.agents;
+    const StaffingRow row = ComputeStaffing(in);
+    EXPECT_EQ(row.message, c.message);
+    EXPECT_EQ(row.field, c.field);
+    EXPECT_EQ(row.agents.empty(), !c.message.empty());
+  }
+}
+
+// The service level shown is the model's, rounded once: not 100 minus the
+// share beyond rounded (0.0013 % would show "0.0").
+TEST(StaffingErlangATest, ServiceLevelIsTheModelValueRounded) {
+  StaffingInput in;
+  in.calls = "28.805";
+  in.intervalMinutes = "60";
+  in.aht = "3511.7";
+  in.serviceLevel = "80";
+  in.answerWithin = "13";
+  in.patience = "2958";
+  in.agents = "8";
+  const StaffingRow row = ComputeStaffing(in);
+  const double a = 28.805 * 3511.7 / 3600;
+  const ErlangAFigures f = ErlangA(a, 8, 3511.7, 2958, 13);
+  EXPECT_EQ(row.serviceLevel, ResultText(100 * f.within));
+  EXPECT_EQ(row.serviceLevel, "0.001");
+  // Erlang C: the page's P(>T) value's complement, rounded once.
+  for (const char* agents : {"11", "12", "14", "20", "30"}) {
+    StaffingInput c = Interval();
+    c.agents = agents;
+    const double beyond = ErlangCWaitBeyond(10, TextToNumber(agents), 180, 20);
+    EXPECT_EQ(ComputeStaffing(c).serviceLevel,
+              ResultText(100 - 100 * beyond) == "100.00"
+                  ? "100.000"
+                  : ResultText(100 - 100 * beyond))
+        << agents;
+  }
+}
+
+TEST(StaffingErlangATest, ServiceLevelTextsRoundOnce) {
+  const std::pair<double, const char*> cases[] = {
+      {0.0013, "0.001"},    {99.9994, "99.999"}, {99.9996, "100.000"},
+      {88.83459, "88.835"}, {0.0004, "0.0"},     {100, "100.000"}};
+  for (const auto& [level, text] : cases) {
+    EXPECT_EQ(ServiceLevelText(level), text) << level;
+  }
 }
 
 }  // namespace
