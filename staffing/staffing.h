@@ -72,7 +72,7 @@ struct StaffingInput {
 struct StaffingRow {
   std::string traffic;       // erlang, ResultText
   std::string agents;        // the page's n text, or the raised whole count
-  std::string serviceLevel;  // achieved: 100 - the page's P(>T) text
+  std::string serviceLevel;  // achieved, the model value rounded once
   std::string waiting;       // the page's P(>0) text
   std::string abandoned;     // Erlang A's share of calls lost; "" Erlang C
   std::string asa;           // the page's Wq text, seconds
