@@ -398,12 +398,6 @@ Misses MissedLimits(const Values& v, double agents, bool all = true) {
   return misses;
 }
 
-// The first limit that n agents miss, or "" when they meet every one.
-std::string_view MissedLimit(const Values& v, double agents) {
-  const Misses misses = MissedLimits(v, agents, false);
-  return misses.empty() ? std::string_view() : misses.front();
-}
-
 // Erlang A: the figures of models/erlang_a.h at the least agents that meet
 // every limit, or at the agents of a what-if.
 StaffingRow ErlangAStaffing(const Values& v) {
