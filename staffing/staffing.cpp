@@ -33,27 +33,83 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
 
 const std::vector<StaffingInputEntry> kInputs = {
-    {"calls", "Calls", &StaffingInput::calls, true,
-     "calls offered in the interval"},
-    {"interval-minutes", "Interval (min)", &StaffingInput::intervalMinutes,
-     false, "length of the interval; empty: 30"},
-    {"aht", "AHT (sec)", &StaffingInput::aht, true, "average handle time"},
-    {"service-level", "Service level (%)", &StaffingInput::serviceLevel, true,
-     "share of calls to answer within the time below"},
-    {"answer-within", "Answer within (sec)", &StaffingInput::answerWithin, true,
-     "the time of the service level"},
-    {"max-occupancy", "Max occupancy (%)", &StaffingInput::maxOccupancy, false,
-     "least agents busy at most this much; empty: no cap"},
-    {"shrinkage", "Shrinkage (%)", &StaffingInput::shrinkage, false,
-     "share of staff away from the phones; empty: none"},
-    {"patience", "Patience (s)", &StaffingInput::patience, false,
-     "callers' mean patience: Erlang A; empty: Erlang C"},
-    {"max-abandoned", "Max abandoned (%)", &StaffingInput::maxAbandoned, false,
-     "least agents losing at most this; empty: no limit"},
-    {"asa-target", "ASA target (s)", &StaffingInput::asaTarget, false,
-     "least agents with ASA at most this; empty: none"},
-    {"what-if-agents", "Agents (what-if)", &StaffingInput::agents, false,
-     "figures at this many agents; empty: a search"},
+    {"calls",
+     "Calls",
+     &StaffingInput::calls,
+     true,
+     "calls offered in the interval",
+     {0, true, kInfinity, false, "0 or more"},
+     &StaffingValues::calls},
+    {"interval-minutes",
+     "Interval (min)",
+     &StaffingInput::intervalMinutes,
+     false,
+     "length of the interval; empty: 30",
+     {0, false, kInfinity, false, "above 0"},
+     &StaffingValues::intervalMinutes},
+    {"aht",
+     "AHT (sec)",
+     &StaffingInput::aht,
+     true,
+     "average handle time",
+     {0, false, kInfinity, false, "above 0"},
+     &StaffingValues::aht},
+    {"service-level",
+     "Service level (%)",
+     &StaffingInput::serviceLevel,
+     true,
+     "share of calls to answer within the time below",
+     {0, true, 100, false, "0 to below 100"},
+     &StaffingValues::serviceLevel},
+    {"answer-within",
+     "Answer within (sec)",
+     &StaffingInput::answerWithin,
+     true,
+     "the time of the service level",
+     {0, true, kInfinity, false, "0 or more"},
+     &StaffingValues::answerWithin},
+    {"max-occupancy",
+     "Max occupancy (%)",
+     &StaffingInput::maxOccupancy,
+     false,
+     "least agents busy at most this much; empty: no cap",
+     {0, false, 100, true, "above 0 to 100"},
+     &StaffingValues::maxOccupancy},
+    {"shrinkage",
+     "Shrinkage (%)",
+     &StaffingInput::shrinkage,
+     false,
+     "share of staff away from the phones; empty: none",
+     {0, true, 100, false, "0 to below 100"},
+     &StaffingValues::shrinkage},
+    {"patience",
+     "Patience (s)",
+     &StaffingInput::patience,
+     false,
+     "callers' mean patience: Erlang A; empty: Erlang C",
+     {0, true, kInfinity, false, "0 or more"},
+     &StaffingValues::patience},
+    {"max-abandoned",
+     "Max abandoned (%)",
+     &StaffingInput::maxAbandoned,
+     false,
+     "least agents losing at most this; empty: no limit",
+     {0, true, 100, true, "0 to 100"},
+     &StaffingValues::maxAbandoned},
+    {"asa-target",
+     "ASA target (s)",
+     &StaffingInput::asaTarget,
+     false,
+     "least agents with ASA at most this; empty: none",
+     {0, true, kInfinity, false, "0 or more"},
+     &StaffingValues::asaTarget},
+    {"what-if-agents",
+     "Agents (what-if)",
+     &StaffingInput::agents,
+     false,
+     "figures at this many agents; empty: a search",
+     {0, true, kInfinity, false, "a whole number, 0 or more", true},
+     &StaffingValues::agents},
 };
 
 const std::vector<StaffingOutputEntry> kOutputs = {
@@ -79,31 +135,7 @@ const std::vector<StaffingOutputEntry> kOutputs = {
      "what-if: yes, or the limits its agents miss"},
 };
 
-// The allowed range of each input, in the order of kInputs.
-struct Range {
-  double low;
-  bool lowIncluded;
-  double high;
-  bool highIncluded;
-  std::string_view text;
-  bool whole = false;
-};
-
-constexpr Range kRanges[] = {
-    {0, true, kInfinity, false, "0 or more"},
-    {0, false, kInfinity, false, "above 0"},
-    {0, false, kInfinity, false, "above 0"},
-    {0, true, 100, false, "0 to below 100"},
-    {0, true, kInfinity, false, "0 or more"},
-    {0, false, 100, true, "above 0 to 100"},
-    {0, true, 100, false, "0 to below 100"},
-    {0, true, kInfinity, false, "0 or more"},
-    {0, true, 100, true, "0 to 100"},
-    {0, true, kInfinity, false, "0 or more"},
-    {0, true, kInfinity, false, "a whole number, 0 or more", true},
-};
-
-bool InRange(const Range& range, double value) {
+bool InRange(const StaffingRange& range, double value) {
   const bool aboveLow =
       range.lowIncluded ? value >= range.low : value > range.low;
   const bool belowHigh =
@@ -284,6 +316,23 @@ std::string ErlangCServiceLevel(const std::string& trafficText, const Values& v,
   return ServiceLevelText(100 - 100 * beyond);
 }
 
+// An Erlang C row at n agents from the figures a page command wrote into
+// form ("a,n,h,T -> P(>T)" or "P(>T),a,h,T -> n"), with the agents shown as
+// agentsText: the one place such a row is filled. t is T as that command
+// read it.
+StaffingRow ErlangCRow(const Values& v, const std::string& trafficText,
+                       const MemoryPageForm& form, double agents,
+                       std::string agentsText, double t) {
+  StaffingRow row = Finish({}, v, agents);
+  row.agents = std::move(agentsText);
+  row.serviceLevel = ErlangCServiceLevel(trafficText, v, agents, t);
+  row.waiting = form.Text(kWaitingOut);
+  row.asa = form.Text(kWaitTimeOut);
+  row.queueLength = form.Text(kQueueLengthOut);
+  row.occupancy = ResultText(Occupancy(v.traffic, agents));
+  return row;
+}
+
 // Erlang C: the agents and figures are the page's texts. The agents are the
 // page's n for P(>T); a cap or an ASA target raises them to the least
 // count that meets it too (the ASA's from "Wq,a,h -> n"), and the figures
@@ -344,27 +393,15 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
       agents = raised;
       agentsText = NumberToText(raised);
     }
-    StaffingRow row = Finish({}, v, agents);
-    row.agents = std::move(agentsText);
     // The page reads T by ParseValue for the lines, by TextToNumber for the
     // figures at a raised count.
     const std::string tText = FieldTextOf(v.answerWithin);
-    row.serviceLevel =
-        ErlangCServiceLevel(trafficText, v, agents,
-                            atRaised ? TextToNumber(tText) : ParseValue(tText));
-    row.waiting = form.Text(kWaitingOut);
-    row.asa = form.Text(kWaitTimeOut);
-    row.queueLength = form.Text(kQueueLengthOut);
-    row.occupancy = ResultText(Occupancy(v.traffic, agents));
-    return row;
+    return ErlangCRow(v, trafficText, form, agents, std::move(agentsText),
+                      atRaised ? TextToNumber(tText) : ParseValue(tText));
   }
-  StaffingRow row = Finish({}, v, v.agents);
-  row.serviceLevel = ErlangCServiceLevel(
-      trafficText, v, v.agents, TextToNumber(FieldTextOf(v.answerWithin)));
-  row.waiting = form.Text(kWaitingOut);
-  row.asa = form.Text(kWaitTimeOut);
-  row.queueLength = form.Text(kQueueLengthOut);
-  row.occupancy = ResultText(Occupancy(v.traffic, v.agents));
+  StaffingRow row =
+      ErlangCRow(v, trafficText, form, v.agents, NumberToText(v.agents),
+                 TextToNumber(FieldTextOf(v.answerWithin)));
   row.meetsTarget = Verdict(ErlangCMisses(v, trafficText), v, row);
   return row;
 }
@@ -439,45 +476,42 @@ StaffingRow ErlangAStaffing(const Values& v) {
 StaffingRow ComputeStaffing(const StaffingInput& input) {
   // Read and check every input in table order; an empty optional text
   // keeps its meaning of none (or 30 minutes).
-  double values[std::size(kRanges)];
-  static_assert(std::size(kRanges) == 11, "one range for each input");
-  for (std::size_t i = 0; i < kInputs.size(); ++i) {
-    const StaffingInputEntry& entry = kInputs[i];
+  StaffingValues values;
+  for (const StaffingInputEntry& entry : kInputs) {
     const std::string& text = input.*entry.text;
+    double& value = values.*entry.value;
     if (!entry.required && text.empty()) {
-      values[i] = entry.text == &StaffingInput::intervalMinutes
-                      ? kDefaultIntervalMinutes
-                      : std::nan("");
+      value = entry.value == &StaffingValues::intervalMinutes
+                  ? kDefaultIntervalMinutes
+                  : std::nan("");
       continue;
     }
-    values[i] = TextToNumber(text);
-    if (!InRange(kRanges[i], values[i])) {
+    value = TextToNumber(text);
+    if (!InRange(entry.range, value)) {
       return Refused(std::string(entry.label) + " is out of range (" +
-                         std::string(kRanges[i].text) + "). > " +
-                         NumberToText(values[i]),
+                         std::string(entry.range.text) + "). > " +
+                         NumberToText(value),
                      entry.name);
     }
   }
   Values v;
-  const double calls = values[0];
-  const double interval = values[1];
-  v.aht = values[2];
-  v.serviceLevel = values[3];
-  v.answerWithin = values[4];
+  v.aht = values.aht;
+  v.serviceLevel = values.serviceLevel;
+  v.answerWithin = values.answerWithin;
   v.capped = !input.maxOccupancy.empty();
-  v.cap = values[5];
+  v.cap = values.maxOccupancy;
   v.shrunk = !input.shrinkage.empty();
-  v.shrinkage = values[6];
+  v.shrinkage = values.shrinkage;
   v.patient = !input.patience.empty();
-  v.patience = values[7];
+  v.patience = values.patience;
   v.lossCapped = !input.maxAbandoned.empty();
-  v.maxAbandoned = values[8];
+  v.maxAbandoned = values.maxAbandoned;
   v.asaCapped = !input.asaTarget.empty();
-  v.asaTarget = values[9];
+  v.asaTarget = values.asaTarget;
   v.whatIf = !input.agents.empty();
-  v.agents = values[10];
+  v.agents = values.agents;
 
-  v.traffic = calls * v.aht / (interval * 60);
+  v.traffic = values.calls * v.aht / (values.intervalMinutes * 60);
   // Only infinity over infinity gives NaN here; it is a traffic too large.
   if (std::isnan(v.traffic)) v.traffic = kInfinity;
 

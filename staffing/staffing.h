@@ -86,14 +86,45 @@ struct StaffingRow {
 
 StaffingRow ComputeStaffing(const StaffingInput& input);
 
+// The inputs as numbers, once read and checked: an empty optional text is
+// NaN (an empty interval 30 minutes).
+struct StaffingValues {
+  double calls = 0;
+  double intervalMinutes = 0;
+  double aht = 0;
+  double serviceLevel = 0;
+  double answerWithin = 0;
+  double maxOccupancy = 0;
+  double shrinkage = 0;
+  double patience = 0;
+  double maxAbandoned = 0;
+  double asaTarget = 0;
+  double agents = 0;
+};
+
+// The values an input takes, and the words its message gives them:
+//   {0, true, 100, false, "0 to below 100"}: 0 <= value < 100
+struct StaffingRange {
+  double low;
+  bool lowIncluded;
+  double high;
+  bool highIncluded;
+  std::string_view text;
+  bool whole = false;
+};
+
 // The inputs and outputs with their names (CLI options, CSV columns, JSON
-// keys) and labels, in the order of checking and of display.
+// keys) and labels, in the order of checking and of display. Each input
+// names its text, its range and the value it becomes, so nothing is matched
+// by position.
 struct StaffingInputEntry {
   std::string_view name;
   std::string_view label;
   std::string StaffingInput::*text;
   bool required;           // false: an empty text has a meaning of its own
   std::string_view about;  // one line for help texts and tooltips
+  StaffingRange range;
+  double StaffingValues::*value;
 };
 
 struct StaffingOutputEntry {
