@@ -66,7 +66,7 @@ const TableKind kKinds[] = {
 
 TableJob JobOf(const TableKind& kind, int threads) {
   TableJob job;
-  job.page = FindTablePage(kind.page);
+  job.page = FindAnyPage(kind.page);
   job.command = FindCommand(*job.page, kind.command);
   for (const auto& [name, text] : kind.fields) {
     job.fields.push_back({FindField(*job.page, name), text});

@@ -269,7 +269,7 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
 
   std::size_t next = 0;
   if (next < args.size() && !IsOption(args[next])) {
-    invocation.job.page = FindTablePage(args[next]);
+    invocation.job.page = FindAnyPage(args[next]);
     if (invocation.job.page == nullptr) {
       parse.error = UnknownPageReason(args[next]);
       return parse;

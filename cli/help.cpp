@@ -109,10 +109,10 @@ std::string ProgramHelp() {
       "a negative value are\nrefused with a message that names the field.\n\n"
       "Pages and commands (each command presses the button shown):\n";
   std::size_t width = 0;
-  for (const PageEntry& page : PageTables()) {
+  for (const PageEntry& page : CataloguePages()) {
     width = std::max({width, page.name.size(), CommandWidth(page) + 2});
   }
-  for (const PageEntry& page : PageTables()) {
+  for (const PageEntry& page : CataloguePages()) {
     AppendRow(out, "  ", page.name, width, page.title);
     AppendCommands(out, page, "    ", width - 2);
   }

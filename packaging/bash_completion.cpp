@@ -65,14 +65,14 @@ std::string Join(std::string_view prefix,
 
 std::string PageNames() {
   std::vector<std::string> names;
-  for (const PageEntry* page : TablePages()) names.emplace_back(page->name);
+  for (const PageEntry* page : AllPages()) names.emplace_back(page->name);
   return Join("", names);
 }
 
 // Every option that takes no value, on any page.
 std::string FlagOptions() {
   std::vector<std::string> flags = {"--help", "--version"};
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     for (const CommandEntry& command : page->commands) {
       for (const std::string& flag : UsageOptions(*page, command).flags) {
         if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
@@ -92,7 +92,7 @@ std::string FlagOptions() {
 // (staffing has no commands to offer).
 std::string PageCases() {
   std::string out;
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     std::vector<std::string> commands;
     if (!IsStaffing(*page)) {
       for (const CommandEntry& command : page->commands) {
@@ -110,7 +110,7 @@ std::string PageCases() {
 // staffing.
 std::string CommandCases() {
   std::string out;
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     for (const CommandEntry& command : page->commands) {
       std::vector<std::string> read;
       for (int id : command.reads) read.emplace_back(FieldName(*page, id));

@@ -218,7 +218,7 @@ std::string CliManPage(std::string_view version) {
       ".SH PAGES\n"
       "Each page's fields and outputs, as\n"
       "\\fBzandrel\\-cli\\fR \\fIPAGE\\fR \\fB\\-\\-help\\fR shows them.\n";
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     out += ".SS \"" + RoffLine(page->name) + "\"\n";
     out += HelpBody(HelpText(page, nullptr), false);
   }

@@ -10,8 +10,8 @@ namespace {
 namespace b = loss_page;
 using namespace control_style;
 
-constexpr FieldReader kQuantityText = FieldReader::kQuantity;
-constexpr FieldReader kPlainText = FieldReader::kPlain;
+constexpr FieldReader kTextToNumber = FieldReader::kTextToNumber;
+constexpr FieldReader kParseValue = FieldReader::kParseValue;
 
 constexpr ControlSpec kErlangBControls[] = {
     {1000, "STATIC", "", kPlain, 0, 31, 42, 300, 18},
@@ -60,7 +60,7 @@ PageEntry MakeDefinition() {
            ErlangBBlockingCommand,
            {b::kTraffic, b::kLines},
            {b::kBlocking},
-           {kQuantityText, kQuantityText},
+           {kTextToNumber, kTextToNumber},
            LossCurve()},
           {"lines",
            b::kLinesButton,
@@ -68,7 +68,7 @@ PageEntry MakeDefinition() {
            ErlangBLinesCommand,
            {b::kDesiredBlocking, b::kTraffic},
            {b::kBlocking, b::kLines},
-           {kPlainText, kQuantityText},
+           {kParseValue, kTextToNumber},
            LossCurve()},
           {"traffic",
            b::kTrafficButton,
@@ -76,7 +76,7 @@ PageEntry MakeDefinition() {
            ErlangBTrafficCommand,
            {b::kDesiredBlocking, b::kLines},
            {b::kBlocking, b::kTraffic},
-           {kPlainText, kQuantityText},
+           {kParseValue, kTextToNumber},
            LossCurve()},
       },
       LossOutputs(),

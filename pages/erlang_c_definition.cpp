@@ -9,8 +9,8 @@ namespace {
 namespace c = delay_page;
 using namespace control_style;
 
-constexpr FieldReader kQuantityText = FieldReader::kQuantity;
-constexpr FieldReader kPlainText = FieldReader::kPlain;
+constexpr FieldReader kTextToNumber = FieldReader::kTextToNumber;
+constexpr FieldReader kParseValue = FieldReader::kParseValue;
 
 constexpr ControlSpec kErlangCControls[] = {
     // Input group labels.
@@ -126,7 +126,7 @@ PageEntry MakeDefinition() {
            ErlangCWaitingCommand,
            {c::kTraffic, c::kLines},
            {c::kWaitingOut, c::kQueueLengthOut},
-           {kQuantityText, kQuantityText},
+           {kTextToNumber, kTextToNumber},
            WaitingCurve()},
           {"lines",
            c::kLinesButton,
@@ -134,7 +134,7 @@ PageEntry MakeDefinition() {
            ErlangCLinesCommand,
            {c::kDesiredWaiting, c::kTraffic},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut},
-           {kPlainText, kQuantityText},
+           {kParseValue, kTextToNumber},
            WaitingCurve()},
           {"traffic",
            c::kTrafficButton,
@@ -142,7 +142,7 @@ PageEntry MakeDefinition() {
            ErlangCTrafficCommand,
            {c::kLines, c::kDesiredWaiting},
            {c::kTrafficOut, c::kWaitingOut, c::kQueueLengthOut},
-           {kQuantityText, kPlainText},
+           {kTextToNumber, kParseValue},
            WaitingCurve()},
           {"wait-time",
            c::kWaitTimeButton,
@@ -150,7 +150,7 @@ PageEntry MakeDefinition() {
            ErlangCWaitTimeCommand,
            {c::kTraffic, c::kLines, c::kHoldTime},
            {c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut},
-           {kQuantityText, kQuantityText, kQuantityText},
+           {kTextToNumber, kTextToNumber, kTextToNumber},
            WaitTimeCurve()},
           {"lines-for-wait-time",
            c::kLinesForWaitTimeButton,
@@ -158,7 +158,7 @@ PageEntry MakeDefinition() {
            ErlangCLinesForWaitTimeCommand,
            {c::kTraffic, c::kHoldTime, c::kDesiredWaitTime},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut},
-           {kQuantityText, kQuantityText, kPlainText},
+           {kTextToNumber, kTextToNumber, kParseValue},
            WaitTimeCurve()},
           {"lines-for-queue-length",
            c::kLinesForQueueLengthButton,
@@ -166,7 +166,7 @@ PageEntry MakeDefinition() {
            ErlangCLinesForQueueLengthCommand,
            {c::kTraffic, c::kDesiredQueueLength},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut},
-           {kQuantityText, kPlainText},
+           {kTextToNumber, kParseValue},
            QueueLengthCurve()},
           {"wait-beyond",
            c::kWaitBeyondButton,
@@ -174,7 +174,7 @@ PageEntry MakeDefinition() {
            ErlangCWaitBeyondCommand,
            {c::kTraffic, c::kLines, c::kHoldTime, c::kThreshold},
            {c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut, c::kBeyondOut},
-           {kQuantityText, kQuantityText, kQuantityText, kQuantityText},
+           {kTextToNumber, kTextToNumber, kTextToNumber, kTextToNumber},
            WaitingCurve()},
           {"lines-for-wait-beyond",
            c::kLinesForWaitBeyondButton,
@@ -183,7 +183,7 @@ PageEntry MakeDefinition() {
            {c::kTraffic, c::kHoldTime, c::kThreshold, c::kDesiredBeyond},
            {c::kLinesOut, c::kWaitingOut, c::kQueueLengthOut, c::kWaitTimeOut,
             c::kBeyondOut},
-           {kQuantityText, kQuantityText, kPlainText, kPlainText},
+           {kTextToNumber, kTextToNumber, kParseValue, kParseValue},
            WaitingCurve()},
       },
       {

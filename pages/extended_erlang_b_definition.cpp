@@ -10,8 +10,8 @@ namespace {
 namespace b = loss_page;
 using namespace control_style;
 
-constexpr FieldReader kQuantityText = FieldReader::kQuantity;
-constexpr FieldReader kPlainText = FieldReader::kPlain;
+constexpr FieldReader kTextToNumber = FieldReader::kTextToNumber;
+constexpr FieldReader kParseValue = FieldReader::kParseValue;
 
 constexpr ControlSpec kExtendedErlangBControls[] = {
     {1012, "STATIC", "Traffic:a(erl)", kRightLabel, 0, 32, 98, 115, 18},
@@ -64,7 +64,7 @@ PageEntry MakeDefinition() {
            ExtendedErlangBBlockingCommand,
            {b::kTraffic, b::kLines, b::kRecall},
            {b::kBlocking},
-           {kQuantityText, kQuantityText, kPlainText},
+           {kTextToNumber, kTextToNumber, kParseValue},
            LossCurve()},
           {"lines",
            b::kLinesButton,
@@ -72,7 +72,7 @@ PageEntry MakeDefinition() {
            ExtendedErlangBLinesCommand,
            {b::kDesiredBlocking, b::kTraffic, b::kRecall},
            {b::kBlocking, b::kLines},
-           {kPlainText, kQuantityText, kPlainText},
+           {kParseValue, kTextToNumber, kParseValue},
            LossCurve()},
           {"traffic",
            b::kTrafficButton,
@@ -80,7 +80,7 @@ PageEntry MakeDefinition() {
            ExtendedErlangBTrafficCommand,
            {b::kDesiredBlocking, b::kLines, b::kRecall},
            {b::kBlocking, b::kTraffic},
-           {kPlainText, kQuantityText, kPlainText},
+           {kParseValue, kTextToNumber, kParseValue},
            LossCurve()},
       },
       LossOutputs(),

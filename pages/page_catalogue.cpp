@@ -8,7 +8,7 @@
 
 namespace zandrel {
 
-const std::vector<PageEntry>& PageTables() {
+const std::vector<PageEntry>& CataloguePages() {
   static const std::vector<PageEntry> tables = {
       ErlangBDefinition(), ExtendedErlangBDefinition(), ErlangCDefinition()};
   return tables;
@@ -17,7 +17,7 @@ const std::vector<PageEntry>& PageTables() {
 const std::vector<const PageEntry*>& WindowPages() {
   static const std::vector<const PageEntry*> pages = [] {
     std::vector<const PageEntry*> windowed;
-    for (const PageEntry& page : PageTables()) {
+    for (const PageEntry& page : CataloguePages()) {
       if (page.window != nullptr) windowed.push_back(&page);
     }
     return windowed;
@@ -37,7 +37,7 @@ PageCommand RoutedCommand(const PageEntry& page, int controlId) {
 }
 
 const PageEntry* FindPage(std::string_view name) {
-  for (const PageEntry& page : PageTables()) {
+  for (const PageEntry& page : CataloguePages()) {
     if (page.name == name) return &page;
   }
   return nullptr;

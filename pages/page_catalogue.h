@@ -61,8 +61,8 @@ struct CurveSeries {
 
 // How a command reads the text of a field.
 enum class FieldReader {
-  kQuantity,  // TextToNumber: sign, number and exponent ("1e3" is 1000)
-  kPlain,     // ParseValue: no exponent ("1e3" is 1)
+  kTextToNumber,  // TextToNumber: sign, number and exponent ("1e3" is 1000)
+  kParseValue,    // ParseValue: no exponent ("1e3" is 1)
 };
 
 struct CommandEntry {
@@ -86,7 +86,7 @@ struct PageEntry {
 };
 
 // erlang-b, extended-erlang-b, erlang-c, in tab order.
-const std::vector<PageEntry>& PageTables();
+const std::vector<PageEntry>& CataloguePages();
 
 // The window's tabs: the pages with a window part, in catalogue order.
 inline constexpr int kWindowPageCount = 3;

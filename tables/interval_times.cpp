@@ -192,7 +192,7 @@ KeptIntervalColumn FindIntervalColumn(
     const bool mayGroup =
         job.rules.pointMayGroup && text.find('.') != std::string::npos;
     if (job.rules.strict && !text.empty() &&
-        (mayGroup || !ReadsWhole(FieldReader::kQuantity, text))) {
+        (mayGroup || !ReadsWhole(FieldReader::kTextToNumber, text))) {
       return {column.index, 0};
     }
     const double length = text.empty() ? 30 : TextToNumber(text);

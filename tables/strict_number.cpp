@@ -60,7 +60,7 @@ bool WholeExponent(std::string_view text) {
 
 NumberFault StrictNumberFault(FieldReader reader, std::string_view text) {
   std::string_view mantissa = text;
-  if (reader == FieldReader::kQuantity) {
+  if (reader == FieldReader::kTextToNumber) {
     const std::size_t e = text.find_first_of("eE");
     if (e != std::string_view::npos) {
       if (!WholeExponent(text.substr(e + 1))) return NumberFault::kNotNumber;
@@ -73,7 +73,7 @@ NumberFault StrictNumberFault(FieldReader reader, std::string_view text) {
   }
   if (RadixTooLarge(mantissa)) return NumberFault::kTooLarge;
   const double value =
-      reader == FieldReader::kPlain ? ParseValue(text) : TextToNumber(text);
+      reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
   if (!std::isfinite(value)) return NumberFault::kTooLarge;
   if (value == 0 && HasNonzeroDigit(mantissa)) return NumberFault::kTooSmall;
   return NumberFault::kNone;

@@ -3,10 +3,10 @@
 // written:
 //
 //   an exponent that is not a whole number, which the reader raises anyway
-//     kQuantity "1e2.5" (read as 316.2...), "83e.897"  -> kNotNumber
+//     kTextToNumber "1e2.5" (read as 316.2...), "83e.897"  -> kNotNumber
 //   a "&H" or "&O" number with an exponent, where the reader splits a
 //   hexadecimal E
-//     kQuantity "&H1E5" (read as 100000, not 0x1E5), "&H10e3" -> kNotNumber
+//     kTextToNumber "&H1E5" (read as 100000, not 0x1E5), "&H10e3" -> kNotNumber
 //   "&H" and "&O" digits worth 2^53 or more, which the reader wraps at 64
 //   bits and rounds on the way
 //     "&HFFFFFFFFFFFFFFFF" (read as -1), "&H10000000000000000" (read as 0),

@@ -77,7 +77,7 @@ std::string Refusal(std::string_view name, FieldReader reader,
   const std::string field(name);
   if (text.empty()) return field + " is empty";
   return field + " " + QuotedForMessage(text) + " is not a number" +
-         (reader == FieldReader::kPlain ? " without exponent" : "");
+         (reader == FieldReader::kParseValue ? " without exponent" : "");
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -97,7 +97,7 @@ bool HasGroupingMark(std::string_view text) {
 }
 
 double ValueOf(FieldReader reader, std::string_view text) {
-  return reader == FieldReader::kPlain ? ParseValue(text) : TextToNumber(text);
+  return reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
 }
 
 StrictOutcome Refused(std::string message, int focus) {
@@ -111,7 +111,7 @@ StrictOutcome Refused(std::string message, int focus) {
 }  // namespace
 
 bool ReadsWhole(FieldReader reader, std::string_view text) {
-  return reader == FieldReader::kPlain ? PlainWhole(text) : QuantityWhole(text);
+  return reader == FieldReader::kParseValue ? PlainWhole(text) : QuantityWhole(text);
 }
 
 void UseDecimalComma(std::string& text) {

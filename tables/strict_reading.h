@@ -9,10 +9,10 @@
 //
 // ReadsWhole follows the readers' grammar (numtext/text_to_number.h) with one
 // sign at most and no blanks:
-//   kQuantity: "10", "1e3", "-2.5E-3", "&H1F", "-&H10"  -> whole
+//   kTextToNumber: "10", "1e3", "-2.5E-3", "&H1F", "-&H10"  -> whole
 //              "10abc", "1,5", "", "e5", "1e", "&HE", "12 ", "--5", "- 5"
 //                                                        -> not whole
-//   kPlain:    "10", "&O17", ".5", "5."                  -> whole
+//   kParseValue:    "10", "&O17", ".5", "5."                  -> whole
 //              "1e3" (no exponent here), "- 5", "+-5"    -> not whole
 //
 // PrepareFields looks at the fields a command reads, in the order it reads

@@ -30,11 +30,11 @@ bool ReadNumber(std::string_view text, double& value) {
 // digits a reader all takes: ParseValue's last digit at most at the 308th
 // place, TextToNumber's exponent at least -308.
 int LeastExponent(FieldReader reader) {
-  return reader == FieldReader::kPlain ? -293 : -307;
+  return reader == FieldReader::kParseValue ? -293 : -307;
 }
 
 const char* LeastMagnitudeText(FieldReader reader) {
-  return reader == FieldReader::kPlain ? "1e-294" : "1e-308";
+  return reader == FieldReader::kParseValue ? "1e-294" : "1e-308";
 }
 
 // The greatest 15 digits at exponent 309 that name a finite double.
@@ -132,7 +132,7 @@ FieldReader SweptFieldReader(const CommandEntry& command,
   for (std::size_t i = 0; i < command.reads.size(); ++i) {
     if (command.reads[i] == field.controlId) return command.readers[i];
   }
-  return FieldReader::kQuantity;
+  return FieldReader::kTextToNumber;
 }
 
 bool HasSweepValueText(FieldReader reader, double value) {
@@ -146,7 +146,7 @@ bool HasSweepValueText(FieldReader reader, double value) {
 }
 
 std::string SweepValueText(FieldReader reader, double value) {
-  if (reader == FieldReader::kQuantity || !HasSweepValueText(reader, value)) {
+  if (reader == FieldReader::kTextToNumber || !HasSweepValueText(reader, value)) {
     return NumberToText(value);
   }
   return PlainDigitsText(MakeDigits(value));
@@ -175,7 +175,7 @@ std::string SweepTextsError(std::string_view sweepText, const SweepRange& range,
     if (HasSweepValueText(reader, value(i))) continue;
     return "--sweep " + std::string(sweepText) + ": " + ValueName(value(i)) +
            " has no " +
-           (reader == FieldReader::kPlain ? "plain decimal text" : "text") +
+           (reader == FieldReader::kParseValue ? "plain decimal text" : "text") +
            " that \"" + std::string(field.name) + "\" reads (it takes 0 and " +
            "magnitudes " + LeastMagnitudeText(reader) + " to " + kLargestText +
            ")";

@@ -15,13 +15,13 @@
 //
 // Each row's value is written as a text the swept field's reader takes back
 // to that value (SweepValueText). A field read by TextToNumber
-// (FieldReader::kQuantity) gets NumberToText's text; a field read by
-// ParseValue (kPlain), which knows no exponent, gets the same 15 significant
+// (FieldReader::kTextToNumber) gets NumberToText's text; a field read by
+// ParseValue (kParseValue), which knows no exponent, gets the same 15 significant
 // digits as a plain decimal (PlainDigitsText), which is NumberToText's text
 // from 0.0001 to below 1e15:
-//   kQuantity: 2e-7   -> "2.00000000000000e-07"   1234.5678 -> "1234.5678"
+//   kTextToNumber: 2e-7   -> "2.00000000000000e-07"   1234.5678 -> "1234.5678"
 //              3.1e15 -> "3.10000000000000e+015"
-//   kPlain:    2e-7   -> "0.0000002"              1234.5678 -> "1234.5678"
+//   kParseValue:    2e-7   -> "0.0000002"              1234.5678 -> "1234.5678"
 //              3.1e15 -> "3100000000000000"       -0.25     -> "-0.25"
 //              6.000000000000001e-7 -> "0.0000006" (its 15 digits)
 //
@@ -32,7 +32,7 @@
 // TextToNumber's power of ten is 0 from "e-309" on. Neither reads digits that
 // round past the largest double ("1.79769313486232e+308" is infinity). So a
 // value has a text when it is 0, or when its 15 digits lie from 1e-294
-// (kPlain) or 1e-308 (kQuantity) up to 1.79769313486231e+308 on either side
+// (kParseValue) or 1e-308 (kTextToNumber) up to 1.79769313486231e+308 on either side
 // of 0. Within those limits ParseValue lands within 2.5e-15 of the value the
 // digits name: at most 15 digits count, each place value it builds by
 // multiplying by 10 is within 7.1e-16 of its power of ten (10^105 is the
@@ -43,15 +43,15 @@
 // value has a text depends only on its magnitude (MakeDigits is monotone),
 // within the limits above. So the rows of least and greatest magnitude on each
 // side of 0 decide: the two ends and the rows next to 0, found by halving.
-//   "threshold=0:0.000001:0.0000002", kPlain -> ""
+//   "threshold=0:0.000001:0.0000002", kParseValue -> ""
 //     (rows "0", "0.0000002", "0.0000004", "0.0000006", "0.0000008",
 //     "0.000001")
-//   "threshold=0:1e-300:1e-301", kPlain
+//   "threshold=0:1e-300:1e-301", kParseValue
 //     -> "--sweep threshold=0:1e-300:1e-301: 1e-301 has no plain decimal text
 //        that \"threshold\" reads (it takes 0 and magnitudes 1e-294 to
 //        1.79769313486231e+308)"
-//   "traffic=0:1e-300:1e-301", kQuantity -> "" ("1.00000000000000e-301", ...)
-//   "threshold=-3e-281:3e-281:1e-281", kPlain: the ends are readable, but
+//   "traffic=0:1e-300:1e-301", kTextToNumber -> "" ("1.00000000000000e-301", ...)
+//   "threshold=-3e-281:3e-281:1e-281", kParseValue: the ends are readable, but
 //     the row next to 0 is -3e-281 + 3 x 1e-281 = 6.116236450222695e-297
 //     -> "--sweep threshold=-3e-281:3e-281:1e-281: 6.116236450222695e-297 has
 //        no plain decimal text ..."
@@ -88,7 +88,7 @@ SweepParse ParseSweep(std::string_view text);
 // FROM + i * STEP.
 double SweepValue(const SweepRange& range, std::int64_t i);
 
-// The reader command reads field with; kQuantity when it does not read it.
+// The reader command reads field with; kTextToNumber when it does not read it.
 FieldReader SweptFieldReader(const CommandEntry& command,
                              const FieldEntry& field);
 

@@ -88,7 +88,7 @@ std::string CheckJob(const TableJob& job, bool csvRows) {
 
 std::string SetJobCommand(TableJob& job, std::string_view page,
                           std::string_view command) {
-  job.page = FindTablePage(page);
+  job.page = FindAnyPage(page);
   if (job.page == nullptr) return UnknownPageReason(page);
   if (IsStaffing(*job.page) && (command.empty() || command == page)) {
     job.command = &job.page->commands.front();

@@ -18,15 +18,15 @@ const StaffingInputEntry* FindStaffingInput(std::string_view name) {
 
 }  // namespace
 
-const PageEntry* FindTablePage(std::string_view name) {
+const PageEntry* FindAnyPage(std::string_view name) {
   if (const PageEntry* page = FindPage(name)) return page;
   if (name == StaffingPage().name) return &StaffingPage();
   return nullptr;
 }
 
-std::vector<const PageEntry*> TablePages() {
+std::vector<const PageEntry*> AllPages() {
   std::vector<const PageEntry*> pages;
-  for (const PageEntry& page : PageTables()) pages.push_back(&page);
+  for (const PageEntry& page : CataloguePages()) pages.push_back(&page);
   pages.push_back(&StaffingPage());
   return pages;
 }

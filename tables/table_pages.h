@@ -1,9 +1,9 @@
 // The pages zandrel-cli runs: the catalogue's three, then staffing, which
 // has one command and so no COMMAND word on the command line.
 //
-//   FindTablePage("erlang-c") -> the Erlang C page
-//   FindTablePage("staffing") -> StaffingPage()
-//   FindTablePage("erlang-d") -> nullptr
+//   FindAnyPage("erlang-c") -> the Erlang C page
+//   FindAnyPage("staffing") -> StaffingPage()
+//   FindAnyPage("erlang-d") -> nullptr
 //   FieldMayBeEmpty(staffing, "shrinkage") -> true (empty is none)
 //   FieldMayBeEmpty(staffing, "calls")     -> false
 //   FieldMayBeEmpty(erlangB, "traffic")    -> false
@@ -18,9 +18,9 @@
 
 namespace zandrel {
 
-const PageEntry* FindTablePage(std::string_view name);
+const PageEntry* FindAnyPage(std::string_view name);
 // Every page zandrel-cli runs, in the order its help lists them.
-std::vector<const PageEntry*> TablePages();
+std::vector<const PageEntry*> AllPages();
 bool IsStaffing(const PageEntry& page);
 
 // Whether an empty text of the field has a meaning of its own.

@@ -190,9 +190,9 @@ EMSCRIPTEN_KEEPALIVE int zw_traffic_from_calls() {
 EMSCRIPTEN_KEEPALIVE int zw_read_text() {
   std::vector<std::string> strings = InputStrings();
   strings.resize(std::max<std::size_t>(strings.size(), 2));
-  zandrel::FieldReader reader = zandrel::FieldReader::kQuantity;
-  if (strings[0] == zandrel::ReaderName(zandrel::FieldReader::kPlain)) {
-    reader = zandrel::FieldReader::kPlain;
+  zandrel::FieldReader reader = zandrel::FieldReader::kTextToNumber;
+  if (strings[0] == zandrel::ReaderName(zandrel::FieldReader::kParseValue)) {
+    reader = zandrel::FieldReader::kParseValue;
   } else if (strings[0] != zandrel::ReaderName(reader)) {
     result.clear();
     return -1;

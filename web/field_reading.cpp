@@ -23,7 +23,7 @@ std::string_view TrimBlanks(std::string_view text) {
 FieldReading ReadFieldText(FieldReader reader, std::string_view text) {
   FieldReading reading;
   reading.value =
-      reader == FieldReader::kPlain ? ParseValue(text) : TextToNumber(text);
+      reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
   const std::string_view trimmed = TrimBlanks(text);
   reading.whole = trimmed.empty() || ReadsWhole(reader, trimmed);
   return reading;

@@ -31,7 +31,7 @@ std::string SetModuleCommand(TableJob& job, std::string_view page,
   if (SetJobCommand(job, page, command).empty()) return {};
   if (job.page == nullptr) {
     std::string pages;
-    for (const PageEntry* entry : TablePages()) {
+    for (const PageEntry* entry : AllPages()) {
       if (!pages.empty()) pages += ", ";
       pages += entry->name;
     }

@@ -259,7 +259,7 @@ void Staffing(std::string& out) {
 
 std::string SiteTablesJson() {
   std::string out = "{\"pages\": [";
-  const std::vector<PageEntry>& pages = PageTables();
+  const std::vector<PageEntry>& pages = CataloguePages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const PageEntry& page = pages[i];
     if (i > 0) out += ", ";
@@ -284,7 +284,7 @@ std::string SiteTablesJson() {
 }
 
 std::string_view ReaderName(FieldReader reader) {
-  return reader == FieldReader::kPlain ? "plain" : "quantity";
+  return reader == FieldReader::kParseValue ? "plain" : "quantity";
 }
 
 }  // namespace zandrel

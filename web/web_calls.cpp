@@ -57,8 +57,8 @@ NamedCall RunNamedCommand(
 std::string PressButton(int page, int buttonId,
                         const std::map<int, std::string>& fields) {
   const PageCommand command =
-      page >= 0 && page < static_cast<int>(PageTables().size())
-          ? RoutedCommand(PageTables()[page], buttonId)
+      page >= 0 && page < static_cast<int>(CataloguePages().size())
+          ? RoutedCommand(CataloguePages()[page], buttonId)
           : nullptr;
   if (command == nullptr) return "[]";
   std::map<int, std::string> texts;

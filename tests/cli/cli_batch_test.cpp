@@ -17,7 +17,7 @@
 #include "pages/erlang_b_page.h"
 #include "pages/memory_page_form.h"
 #include "staffing/staffing.h"
-#include "tests/long_double_models.h"
+#include "tests/models/long_double_models.h"
 #include "tests/utf16_bytes.h"
 
 namespace zandrel {

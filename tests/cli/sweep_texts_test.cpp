@@ -24,8 +24,8 @@
 namespace zandrel {
 namespace {
 
-constexpr FieldReader kQuantity = FieldReader::kQuantity;
-constexpr FieldReader kPlain = FieldReader::kPlain;
+constexpr FieldReader kTextToNumber = FieldReader::kTextToNumber;
+constexpr FieldReader kParseValue = FieldReader::kParseValue;
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -43,14 +43,14 @@ double Denoted(const std::string& text) {
 double Named(double value) { return Denoted(NumberToText(value)); }
 
 double Read(FieldReader reader, const std::string& text) {
-  return reader == kPlain ? ParseValue(text) : TextToNumber(text);
+  return reader == kParseValue ? ParseValue(text) : TextToNumber(text);
 }
 
 // How far the readers' own digit sums may land from the value the digits
 // name, relative to it: ParseValue within 2.5e-15 (tables/sweep.h); TextToNumber
 // also multiplies by a power of ten built by squaring, some 2e-15 more.
 double Tolerance(FieldReader reader) {
-  return reader == kPlain ? 2.5e-15 : 4.5e-15;
+  return reader == kParseValue ? 2.5e-15 : 4.5e-15;
 }
 
 // Checks that text is a text of the value its row names, for reader.
@@ -61,9 +61,9 @@ void ExpectReadsBack(FieldReader reader, double value,
   EXPECT_LE(std::fabs(Read(reader, text) - named),
             Tolerance(reader) * std::fabs(named))
       << value << " as " << text;
-  if (reader == kPlain) {
+  if (reader == kParseValue) {
     // No exponent, no trailing zero after a point: strict takes it whole.
-    EXPECT_TRUE(ReadsWhole(kPlain, text)) << text;
+    EXPECT_TRUE(ReadsWhole(kParseValue, text)) << text;
     EXPECT_FALSE(text.find('.') != std::string::npos && text.back() == '0')
         << text;
   } else {
@@ -80,28 +80,28 @@ TEST(SweepValueTextTest, PlainFieldsGetTheFifteenDigitsWithoutExponent) {
     std::string text;
   };
   const Case cases[] = {
-      {kQuantity, 2e-7, "2.00000000000000e-07"},
-      {kQuantity, 3.1e15, "3.10000000000000e+015"},
-      {kQuantity, 1234.5678, "1234.5678"},
-      {kQuantity, 1e-300, "1.00000000000000e-300"},
-      {kPlain, 2e-7, "0.0000002"},
-      {kPlain, 6.000000000000001e-7, "0.0000006"},
-      {kPlain, 0.30000000000000004, "0.3"},
-      {kPlain, 1234.5678, "1234.5678"},
-      {kPlain, -0.25, "-0.25"},
-      {kPlain, 0, "0"},
-      {kPlain, -0.0, "0"},
-      {kPlain, 2.0 / 3, "0.666666666666667"},
-      {kPlain, 999999999999998, "999999999999998"},
-      {kPlain, 999999999999999, "1000000000000000"},
-      {kPlain, 3.1e15, "3100000000000000"},
-      {kPlain, -1e16, "-10000000000000000"},
+      {kTextToNumber, 2e-7, "2.00000000000000e-07"},
+      {kTextToNumber, 3.1e15, "3.10000000000000e+015"},
+      {kTextToNumber, 1234.5678, "1234.5678"},
+      {kTextToNumber, 1e-300, "1.00000000000000e-300"},
+      {kParseValue, 2e-7, "0.0000002"},
+      {kParseValue, 6.000000000000001e-7, "0.0000006"},
+      {kParseValue, 0.30000000000000004, "0.3"},
+      {kParseValue, 1234.5678, "1234.5678"},
+      {kParseValue, -0.25, "-0.25"},
+      {kParseValue, 0, "0"},
+      {kParseValue, -0.0, "0"},
+      {kParseValue, 2.0 / 3, "0.666666666666667"},
+      {kParseValue, 999999999999998, "999999999999998"},
+      {kParseValue, 999999999999999, "1000000000000000"},
+      {kParseValue, 3.1e15, "3100000000000000"},
+      {kParseValue, -1e16, "-10000000000000000"},
       // 15 digits, then zeros: not the double's 21 binary digits.
-      {kPlain, 1.2345678901234567e20, "123456789012346000000"},
-      {kPlain, 1e-294, "0." + Zeros(293) + "1"},
-      {kPlain, 1.79769313486231e308, "179769313486231" + Zeros(294)},
+      {kParseValue, 1.2345678901234567e20, "123456789012346000000"},
+      {kParseValue, 1e-294, "0." + Zeros(293) + "1"},
+      {kParseValue, 1.79769313486231e308, "179769313486231" + Zeros(294)},
       // No plain text: NumberToText's, and SweepTextsError refuses the sweep.
-      {kPlain, 1e-300, "1.00000000000000e-300"},
+      {kParseValue, 1e-300, "1.00000000000000e-300"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SweepValueText(c.reader, c.value), c.text) << c.value;
@@ -111,8 +111,8 @@ TEST(SweepValueTextTest, PlainFieldsGetTheFifteenDigitsWithoutExponent) {
 TEST(SweepValueTextTest, EachReaderTakesItsTextsWithinItsLimits) {
   struct Case {
     double value;
-    bool plain;     // HasSweepValueText(kPlain, value)
-    bool quantity;  // HasSweepValueText(kQuantity, value)
+    bool plain;     // HasSweepValueText(kParseValue, value)
+    bool quantity;  // HasSweepValueText(kTextToNumber, value)
   };
   const Case cases[] = {
       {0, true, true},
@@ -138,8 +138,8 @@ TEST(SweepValueTextTest, EachReaderTakesItsTextsWithinItsLimits) {
       {std::nan(""), false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HasSweepValueText(kPlain, c.value), c.plain) << c.value;
-    EXPECT_EQ(HasSweepValueText(kQuantity, c.value), c.quantity) << c.value;
+    EXPECT_EQ(HasSweepValueText(kParseValue, c.value), c.plain) << c.value;
+    EXPECT_EQ(HasSweepValueText(kTextToNumber, c.value), c.quantity) << c.value;
   }
 }
 
@@ -149,7 +149,7 @@ TEST(SweepValueTextTest, PastTheLimitsTheReadersMisread) {
   const double tiny = 1.23456789012345e-295;
   const std::string plain = PlainDigitsText(MakeDigits(tiny));
   EXPECT_EQ(plain, "0." + Zeros(294) + "123456789012345");
-  EXPECT_GT(std::fabs(ParseValue(plain) - tiny), Tolerance(kPlain) * 10 * tiny);
+  EXPECT_GT(std::fabs(ParseValue(plain) - tiny), Tolerance(kParseValue) * 10 * tiny);
   EXPECT_EQ(ParseValue(PlainDigitsText(MakeDigits(1e-310))), 0);
   EXPECT_EQ(TextToNumber(NumberToText(5e-309)), 0);
   EXPECT_EQ(TextToNumber(NumberToText(kLargest)), kInfinity);
@@ -162,8 +162,8 @@ TEST(SweepValueTextTest, EveryTextWithinTheLimitsReadsBack) {
   std::mt19937_64 random(19);
   std::uniform_int_distribution<long long> mantissas(100000000000000,
                                                      999999999999999);
-  for (const FieldReader reader : {kQuantity, kPlain}) {
-    const double least = reader == kPlain ? 1e-294 : 1e-308;
+  for (const FieldReader reader : {kTextToNumber, kParseValue}) {
+    const double least = reader == kParseValue ? 1e-294 : 1e-308;
     for (int exponent = -310; exponent <= 308; ++exponent) {
       std::vector<long long> digits = {100000000000000, 999999999999999,
                                        123456789012345};
@@ -251,7 +251,7 @@ TEST(SweepTextsErrorTest, TheEndsAndTheRowsNextToZeroDecide) {
   };
   for (const RangeErrorCase& c : cases) {
     SCOPED_TRACE(c.sweep);
-    const PageEntry* page = FindTablePage(c.page);
+    const PageEntry* page = FindAnyPage(c.page);
     ASSERT_NE(page, nullptr);
     const CommandEntry* command = FindCommand(*page, c.command);
     const FieldEntry* field = FindField(*page, c.field);
@@ -302,7 +302,7 @@ std::vector<std::string> Ranges() {
 
 TEST(SweepRowsTest, EveryFieldOfEveryCommandReadsItsRowsBack) {
   const std::vector<std::string> ranges = Ranges();
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     for (const CommandEntry& command : page->commands) {
       for (std::size_t r = 0; r < command.reads.size(); ++r) {
         const FieldReader reader = command.readers[r];

@@ -56,17 +56,17 @@ TEST(StrictReadingTest, WholeTextsOfEachReader) {
       {std::string("1\0", 2), false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadsWhole(FieldReader::kQuantity, c.text), c.quantity)
+    EXPECT_EQ(ReadsWhole(FieldReader::kTextToNumber, c.text), c.quantity)
         << '"' << c.text << '"';
-    EXPECT_EQ(ReadsWhole(FieldReader::kPlain, c.text), c.plain)
+    EXPECT_EQ(ReadsWhole(FieldReader::kParseValue, c.text), c.plain)
         << '"' << c.text << '"';
   }
 }
 
 TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
-  const PageEntry& erlangB = *FindTablePage("erlang-b");
-  const PageEntry& erlangC = *FindTablePage("erlang-c");
-  const PageEntry& staffing = *FindTablePage("staffing");
+  const PageEntry& erlangB = *FindAnyPage("erlang-b");
+  const PageEntry& erlangC = *FindAnyPage("erlang-c");
+  const PageEntry& staffing = *FindAnyPage("staffing");
   struct Case {
     const PageEntry* page;
     std::string command;
@@ -222,7 +222,7 @@ TEST(StrictReadingTest, FirstRefusedFieldInReadingOrder) {
 }
 
 TEST(StrictReadingTest, DecimalCommaAndAsTyped) {
-  const PageEntry& erlangB = *FindTablePage("erlang-b");
+  const PageEntry& erlangB = *FindAnyPage("erlang-b");
   const CommandEntry& blocking = *FindCommand(erlangB, "blocking");
   struct Case {
     bool strict;
@@ -265,7 +265,7 @@ TEST(StrictReadingTest, DecimalCommaAndAsTyped) {
 }
 
 TEST(StrictReadingTest, DecimalCommaOutputs) {
-  const PageEntry& erlangB = *FindTablePage("erlang-b");
+  const PageEntry& erlangB = *FindAnyPage("erlang-b");
   const CommandEntry& blocking = *FindCommand(erlangB, "blocking");
   ReadingRules rules;
   rules.decimalComma = true;
@@ -285,40 +285,40 @@ TEST(StrictReadingTest, NumbersTheReaderWouldMisread) {
     NumberFault fault;
   };
   const Case cases[] = {
-      {FieldReader::kQuantity, "10", NumberFault::kNone},
-      {FieldReader::kQuantity, "1e3", NumberFault::kNone},
-      {FieldReader::kQuantity, "-2.5E-3", NumberFault::kNone},
-      {FieldReader::kQuantity, "1e+300", NumberFault::kNone},
-      {FieldReader::kQuantity, "1e-300", NumberFault::kNone},
-      {FieldReader::kQuantity, "0e5", NumberFault::kNone},
-      {FieldReader::kQuantity, "0.000", NumberFault::kNone},
-      {FieldReader::kQuantity, "1e2.5", NumberFault::kNotNumber},
-      {FieldReader::kQuantity, "83e.897", NumberFault::kNotNumber},
-      {FieldReader::kQuantity, "1e2.", NumberFault::kNotNumber},
-      {FieldReader::kQuantity, "1e400", NumberFault::kTooLarge},
-      {FieldReader::kQuantity, "-1e400", NumberFault::kTooLarge},
-      {FieldReader::kQuantity, "0e400", NumberFault::kTooLarge},  // NaN
-      {FieldReader::kQuantity, "1e99999999999", NumberFault::kTooLarge},
-      {FieldReader::kQuantity, std::string(400, '9'), NumberFault::kTooLarge},
-      {FieldReader::kQuantity, "1e-310", NumberFault::kTooSmall},
-      {FieldReader::kQuantity, "5e-400", NumberFault::kTooSmall},
+      {FieldReader::kTextToNumber, "10", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "1e3", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "-2.5E-3", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "1e+300", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "1e-300", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "0e5", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "0.000", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "1e2.5", NumberFault::kNotNumber},
+      {FieldReader::kTextToNumber, "83e.897", NumberFault::kNotNumber},
+      {FieldReader::kTextToNumber, "1e2.", NumberFault::kNotNumber},
+      {FieldReader::kTextToNumber, "1e400", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "-1e400", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "0e400", NumberFault::kTooLarge},  // NaN
+      {FieldReader::kTextToNumber, "1e99999999999", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, std::string(400, '9'), NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "1e-310", NumberFault::kTooSmall},
+      {FieldReader::kTextToNumber, "5e-400", NumberFault::kTooSmall},
       // "&H" and "&O" digits: exact below 2^53, wrapped or rounded above.
-      {FieldReader::kQuantity, "&H1F", NumberFault::kNone},
-      {FieldReader::kQuantity, "-&H10", NumberFault::kNone},
-      {FieldReader::kQuantity, "&H1E5", NumberFault::kNotNumber},
-      {FieldReader::kQuantity, "-&O7e1", NumberFault::kNotNumber},
-      {FieldReader::kPlain, "&H1E5", NumberFault::kNone},  // 0x1E5 there
-      {FieldReader::kQuantity, "&H1FFFFFFFFFFFFF", NumberFault::kNone},
-      {FieldReader::kQuantity, "&H20000000000000", NumberFault::kTooLarge},
-      {FieldReader::kQuantity, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
-      {FieldReader::kQuantity, "&H10000000000000000", NumberFault::kTooLarge},
-      {FieldReader::kQuantity, "&h0000000000000000001", NumberFault::kNone},
-      {FieldReader::kPlain, "&O377777777777777777", NumberFault::kNone},
-      {FieldReader::kPlain, "&O400000000000000000", NumberFault::kTooLarge},
-      {FieldReader::kPlain, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
-      {FieldReader::kPlain, "&HE", NumberFault::kNone},
-      {FieldReader::kPlain, "99.99", NumberFault::kNone},
-      {FieldReader::kPlain, "0." + std::string(320, '0') + "1",
+      {FieldReader::kTextToNumber, "&H1F", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "-&H10", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "&H1E5", NumberFault::kNotNumber},
+      {FieldReader::kTextToNumber, "-&O7e1", NumberFault::kNotNumber},
+      {FieldReader::kParseValue, "&H1E5", NumberFault::kNone},  // 0x1E5 there
+      {FieldReader::kTextToNumber, "&H1FFFFFFFFFFFFF", NumberFault::kNone},
+      {FieldReader::kTextToNumber, "&H20000000000000", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "&H10000000000000000", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "&h0000000000000000001", NumberFault::kNone},
+      {FieldReader::kParseValue, "&O377777777777777777", NumberFault::kNone},
+      {FieldReader::kParseValue, "&O400000000000000000", NumberFault::kTooLarge},
+      {FieldReader::kParseValue, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
+      {FieldReader::kParseValue, "&HE", NumberFault::kNone},
+      {FieldReader::kParseValue, "99.99", NumberFault::kNone},
+      {FieldReader::kParseValue, "0." + std::string(320, '0') + "1",
        NumberFault::kTooSmall},
   };
   for (const Case& c : cases) {
@@ -409,9 +409,9 @@ Prepared Prepare(const PageEntry& page, std::string_view command,
 }
 
 TEST(StrictReadingTest, PercentsDurationsSlipsAndLimits) {
-  const PageEntry& erlangB = *FindTablePage("erlang-b");
-  const PageEntry& erlangC = *FindTablePage("erlang-c");
-  const PageEntry& staffing = *FindTablePage("staffing");
+  const PageEntry& erlangB = *FindAnyPage("erlang-b");
+  const PageEntry& erlangC = *FindAnyPage("erlang-c");
+  const PageEntry& staffing = *FindAnyPage("staffing");
   ReadingRules strict;
   ReadingRules comma;
   comma.decimalComma = true;

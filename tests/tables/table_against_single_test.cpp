@@ -139,11 +139,11 @@ bool MeantValue(const PageEntry& page, const FieldEntry& field,
     value = static_cast<double>(whole) * (m[1] == "-" ? -1 : 1);
     return true;
   }
-  static const std::regex kQuantity(
+  static const std::regex kTextToNumber(
       R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
-  static const std::regex kPlain(R"(^[+-]?(\d+\.?\d*|\.\d+)$)");
+  static const std::regex kParseValue(R"(^[+-]?(\d+\.?\d*|\.\d+)$)");
   if (!std::regex_match(text,
-                        reader == FieldReader::kPlain ? kPlain : kQuantity)) {
+                        reader == FieldReader::kParseValue ? kParseValue : kTextToNumber)) {
     return false;
   }
   errno = 0;
@@ -164,7 +164,7 @@ std::string Misread(const PageEntry& page, const CommandEntry& command,
     const FieldEntry& field = *FindField(page, FieldName(page, found->first));
     const std::string& text = prepared[found->first];
     const double read =
-        reader == FieldReader::kPlain ? ParseValue(text) : TextToNumber(text);
+        reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
     double meant = 0;
     const bool hasMeaning =
         MeantValue(page, field, reader, found->second, meant);

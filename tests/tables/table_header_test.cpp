@@ -13,7 +13,7 @@ namespace zandrel {
 namespace {
 
 TEST(HeaderFieldTest, EveryNameAndLabelStandsForItsOwnField) {
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     for (const FieldEntry& field : page->fields) {
       SCOPED_TRACE(std::string(page->name) + " " + std::string(field.name));
       std::string upper(field.label);
@@ -23,7 +23,7 @@ TEST(HeaderFieldTest, EveryNameAndLabelStandsForItsOwnField) {
       EXPECT_EQ(HeaderField(*page, upper), &field);
     }
   }
-  const PageEntry& staffing = *FindTablePage("staffing");
+  const PageEntry& staffing = *FindAnyPage("staffing");
   EXPECT_EQ(HeaderField(staffing, "AHT (s)"), nullptr);
   EXPECT_EQ(HeaderField(staffing, "agents"), nullptr);
 }

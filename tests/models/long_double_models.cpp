@@ -1,4 +1,4 @@
-#include "tests/long_double_models.h"
+#include "tests/models/long_double_models.h"
 
 #include <cmath>
 #include <limits>

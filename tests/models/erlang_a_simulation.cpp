@@ -1,4 +1,4 @@
-#include "tests/erlang_a_simulation.h"
+#include "tests/models/erlang_a_simulation.h"
 
 #include <cmath>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "tests/erlang_a_former.h"
+#include "tests/models/erlang_a_former.h"
 
 #include <algorithm>
 #include <cmath>

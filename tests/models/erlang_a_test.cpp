@@ -16,8 +16,8 @@
 
 #include "models/elementary.h"
 #include "models/log_concave_nodes.h"
-#include "tests/erlang_a_reference.h"
-#include "tests/erlang_a_simulation.h"
+#include "tests/models/erlang_a_reference.h"
+#include "tests/models/erlang_a_simulation.h"
 
 namespace zandrel {
 namespace {

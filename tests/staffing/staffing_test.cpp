@@ -18,8 +18,8 @@
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
 #include "tables/table_pages.h"
-#include "tests/long_double_models.h"
-#include "tests/tables/staffing_test_support.h"
+#include "tests/models/long_double_models.h"
+#include "tests/staffing/staffing_test_support.h"
 
 namespace zandrel {
 namespace {
@@ -370,7 +370,7 @@ TEST(StaffingTest, AsAPageItWritesTheRowOrShowsItsMessage) {
 // fraction for a percentage or days for seconds are refused before they
 // staff the interval wrongly.
 TEST(StaffingTest, PlannersUnitsReadStrictly) {
-  const PageEntry& page = *FindTablePage("staffing");
+  const PageEntry& page = *FindAnyPage("staffing");
   const CommandEntry& command = page.commands.front();
   const std::vector<const OutputEntry*> outputs = CommandOutputs(page, command);
   const auto run = [&](std::map<std::string, std::string> texts) {

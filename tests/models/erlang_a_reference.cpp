@@ -1,4 +1,4 @@
-#include "tests/erlang_a_reference.h"
+#include "tests/models/erlang_a_reference.h"
 
 #include <cmath>
 #include <vector>

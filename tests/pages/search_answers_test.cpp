@@ -15,7 +15,7 @@
 #include "models/extended_erlang_b.h"
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
-#include "tests/long_double_models.h"
+#include "tests/models/long_double_models.h"
 
 namespace zandrel {
 namespace {

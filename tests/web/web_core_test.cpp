@@ -338,28 +338,28 @@ TEST(TrafficFromCallsTest, CallsTimesSecondsOverAnHour) {
 // The note beside a field: what its reader takes of a text, and whether all
 // of it, blanks around it aside.
 TEST(FieldReadingTest, ValueReadAndWhetherWhole) {
-  constexpr FieldReader kQuantity = FieldReader::kQuantity;
-  constexpr FieldReader kPlain = FieldReader::kPlain;
+  constexpr FieldReader kTextToNumber = FieldReader::kTextToNumber;
+  constexpr FieldReader kParseValue = FieldReader::kParseValue;
   const struct {
     FieldReader reader;
     std::string_view text;
     bool whole;
     double value;
   } cases[] = {
-      {kQuantity, "10,5", false, 10},
-      {kQuantity, "1,000", false, 1},
-      {kQuantity, "10", true, 10},
-      {kQuantity, " 1e3\t", true, 1000},
-      {kPlain, "1e3", false, 1},
-      {kPlain, "&O17", true, 15},
-      {kQuantity, "abc", false, 0},
-      {kQuantity, "--5", false, 5},
-      {kQuantity, "&HE", false, 0},
-      {kQuantity, "1e2.5", true, 316.22776601683825},
-      {kQuantity, "", true, 0},
-      {kPlain, "  ", true, 0},
-      {kQuantity, "\xE9", false, 0},
-      {kQuantity, "1e400", true, INFINITY},
+      {kTextToNumber, "10,5", false, 10},
+      {kTextToNumber, "1,000", false, 1},
+      {kTextToNumber, "10", true, 10},
+      {kTextToNumber, " 1e3\t", true, 1000},
+      {kParseValue, "1e3", false, 1},
+      {kParseValue, "&O17", true, 15},
+      {kTextToNumber, "abc", false, 0},
+      {kTextToNumber, "--5", false, 5},
+      {kTextToNumber, "&HE", false, 0},
+      {kTextToNumber, "1e2.5", true, 316.22776601683825},
+      {kTextToNumber, "", true, 0},
+      {kParseValue, "  ", true, 0},
+      {kTextToNumber, "\xE9", false, 0},
+      {kTextToNumber, "1e400", true, INFINITY},
   };
   for (const auto& c : cases) {
     const FieldReading reading = ReadFieldText(c.reader, c.text);

@@ -11,8 +11,8 @@
 
 #include "models/elementary.h"
 #include "models/erlang_a.h"
-#include "tests/erlang_a_former.h"
-#include "tests/erlang_a_reference.h"
+#include "tests/models/erlang_a_former.h"
+#include "tests/models/erlang_a_reference.h"
 
 namespace zandrel {
 namespace {

@@ -16,7 +16,7 @@
 #include "pages/erlang_c_page.h"
 #include "staffing/service_level_text.h"
 #include "staffing/staffing.h"
-#include "tests/tables/staffing_test_support.h"
+#include "tests/staffing/staffing_test_support.h"
 
 namespace zandrel {
 namespace {

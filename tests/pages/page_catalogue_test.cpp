@@ -28,8 +28,8 @@ std::map<std::string, std::string> GoodTexts(const PageEntry& page) {
   return texts;
 }
 
-TEST(PageTablesTest, ReadsAndWritesMatchTheCommands) {
-  for (const PageEntry& page : PageTables()) {
+TEST(PageCatalogueTest, ReadsAndWritesMatchTheCommands) {
+  for (const PageEntry& page : CataloguePages()) {
     const std::map<std::string, std::string> texts = GoodTexts(page);
     for (const CommandEntry& command : page.commands) {
       SCOPED_TRACE(std::string(page.name) + " " + std::string(command.name));
@@ -66,8 +66,8 @@ TEST(PageTablesTest, ReadsAndWritesMatchTheCommands) {
 // "1e1" is 10 to TextToNumber and 1 to ParseValue (which stops at the "e"):
 // typed into one field, it must give what "10" or "1" gives, as the entry's
 // reader for that field says.
-TEST(PageTablesTest, ReadersAreTheOnesTheCommandsUse) {
-  for (const PageEntry& page : PageTables()) {
+TEST(PageCatalogueTest, ReadersAreTheOnesTheCommandsUse) {
+  for (const PageEntry& page : CataloguePages()) {
     std::map<std::string, std::string> texts = GoodTexts(page);
     if (page.name == "erlang-c") texts["traffic"] = "5";  // below 10 lines
     for (const CommandEntry& command : page.commands) {
@@ -92,13 +92,13 @@ TEST(PageTablesTest, ReadersAreTheOnesTheCommandsUse) {
         const auto one = press("1");
         ASSERT_NE(ten, one);
         EXPECT_EQ(press("1e1"),
-                  command.readers[i] == FieldReader::kQuantity ? ten : one);
+                  command.readers[i] == FieldReader::kTextToNumber ? ten : one);
       }
     }
   }
 }
 
-TEST(PageTablesTest, NamesFindTheirEntries) {
+TEST(PageCatalogueTest, NamesFindTheirEntries) {
   const PageEntry* erlangC = FindPage("erlang-c");
   ASSERT_NE(erlangC, nullptr);
   EXPECT_EQ(FindPage("Erlang-C"), nullptr);
@@ -118,8 +118,8 @@ TEST(PageTablesTest, NamesFindTheirEntries) {
 // The browser draws a curve after every command from the definition alone:
 // each series is a command of the page that writes the output it plots,
 // and that output has an axis title and a target field of the page.
-TEST(PageTablesTest, EveryCommandHasACurveItsPageCanDraw) {
-  for (const PageEntry& page : PageTables()) {
+TEST(PageCatalogueTest, EveryCommandHasACurveItsPageCanDraw) {
+  for (const PageEntry& page : CataloguePages()) {
     for (const CommandEntry& command : page.commands) {
       SCOPED_TRACE(std::string(page.name) + " " + std::string(command.name));
       ASSERT_FALSE(command.curve.empty());
