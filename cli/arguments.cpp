@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "tables/message_quote.h"
 #include "tables/available_cpus.h"
+#include "tables/message_quote.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {

@@ -178,7 +178,8 @@ long ReadStandardInputUntilInterrupted(char* buffer, std::size_t size) {
       readError.store(error);
       return -1;
     }
-    if (got == 0 && !PipeStillOpen()) return CaughtSignal() != 0 ? kCsvReadStopped : 0;
+    if (got == 0 && !PipeStillOpen())
+      return CaughtSignal() != 0 ? kCsvReadStopped : 0;
     // Ended by a Ctrl+C whose handler is still to run: wait for it, then
     // stop, or read on if none comes.
     for (int i = 0; i < 200 && CaughtSignal() == 0; ++i) Sleep(5);
@@ -214,9 +215,9 @@ bool WriteWhole(int fd, std::string_view text) {
 bool WriteRowsToStandardOutput(std::string_view chunk, bool csv) {
   for (std::size_t at = 0; at < chunk.size();) {
     std::size_t end = RowEnd(chunk, at, csv);
-    for (std::size_t next = end; next < chunk.size() &&
-                                 (next = RowEnd(chunk, next, csv)) - at <=
-                                     kWholeWriteBytes;) {
+    for (std::size_t next = end;
+         next < chunk.size() &&
+         (next = RowEnd(chunk, next, csv)) - at <= kWholeWriteBytes;) {
       end = next;
     }
 #ifndef _WIN32

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/table_pages.h"
 #include "cli/help.h"
 #include "pages/page_catalogue.h"
+#include "tables/table_pages.h"
 
 namespace zandrel {
 

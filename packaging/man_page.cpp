@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "tables/table_pages.h"
 #include "cli/help.h"
 #include "pages/page_catalogue.h"
+#include "tables/table_pages.h"
 
 namespace zandrel {
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native unit, differential and
-# command-line tests, the same unit tests under ASan and UBSan, the Windows
-# build (unit tests and window tests under Wine in Xvfb), the browser edition
-# (node and headless Chromium) and the packages.
+# Checks the formatting, then builds everything and runs every test: the
+# native unit, differential and command-line tests, the same unit tests under
+# ASan and UBSan, the Windows build (unit tests and window tests under Wine in
+# Xvfb), the browser edition (node and headless Chromium) and the packages.
 #
 #   scripts/test.sh          the test command: the seeded random runs at the
 #                            sizes that reach every line and branch their full
@@ -19,7 +19,7 @@ case "${1:-}" in
 esac
 
 scripts/ensure-packages.sh cmake ninja-build g++ clang libclang-rt-14-dev \
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang-format
 
 # Wine's prefix is the largest part of the build trees: about 2.5 GB in all.
 free_mb="$(df -Pm . | awk 'NR == 2 { print $4 }')"
@@ -29,6 +29,9 @@ fi
 
 jobs="$(nproc)"
 stage() { echo "== $1 (at ${SECONDS} s)"; }
+
+stage "formatting: every C++ file as clang-format writes it"
+scripts/check-format.sh
 
 stage "native build and tests"
 cmake --preset native

@@ -72,8 +72,8 @@ NumberFault StrictNumberFault(FieldReader reader, std::string_view text) {
     }
   }
   if (RadixTooLarge(mantissa)) return NumberFault::kTooLarge;
-  const double value =
-      reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
+  const double value = reader == FieldReader::kParseValue ? ParseValue(text)
+                                                          : TextToNumber(text);
   if (!std::isfinite(value)) return NumberFault::kTooLarge;
   if (value == 0 && HasNonzeroDigit(mantissa)) return NumberFault::kTooSmall;
   return NumberFault::kNone;

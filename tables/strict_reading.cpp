@@ -97,7 +97,8 @@ bool HasGroupingMark(std::string_view text) {
 }
 
 double ValueOf(FieldReader reader, std::string_view text) {
-  return reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
+  return reader == FieldReader::kParseValue ? ParseValue(text)
+                                            : TextToNumber(text);
 }
 
 StrictOutcome Refused(std::string message, int focus) {
@@ -111,7 +112,8 @@ StrictOutcome Refused(std::string message, int focus) {
 }  // namespace
 
 bool ReadsWhole(FieldReader reader, std::string_view text) {
-  return reader == FieldReader::kParseValue ? PlainWhole(text) : QuantityWhole(text);
+  return reader == FieldReader::kParseValue ? PlainWhole(text)
+                                            : QuantityWhole(text);
 }
 
 void UseDecimalComma(std::string& text) {

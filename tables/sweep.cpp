@@ -146,7 +146,8 @@ bool HasSweepValueText(FieldReader reader, double value) {
 }
 
 std::string SweepValueText(FieldReader reader, double value) {
-  if (reader == FieldReader::kTextToNumber || !HasSweepValueText(reader, value)) {
+  if (reader == FieldReader::kTextToNumber ||
+      !HasSweepValueText(reader, value)) {
     return NumberToText(value);
   }
   return PlainDigitsText(MakeDigits(value));
@@ -175,7 +176,8 @@ std::string SweepTextsError(std::string_view sweepText, const SweepRange& range,
     if (HasSweepValueText(reader, value(i))) continue;
     return "--sweep " + std::string(sweepText) + ": " + ValueName(value(i)) +
            " has no " +
-           (reader == FieldReader::kParseValue ? "plain decimal text" : "text") +
+           (reader == FieldReader::kParseValue ? "plain decimal text"
+                                               : "text") +
            " that \"" + std::string(field.name) + "\" reads (it takes 0 and " +
            "magnitudes " + LeastMagnitudeText(reader) + " to " + kLargestText +
            ")";

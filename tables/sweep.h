@@ -16,9 +16,9 @@
 // Each row's value is written as a text the swept field's reader takes back
 // to that value (SweepValueText). A field read by TextToNumber
 // (FieldReader::kTextToNumber) gets NumberToText's text; a field read by
-// ParseValue (kParseValue), which knows no exponent, gets the same 15 significant
-// digits as a plain decimal (PlainDigitsText), which is NumberToText's text
-// from 0.0001 to below 1e15:
+// ParseValue (kParseValue), which knows no exponent, gets the same 15
+// significant digits as a plain decimal (PlainDigitsText), which is
+// NumberToText's text from 0.0001 to below 1e15:
 //   kTextToNumber: 2e-7   -> "2.00000000000000e-07"   1234.5678 -> "1234.5678"
 //              3.1e15 -> "3.10000000000000e+015"
 //   kParseValue:    2e-7   -> "0.0000002"              1234.5678 -> "1234.5678"
@@ -32,9 +32,9 @@
 // TextToNumber's power of ten is 0 from "e-309" on. Neither reads digits that
 // round past the largest double ("1.79769313486232e+308" is infinity). So a
 // value has a text when it is 0, or when its 15 digits lie from 1e-294
-// (kParseValue) or 1e-308 (kTextToNumber) up to 1.79769313486231e+308 on either side
-// of 0. Within those limits ParseValue lands within 2.5e-15 of the value the
-// digits name: at most 15 digits count, each place value it builds by
+// (kParseValue) or 1e-308 (kTextToNumber) up to 1.79769313486231e+308 on either
+// side of 0. Within those limits ParseValue lands within 2.5e-15 of the value
+// the digits name: at most 15 digits count, each place value it builds by
 // multiplying by 10 is within 7.1e-16 of its power of ten (10^105 is the
 // worst), and each digit's term and each sum is rounded once.
 //
@@ -50,9 +50,10 @@
 //     -> "--sweep threshold=0:1e-300:1e-301: 1e-301 has no plain decimal text
 //        that \"threshold\" reads (it takes 0 and magnitudes 1e-294 to
 //        1.79769313486231e+308)"
-//   "traffic=0:1e-300:1e-301", kTextToNumber -> "" ("1.00000000000000e-301", ...)
-//   "threshold=-3e-281:3e-281:1e-281", kParseValue: the ends are readable, but
-//     the row next to 0 is -3e-281 + 3 x 1e-281 = 6.116236450222695e-297
+//   "traffic=0:1e-300:1e-301", kTextToNumber
+//     -> "" ("1.00000000000000e-301", ...)
+//   "threshold=-3e-281:3e-281:1e-281", kParseValue: the ends are readable,
+//     but the row next to 0 is -3e-281 + 3 x 1e-281 = 6.116236450222695e-297
 //     -> "--sweep threshold=-3e-281:3e-281:1e-281: 6.116236450222695e-297 has
 //        no plain decimal text ..."
 #ifndef ZANDREL_TABLES_SWEEP_H_

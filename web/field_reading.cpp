@@ -22,8 +22,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 FieldReading ReadFieldText(FieldReader reader, std::string_view text) {
   FieldReading reading;
-  reading.value =
-      reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
+  reading.value = reader == FieldReader::kParseValue ? ParseValue(text)
+                                                     : TextToNumber(text);
   const std::string_view trimmed = TrimBlanks(text);
   reading.whole = trimmed.empty() || ReadsWhole(reader, trimmed);
   return reading;

@@ -5,12 +5,12 @@
 // zandrel-cli's strict reading does (tables/strict_reading.h). A text of
 // blanks alone counts as whole: there is nothing to note.
 //
-//   ReadFieldText(kTextToNumber, "10,5")   -> {whole false, value 10}
-//   ReadFieldText(kTextToNumber, "1,000")  -> {false, 1}
-//   ReadFieldText(kParseValue, "1e3")       -> {false, 1}    (no exponent there)
-//   ReadFieldText(kTextToNumber, " 1e3 ")  -> {true, 1000}
-//   ReadFieldText(kTextToNumber, "abc")    -> {false, 0}
-//   ReadFieldText(kParseValue, "")          -> {true, 0}
+//   ReadFieldText(kTextToNumber, "10,5")  -> {whole false, value 10}
+//   ReadFieldText(kTextToNumber, "1,000") -> {false, 1}
+//   ReadFieldText(kParseValue, "1e3")     -> {false, 1}  (no exponent there)
+//   ReadFieldText(kTextToNumber, " 1e3 ") -> {true, 1000}
+//   ReadFieldText(kTextToNumber, "abc")   -> {false, 0}
+//   ReadFieldText(kParseValue, "")        -> {true, 0}
 //
 // ReadingValueText writes the value for the page's script: the shortest
 // digits that read back, or Infinity, -Infinity, NaN as JavaScript's

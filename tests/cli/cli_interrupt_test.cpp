@@ -114,8 +114,8 @@ void AwaitEndUnread(const PipedChild& child) {
 void AwaitFullPipe(const PipedChild& child) {
   const int capacity = fcntl(child.fromChild, F_GETPIPE_SZ);
   int held = 0;
-  while (ioctl(child.fromChild, FIONREAD, &held) == 0 &&
-         held < capacity / 2 && !HungUp(child.fromChild)) {
+  while (ioctl(child.fromChild, FIONREAD, &held) == 0 && held < capacity / 2 &&
+         !HungUp(child.fromChild)) {
     Pause();
   }
 }

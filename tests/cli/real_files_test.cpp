@@ -129,16 +129,14 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
        "1.234;;;;;;;;;;;\"calls \"\"1.234\"\" may be 1.234 or 1234: give "
        "--decimal-point or --decimal-comma\"\n"
        "12;1.600;4;92.574;9.070;;9.070;0.060;40.000;;;\n",
-       "zandrel-cli: 1 of 2 rows have errors\n",
-       1},
+       "zandrel-cli: 1 of 2 rows have errors\n", 1},
       {"the same with --decimal-point",
        With(kStaffing, {"--delimiter", ";", "--decimal-point"}),
        "calls\n1.234\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
        "queue-length;occupancy;staff;meets-target;error\n"
        "1.234;0.165;1;84.653;16.453;;47.265;0.032;16.453;;;\n",
-       "",
-       0},
+       "", 0},
       {"an AHT with a unit",
        {"staffing", "--calls", "100", "--aht", "3m", "--service-level", "80",
         "--answer-within", "20"},

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "tables/table_pages.h"
+#include "numtext/number_to_text.h"
+#include "numtext/text_to_number.h"
 #include "tables/csv.h"
 #include "tables/strict_reading.h"
 #include "tables/sweep.h"
+#include "tables/table_pages.h"
 #include "tables/table_run.h"
-#include "numtext/number_to_text.h"
-#include "numtext/text_to_number.h"
 
 namespace zandrel {
 namespace {
@@ -47,8 +47,9 @@ double Read(FieldReader reader, const std::string& text) {
 }
 
 // How far the readers' own digit sums may land from the value the digits
-// name, relative to it: ParseValue within 2.5e-15 (tables/sweep.h); TextToNumber
-// also multiplies by a power of ten built by squaring, some 2e-15 more.
+// name, relative to it: ParseValue within 2.5e-15 (tables/sweep.h);
+// TextToNumber also multiplies by a power of ten built by squaring, some 2e-15
+// more.
 double Tolerance(FieldReader reader) {
   return reader == kParseValue ? 2.5e-15 : 4.5e-15;
 }
@@ -149,7 +150,8 @@ TEST(SweepValueTextTest, PastTheLimitsTheReadersMisread) {
   const double tiny = 1.23456789012345e-295;
   const std::string plain = PlainDigitsText(MakeDigits(tiny));
   EXPECT_EQ(plain, "0." + Zeros(294) + "123456789012345");
-  EXPECT_GT(std::fabs(ParseValue(plain) - tiny), Tolerance(kParseValue) * 10 * tiny);
+  EXPECT_GT(std::fabs(ParseValue(plain) - tiny),
+            Tolerance(kParseValue) * 10 * tiny);
   EXPECT_EQ(ParseValue(PlainDigitsText(MakeDigits(1e-310))), 0);
   EXPECT_EQ(TextToNumber(NumberToText(5e-309)), 0);
   EXPECT_EQ(TextToNumber(NumberToText(kLargest)), kInfinity);

@@ -46,8 +46,9 @@ struct Inputs {
 
 std::string Describe(const Inputs& in) {
   char text[200];
-  std::snprintf(text, sizeof text, "a %.17g, n %.17g, h %.17g, p %.17g, t %.17g",
-                in.a, in.n, in.h, in.p, in.t);
+  std::snprintf(text, sizeof text,
+                "a %.17g, n %.17g, h %.17g, p %.17g, t %.17g", in.a, in.n, in.h,
+                in.p, in.t);
   return text;
 }
 

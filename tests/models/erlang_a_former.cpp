@@ -123,7 +123,6 @@ void AddNodes(const Side& side, const PanelEnds& panels, double from, double to,
   }
 }
 
-
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Beyond these ratios of AHT to patience the figures are those of patience
@@ -357,8 +356,7 @@ ErlangAFigures Overloaded(double a, double n) {
 
 }  // namespace
 
-ErlangAFigures FormerErlangA(double a, double n, double h, double p,
-                             double t) {
+ErlangAFigures FormerErlangA(double a, double n, double h, double p, double t) {
   ErlangAFigures f;
   if (std::isnan(a) || std::isnan(n) || std::isnan(h) || std::isnan(p) ||
       std::isnan(t) || std::isinf(a) || std::isinf(n)) {

@@ -336,10 +336,10 @@ TEST(StaffingErlangATest, LimitsNoStaffMeetsAreRefused) {
       {"0", "0", "", "", loss, "max-abandoned"},
       {"120", "", "0", "", asa, "asa-target"},
       {"", "", "0", "", asa, "asa-target"},
-      {"0", "", "0", "", "", ""},       // nobody waits
-      {"", "0", "", "", "", ""},        // Erlang C's callers never hang up
-      {"120", "0", "", "12", "", ""},   // a what-if uses no limit
-      {"120", "0.001", "", "", "", ""}, // a small target is reached
+      {"0", "", "0", "", "", ""},        // nobody waits
+      {"", "0", "", "", "", ""},         // Erlang C's callers never hang up
+      {"120", "0", "", "12", "", ""},    // a what-if uses no limit
+      {"120", "0.001", "", "", "", ""},  // a small target is reached
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("patience " + c.patience + ", abandoned " + c.maxAbandoned +

@@ -146,7 +146,6 @@ TEST(CsvReaderTest, StopsAtARecordBeyondTheLimit) {
   EXPECT_EQ(outcome.error, "");
   ASSERT_EQ(outcome.records.size(), 1u);
   EXPECT_EQ(outcome.records[0][0].size(), kMaxCsvRecordBytes - 1);
-
 }
 
 // A record of too many fields comes back with the first kMaxCsvFields and

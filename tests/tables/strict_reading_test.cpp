@@ -299,7 +299,8 @@ TEST(StrictReadingTest, NumbersTheReaderWouldMisread) {
       {FieldReader::kTextToNumber, "-1e400", NumberFault::kTooLarge},
       {FieldReader::kTextToNumber, "0e400", NumberFault::kTooLarge},  // NaN
       {FieldReader::kTextToNumber, "1e99999999999", NumberFault::kTooLarge},
-      {FieldReader::kTextToNumber, std::string(400, '9'), NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, std::string(400, '9'),
+       NumberFault::kTooLarge},
       {FieldReader::kTextToNumber, "1e-310", NumberFault::kTooSmall},
       {FieldReader::kTextToNumber, "5e-400", NumberFault::kTooSmall},
       // "&H" and "&O" digits: exact below 2^53, wrapped or rounded above.
@@ -310,11 +311,14 @@ TEST(StrictReadingTest, NumbersTheReaderWouldMisread) {
       {FieldReader::kParseValue, "&H1E5", NumberFault::kNone},  // 0x1E5 there
       {FieldReader::kTextToNumber, "&H1FFFFFFFFFFFFF", NumberFault::kNone},
       {FieldReader::kTextToNumber, "&H20000000000000", NumberFault::kTooLarge},
-      {FieldReader::kTextToNumber, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
-      {FieldReader::kTextToNumber, "&H10000000000000000", NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "&HFFFFFFFFFFFFFFFF",
+       NumberFault::kTooLarge},
+      {FieldReader::kTextToNumber, "&H10000000000000000",
+       NumberFault::kTooLarge},
       {FieldReader::kTextToNumber, "&h0000000000000000001", NumberFault::kNone},
       {FieldReader::kParseValue, "&O377777777777777777", NumberFault::kNone},
-      {FieldReader::kParseValue, "&O400000000000000000", NumberFault::kTooLarge},
+      {FieldReader::kParseValue, "&O400000000000000000",
+       NumberFault::kTooLarge},
       {FieldReader::kParseValue, "&HFFFFFFFFFFFFFFFF", NumberFault::kTooLarge},
       {FieldReader::kParseValue, "&HE", NumberFault::kNone},
       {FieldReader::kParseValue, "99.99", NumberFault::kNone},

@@ -142,8 +142,9 @@ bool MeantValue(const PageEntry& page, const FieldEntry& field,
   static const std::regex kTextToNumber(
       R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
   static const std::regex kParseValue(R"(^[+-]?(\d+\.?\d*|\.\d+)$)");
-  if (!std::regex_match(text,
-                        reader == FieldReader::kParseValue ? kParseValue : kTextToNumber)) {
+  if (!std::regex_match(text, reader == FieldReader::kParseValue
+                                  ? kParseValue
+                                  : kTextToNumber)) {
     return false;
   }
   errno = 0;
@@ -163,8 +164,8 @@ std::string Misread(const PageEntry& page, const CommandEntry& command,
     const FieldReader reader = command.readers[i];
     const FieldEntry& field = *FindField(page, FieldName(page, found->first));
     const std::string& text = prepared[found->first];
-    const double read =
-        reader == FieldReader::kParseValue ? ParseValue(text) : TextToNumber(text);
+    const double read = reader == FieldReader::kParseValue ? ParseValue(text)
+                                                           : TextToNumber(text);
     double meant = 0;
     const bool hasMeaning =
         MeantValue(page, field, reader, found->second, meant);

@@ -52,8 +52,8 @@ TextSink Into(std::string& out) {
 
 Table Whole(const std::string& input, int threads, bool stopped = false) {
   Table table;
-  table.outcome =
-      RunCsvTable(BlockingJob(threads), Source(input, 5, stopped), Into(table.out));
+  table.outcome = RunCsvTable(BlockingJob(threads), Source(input, 5, stopped),
+                              Into(table.out));
   return table;
 }
 
@@ -111,8 +111,10 @@ TEST(CsvTableRowsTest, EveryLineAfterTheHeaderIsOneRowUpToTheLastData) {
       // Empty lines before the header are none.
       {"\n\r\ntraffic\n10\n", kTen, 0, 0},
       // A spoiled record is data.
-      {"traffic\n\n1\"0\n\n", ",,line 2: the row is empty\n" +
-           std::string("1,,line 3: quote inside an unquoted field\n"), 2, 1},
+      {"traffic\n\n1\"0\n\n",
+       ",,line 2: the row is empty\n" +
+           std::string("1,,line 3: quote inside an unquoted field\n"),
+       2, 1},
       // Too many fields: an error row, and the table goes on.
       {"traffic\n" + std::string(1500, ',') + "\n10\n",
        ",,line 2: more than 1024 fields\n" + kTen, 1, 0},

@@ -178,8 +178,8 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
     snprintf(scientific, sizeof scientific, "%.*e", precision, value);
     if (strtod(scientific, nullptr) == value) break;
   }
-  const bool useFixed = !isfinite(value) || value == 0 ||
-                        fixedLength <= strlen(scientific);
+  const bool useFixed =
+      !isfinite(value) || value == 0 || fixedLength <= strlen(scientific);
   const char* text = useFixed ? fixed : scientific;
   const size_t length = useFixed ? fixedLength : strlen(scientific);
   if (static_cast<size_t>(last - first) < length) {
