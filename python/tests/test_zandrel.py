@@ -1,0 +1,484 @@
+"""The package against zandrel-cli on the same inputs: the same texts through
+every entry point, the module's own words for calls it cannot make."""
+
+import csv
+import io
+import math
+import os
+import random
+import signal
+import subprocess
+import sys
+import textwrap
+
+import numpy as np
+import pandas as pd
+import pytest
+
+import zandrel
+from conftest import frame_rows
+
+PAGES = zandrel.pages()
+
+
+def commands():
+    for page in PAGES:
+        for command in page["commands"]:
+            yield page, command
+
+
+def example_fields(page, command):
+    """Each field the command reads at its example text, by CLI name."""
+    by_keyword = {f["keyword"]: f for f in page["fields"]}
+    return {by_keyword[k]["name"]: by_keyword[k]["example"]
+            for k in command["reads"] if by_keyword[k]["example"]}
+
+
+def command_args(page, command):
+    return [page["name"]] + ([] if page["staffing"] else [command["name"]])
+
+
+def with_examples():
+    """The commands whose fields all have an example (staffing's have none:
+    its cases are below)."""
+    return [(page, command) for page, command in commands()
+            if len(example_fields(page, command)) == len(command["reads"])]
+
+
+@pytest.mark.parametrize("page,command", with_examples(),
+                         ids=lambda x: x["name"])
+def test_every_command_at_its_examples_is_the_cli_json(cli, page, command):
+    fields = example_fields(page, command)
+    keywords = {name.replace("-", "_"): text for name, text in fields.items()}
+    got = zandrel.calculate(page["name"], "" if page["staffing"] else
+                            command["name"], **keywords)
+    assert got == cli.json(page["name"], None if page["staffing"] else
+                           command["name"], fields)
+    assert got["error"] is None
+
+
+# (page, command, keyword fields, CLI fields, options, CLI flags)
+SINGLE_CASES = [
+    ("erlang-b", "lines", {"traffic": 10, "desired": 1},
+     {"traffic": "10", "desired": "1"}, {}, []),
+    ("erlang-b", "blocking", {"traffic": 1e19, "lines": 5},
+     {"traffic": "10000000000000000000", "lines": "5"}, {}, []),
+    ("erlang-b", "blocking", {"traffic": "10abc", "lines": 5},
+     {"traffic": "10abc", "lines": "5"}, {}, []),
+    ("erlang-b", "blocking", {"traffic": "10abc", "lines": 5},
+     {"traffic": "10abc", "lines": "5"}, {"as_typed": True}, ["--as-typed"]),
+    ("erlang-b", "blocking", {"traffic": 10},
+     {"traffic": "10"}, {"as_typed": True}, ["--as-typed"]),
+    ("erlang-b", "blocking", {"traffic": -10, "lines": 5},
+     {"traffic": "-10", "lines": "5"}, {}, []),
+    ("erlang-b", "blocking", {"traffic": 10.5, "lines": 15},
+     {"traffic": "10,5", "lines": "15"}, {"decimal_comma": True},
+     ["--decimal-comma"]),
+    ("erlang-c", "lines-for-wait-beyond",
+     {"traffic": 10, "hold_time": 1, "threshold": 1e-7, "desired_beyond": 20},
+     {"traffic": "10", "hold-time": "1", "threshold": "0.0000001",
+      "desired-beyond": "20"}, {}, []),
+    ("erlang-c", "lines-for-wait-beyond",
+     {"traffic": 10, "hold_time": 1, "threshold": "1e-7",
+      "desired_beyond": 20},
+     {"traffic": "10", "hold-time": "1", "threshold": "1e-7",
+      "desired-beyond": "20"}, {}, []),
+    ("staffing", "", {"calls": 100, "aht": "0:03:00", "service_level": "80%",
+                      "answer_within": 20, "patience": 120},
+     {"calls": "100", "aht": "0:03:00", "service-level": "80%",
+      "answer-within": "20", "patience": "120"}, {}, []),
+    ("staffing", "staffing", {"calls": 100, "aht": 180, "service_level": 100,
+                              "answer_within": 20},
+     {"calls": "100", "aht": "180", "service-level": "100",
+      "answer-within": "20"}, {}, []),
+]
+
+
+@pytest.mark.parametrize("case", SINGLE_CASES, ids=lambda c: f"{c[0]} {c[1]}")
+def test_calculate_is_the_cli_json(cli, case):
+    page, command, keywords, fields, options, flags = case
+    got = zandrel.calculate(page, command, **keywords, **options)
+    assert got == cli.json(page, command if page != "staffing" else None,
+                           fields, *flags)
+
+
+@pytest.mark.parametrize("value,text", [
+    (1e-7, "0.0000001"), (3.1e15, "3100000000000000"), (0.1, "0.1"),
+    (-2.5e-8, "-0.000000025"), (10.0, "10"), (1e21, "1000000000000000000000"),
+    (np.float64(99.99), "99.99"), (np.int64(12), "12"), (2**70,
+                                                         str(2**70)),
+])
+def test_a_number_becomes_the_plain_text_its_field_reads(cli, value, text):
+    got = zandrel.calculate("erlang-b", "blocking", traffic=value, lines=15)
+    assert got == cli.json("erlang-b", "blocking",
+                           {"traffic": text, "lines": "15"})
+
+
+@pytest.mark.parametrize("value", [math.nan, math.inf, 1e-320])
+def test_a_number_without_a_plain_text_is_refused_by_name(value):
+    with pytest.raises(ValueError, match="^traffic: "):
+        zandrel.calculate("erlang-b", "blocking", traffic=value, lines=15)
+
+
+# Calls that cannot be made, and the start of what they say: keyword names,
+# never zandrel-cli's options.
+USAGE_CASES = [
+    (lambda: zandrel.calculate("erlang-x", "lines"),
+     'unknown page "erlang-x"; the pages are erlang-b, extended-erlang-b, '
+     "erlang-c, staffing"),
+    (lambda: zandrel.calculate("erlang-b", "wait"),
+     'erlang-b has no command "wait"; its commands are blocking, lines, '
+     "traffic"),
+    (lambda: zandrel.calculate("erlang-c", "waiting", traffic=1, lines=2,
+                               hold_tme=3),
+     'erlang-c has no field "hold_tme"; its keywords are traffic, lines, '),
+    (lambda: zandrel.calculate("erlang-b", "blocking", traffic=10),
+     "erlang-b blocking needs lines"),
+    (lambda: zandrel.calculate("staffing", calls=100),
+     "staffing needs aht, service_level and answer_within"),
+    (lambda: zandrel.calculate("staffing", "x"),
+     'staffing has no command "x"'),
+    (lambda: zandrel.calculate("staffing", interval=30),
+     'staffing has no field "interval"; keep a column of intervals'),
+    (lambda: zandrel.calculate("erlang-b", "lines", traffic=1, desired=1,
+                               decimal_comma=True, decimal_point=True),
+     "only one of decimal_comma and decimal_point may be True"),
+    (lambda: zandrel.table("erlang-b", "lines", sweep=("lines", 1, 9, 1),
+                           desired=1),
+     "erlang-b lines does not read lines; sweeping it repeats one row"),
+    (lambda: zandrel.table("erlang-b", "lines", sweep="traffic=1:3:1",
+                           traffic=1, desired=1),
+     "traffic is given and also swept"),
+    (lambda: zandrel.table("erlang-b", "blocking",
+                           {"traffic": [1], "lines": [2]}, lines=3),
+     'column "lines" is also given as lines='),
+    (lambda: zandrel.table("erlang-b", "lines", {"traffic": [1],
+                                                 "lines": [2]}, desired=1),
+     'column "lines" is what erlang-b lines computes: rename it, or keep it '
+     'with keep=["lines"]'),
+    (lambda: zandrel.table("erlang-b", "blocking", {"traffic": [1],
+                                                    "speed": [2]}, lines=1),
+     'erlang-b has no field for the column "speed"; erlang-b blocking reads '
+     "traffic, lines"),
+    (lambda: zandrel.table("staffing", "", {"calls": [1]}),
+     "staffing needs aht, service_level and answer_within, as keywords or "
+     "columns (aht, service-level, answer-within)"),
+    (lambda: zandrel.table("staffing", "", {"calls": [1]}, keep="queue",
+                           aht=1, service_level=80, answer_within=20),
+     'keep "queue": the table has no such column'),
+    (lambda: zandrel.table("staffing", "", {"aht": [1]}, calls=1,
+                           rename={"AHT (s)": "aht"}, service_level=80,
+                           answer_within=20),
+     'rename "AHT (s)": the table has no such column'),
+    (lambda: zandrel.table("erlang-b", "lines", {"traffic": [1]}, desired=1,
+                           jobs=0),
+     "jobs is a whole number from 1 to 1024, not 0"),
+    (lambda: zandrel.table("erlang-b", "lines", {"traffic": [1]}, desired=1,
+                           delimiter="x"),
+     "delimiter is one of"),
+    (lambda: zandrel.table("erlang-b", "lines", desired=1),
+     "a table needs data or a sweep"),
+    (lambda: zandrel.table("erlang-b", "lines", {"traffic": [1]}, desired=1,
+                           summary=True),
+     "summary goes with staffing"),
+    (lambda: zandrel.table("erlang-b", "lines", {"traffic": [1, 2],
+                                                 "desired": [1]}),
+     "the columns are not all of one length"),
+    (lambda: zandrel.table("erlang-b", "lines", b"traffic\n\"1\n", desired=1),
+     "CSV input, line 2: unclosed quote"),
+]
+
+
+@pytest.mark.parametrize("call,message", USAGE_CASES,
+                         ids=[m[:40] for _, m in USAGE_CASES])
+def test_a_call_that_cannot_be_made_raises_in_the_modules_words(call,
+                                                                 message):
+    with pytest.raises(zandrel.UsageError) as raised:
+        call()
+    assert str(raised.value).startswith(message)
+    assert "--" not in str(raised.value)
+    assert isinstance(raised.value, ValueError)
+
+
+def random_cell(rng):
+    """A cell of a planner's table: mostly numbers, some texts a strict
+    reading refuses."""
+    pick = rng.random()
+    if pick < 0.35:
+        return round(rng.uniform(0, 200), rng.choice([0, 1, 3]))
+    if pick < 0.55:
+        return rng.randint(0, 300)
+    if pick < 0.65:
+        return rng.uniform(0, 1e-5)
+    return rng.choice(["10", " 12 ", "1e2", "10abc", "", "-5", "#N/A",
+                       "3,5", "0x10", "&H1F", "50%", "0:03:00", "7.25"])
+
+
+def cell_text(cell):
+    """The text zandrel-cli reads for a cell, worked out without the
+    package."""
+    if isinstance(cell, float):
+        return np.format_float_positional(cell, unique=True, trim="-")
+    return str(cell)
+
+
+def random_table(rng, page, command, rows):
+    names = [f["name"] for f in page["fields"]
+             if f["keyword"] in command["reads"]]
+    rng.shuffle(names)
+    columns = {name: [random_cell(rng) for _ in range(rows)]
+               for name in names}
+    if page["staffing"]:  # within its ranges, mostly, and few options
+        columns["service-level"] = [rng.choice([80, 90.5, "80%", "x", 100])
+                                    for _ in range(rows)]
+        columns["answer-within"] = [rng.choice([20, 15.5, ""])
+                                    for _ in range(rows)]
+        for name in ["max-abandoned", "asa-target", "what-if-agents",
+                     "max-occupancy", "shrinkage"]:
+            del columns[name]
+    if page["staffing"]:
+        columns["interval"] = [f"{i // 2:02d}:{i % 2 * 30:02d}"
+                               for i in range(rows)]
+    for i in range(rows):  # no row left blank: each is one row in both
+        first = next(iter(columns))
+        if all(cell_text(columns[n][i]) == "" for n in columns):
+            columns[first][i] = 1
+    return columns
+
+
+def cli_csv_input(columns, delimiter=","):
+    out = io.StringIO(newline="")
+    writer = csv.writer(out, lineterminator="\n", delimiter=delimiter)
+    writer.writerow(list(columns))
+    for row in zip(*columns.values()):
+        writer.writerow([cell_text(cell) for cell in row])
+    return out.getvalue().encode()
+
+
+def entry_points(columns, tmp_path):
+    """The same table as each kind of data the package takes."""
+    csv_bytes = cli_csv_input(columns)
+    path = tmp_path / "table.csv"
+    path.write_bytes(csv_bytes)
+    yield "frame", pd.DataFrame(columns)
+    yield "dict of lists", columns
+    yield "dict of arrays", {k: np.array(v, dtype=object)
+                             for k, v in columns.items()}
+    yield "list of dicts", [dict(zip(columns, row))
+                            for row in zip(*columns.values())]
+    yield "csv bytes", csv_bytes
+    yield "csv text", csv_bytes.decode()
+    yield "path", path
+    yield "path text", str(path)
+    yield "file", io.BytesIO(csv_bytes)
+
+
+@pytest.mark.parametrize("page,command", list(commands()),
+                         ids=lambda x: x["name"])
+def test_a_seeded_random_table_is_the_cli_csv_through_every_entry_point(
+        cli, tmp_path, page, command):
+    rng = random.Random(f"{page['name']} {command['name']}")
+    columns = random_table(rng, page, command, 40)
+    keep = ["interval"] if page["staffing"] else None
+    args = command_args(page, command) + ["--csv"]
+    if keep:
+        args += ["--keep", "interval"]
+    header, rows = cli.csv(args, cli_csv_input(columns))
+    assert any(row[-1] for row in rows) and not all(row[-1] for row in rows)
+    name = "" if page["staffing"] else command["name"]
+    for kind, data in entry_points(columns, tmp_path):
+        got = zandrel.table(page["name"], name, data, keep=keep, jobs=3)
+        assert frame_rows(got) == (header, rows), kind
+
+
+def test_threads_options_and_decimal_comma_give_the_cli_csv(cli):
+    rng = random.Random(7)
+    calls = [rng.choice([rng.randint(0, 5000), rng.uniform(0, 900), "x"])
+             for _ in range(3000)]
+    aht = [rng.choice([180, 240.5, "0:04:00"]) for _ in calls]
+    columns = {"Calls": calls, "AHT (s)": aht}
+    texts = {k: [cell_text(c).replace(".", ",") for c in v]
+             for k, v in columns.items()}
+    stdin = cli_csv_input(texts, ";")
+    header, rows = cli.csv(
+        ["staffing", "--csv", "--rename", "AHT (s)=aht", "--delimiter", ";",
+         "--decimal-comma", "--service-level=80", "--answer-within=20",
+         "--shrinkage=30", "--max-occupancy=85"], stdin, delimiter=";")
+    for jobs in (1, 2, 7):
+        got = zandrel.staffing(pd.DataFrame(columns), rename={"AHT (s)": "aht"},
+                               delimiter=";", decimal_comma=True,
+                               service_level=80, answer_within=20,
+                               shrinkage=30, max_occupancy=85, jobs=jobs)
+        assert frame_rows(got) == (header, rows), jobs
+
+
+def test_a_sweep_is_the_cli_sweep(cli):
+    header, rows = cli.csv(["erlang-c", "wait-beyond", "--sweep",
+                            "lines=11:400:1", "--traffic=10",
+                            "--hold-time=180", "--threshold=20"])
+    for sweep in [("lines", 11, 400, 1), "lines=11:400:1"]:
+        got = zandrel.table("erlang-c", "wait-beyond", sweep=sweep,
+                            traffic=10, hold_time=180, threshold=20)
+        assert frame_rows(got) == (header, rows)
+
+
+def test_numbers_gives_float_outputs_and_nan_where_a_row_has_an_error():
+    frame = pd.DataFrame({"traffic": [10, "10abc", 1e19, 20]},
+                         index=["a", "b", "c", "d"])
+    texts = zandrel.table("erlang-b", "blocking", frame, lines=15)
+    numbers = zandrel.table("erlang-b", "blocking", frame, lines=15,
+                            numbers=True)
+    assert numbers["blocking"].dtype == np.float64
+    assert list(numbers.index) == ["a", "b", "c", "d"]
+    assert numbers["blocking"].isna().tolist() == [False, True, True, False]
+    assert numbers["blocking"]["a"] == 3.65
+    assert (numbers["error"] != "").tolist() == [False, True, True, False]
+    assert numbers["error"].tolist() == texts["error"].tolist()
+    assert numbers["traffic"].tolist() == texts["traffic"].tolist()
+
+
+def test_every_row_of_a_frame_gives_its_row_beside_its_index():
+    # A row like the header and empty rows at the end are no rows of a CSV;
+    # a frame's rows all are.
+    frame = pd.DataFrame({"traffic": [10, "traffic", None, None],
+                          "lines": [15, "lines", None, math.nan]},
+                         index=[40, 30, 20, 10])
+    got = zandrel.table("erlang-b", "blocking", frame)
+    assert list(got.index) == [40, 30, 20, 10]
+    assert got["blocking"].tolist() == ["3.650", "", "", ""]
+    assert got["error"].tolist() == [
+        "", 'traffic "traffic" is not a number', "traffic is empty",
+        "traffic is empty"]
+
+
+def test_an_empty_frame_gives_the_columns_without_rows():
+    got = zandrel.table("erlang-b", "blocking",
+                        pd.DataFrame({"traffic": []}), lines=15)
+    assert list(got.columns) == ["traffic", "blocking", "error"]
+    assert len(got) == 0
+    with pytest.raises(zandrel.UsageError,
+                       match="needs traffic and lines, as keywords or"):
+        zandrel.table("erlang-b", "blocking", pd.DataFrame())
+
+
+def test_a_column_of_mixed_types_reads_each_cell_as_its_text(cli):
+    cells = [10, "20", 30.5, None, np.int64(7), np.float64(0.25), math.nan,
+             pd.NA, True, b"12", 1e-7]
+    # With a kept column beside it, no row is blank to zandrel-cli either.
+    got = zandrel.table("erlang-c", "lines-for-wait-beyond",
+                        {"n": range(len(cells)), "threshold": cells},
+                        keep="n", traffic=10, hold_time=1, desired_beyond=20)
+    texts = ["10", "20", "30.5", "", "7", "0.25", "", "", "True", "12",
+             "0.0000001"]
+    header, rows = cli.csv(
+        ["erlang-c", "lines-for-wait-beyond", "--csv", "--keep=n",
+         "--traffic=10", "--hold-time=1", "--desired-beyond=20"],
+        ("n,threshold\n" + "".join(f"{i},{t}\n" for i, t in enumerate(texts))
+         ).encode())
+    assert frame_rows(got) == (header, rows)
+
+
+def test_pandas_dtypes_of_a_frame_read_as_their_texts():
+    frame = pd.DataFrame({
+        "calls": pd.array([100, None, 300], dtype="Int64"),
+        "aht": np.array([180, 180, 180], dtype=np.int32),
+        "interval": pd.to_datetime(["2027-01-04 08:00", "2027-01-04 08:30",
+                                    None]),
+    })
+    got = zandrel.staffing(frame, keep="interval", service_level=80,
+                           answer_within=20)
+    assert got["calls"].tolist() == ["100", "", "300"]
+    assert got["aht"].tolist() == ["180"] * 3
+    assert got["interval"].tolist() == ["2027-01-04 08:00:00",
+                                        "2027-01-04 08:30:00", ""]
+    assert got["error"].tolist() == ["", "calls is empty", ""]
+
+
+def test_staffing_summary_is_the_cli_summary(cli, tmp_path):
+    day = pd.read_csv(io.StringIO(
+        "interval,calls\n08:00,100\n08:30,200\n09:00,-5\n09:30,150\n"),
+        dtype=str)
+    summary_file = tmp_path / "day.json"
+    header, rows = cli.csv(
+        ["staffing", "--csv", "--keep", "interval", "--aht=180",
+         "--service-level=80", "--answer-within=20", "--patience=120",
+         f"--summary={summary_file}"], b"interval,calls\n08:00,100\n"
+        b"08:30,200\n09:00,-5\n09:30,150\n")
+    agents, summary = zandrel.staffing(day, keep="interval", aht=180,
+                                       service_level=80, answer_within=20,
+                                       patience=120, summary=True)
+    assert frame_rows(agents) == (header, rows)
+    import json
+    assert summary == json.loads(summary_file.read_text())
+
+
+def test_what_if_counts_and_every_staffing_option_as_in_the_cli(cli):
+    stdin = b"calls,what-if-agents\n100,12\n100,14\n100,\n"
+    options = {"aht": 180, "service_level": 80, "answer_within": 20,
+               "max_occupancy": 90, "shrinkage": 25, "patience": 150,
+               "max_abandoned": 5, "asa_target": 30, "interval_minutes": 15}
+    header, rows = cli.csv(
+        ["staffing", "--csv"] + [f"--{k.replace('_', '-')}={v}"
+                                 for k, v in options.items()], stdin)
+    got = zandrel.staffing(stdin, **options)
+    assert frame_rows(got) == (header, rows)
+
+
+def test_pages_come_from_the_definitions(cli):
+    help_text = cli.run(["--help"]).stdout.decode()
+    for page in PAGES:
+        assert page["name"] in help_text
+        assert page["commands"]
+        for command in page["commands"]:
+            assert set(command["writes"]) <= {o["name"]
+                                              for o in page["outputs"]}
+        page_help = cli.run([page["name"], "--help"]).stdout.decode()
+        for field in page["fields"]:
+            assert f"--{field['name']}" in page_help
+    assert zandrel.__version__ in cli.run(["--version"]).stdout.decode()
+    assert "erlang-c wait-beyond: traffic, lines, hold_time, threshold" in (
+        zandrel.calculate.__doc__)
+
+
+def run_python(code, timeout=60, **popen):
+    return subprocess.Popen([sys.executable, "-c", textwrap.dedent(code)],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True, env={**os.environ,
+                                            "PYTHONPATH": os.pathsep.join(
+                                                sys.path)}, **popen)
+
+
+def test_without_pandas_a_table_is_a_dict_of_columns():
+    run = run_python("""
+        import sys
+        sys.modules["pandas"] = sys.modules["numpy"] = None
+        import zandrel
+        got = zandrel.table("erlang-b", "blocking",
+                            [{"traffic": 10}, {"traffic": "x"}], lines=15,
+                            numbers=True)
+        print(got)
+    """)
+    out, err = run.communicate(timeout=60)
+    assert run.returncode == 0, err
+    assert out.strip() == ("{'traffic': ['10', 'x'], 'blocking': [3.65, nan], "
+                           "'error': ['', 'traffic \"x\" is not a number']}")
+
+
+def test_ctrl_c_stops_a_long_table():
+    # Ten million rows of Erlang A take minutes; the interrupt ends them.
+    run = run_python("""
+        import sys, zandrel
+        print("running", flush=True)
+        try:
+            zandrel.table("staffing", "", sweep=("calls", 1000, 1e7, 1),
+                          aht=180, service_level=80, answer_within=20,
+                          patience=120, jobs=2)
+        except KeyboardInterrupt:
+            print("interrupted", flush=True)
+    """)
+    assert run.stdout.readline() == "running\n"
+    import time
+    time.sleep(0.5)
+    run.send_signal(signal.SIGINT)
+    out, err = run.communicate(timeout=30)
+    assert out == "interrupted\n", err
