@@ -22,6 +22,7 @@ packages="$PWD/build/packages"
 zip="$packages/zandrel-$version-windows-x86_64.zip"
 cli_deb="$packages/zandrel-cli_${version}_amd64.deb"
 window_deb="$packages/zandrel_${version}_amd64.deb"
+python_deb="$packages/python3-zandrel_${version}_amd64.deb"
 
 failures=0
 fail() {
@@ -112,7 +113,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "== package tests: file lists and metadata"
-[[ -f "$zip" && -f "$cli_deb" && -f "$window_deb" ]] ||
+[[ -f "$zip" && -f "$cli_deb" && -f "$window_deb" && -f "$python_deb" ]] ||
   fail "packages.sh did not make all of: $(ls "$packages")"
 
 top="zandrel-$version-windows-x86_64"
@@ -160,7 +161,17 @@ same "debug sections of the zip's zandrel.exe" "" \
 same "size of the zandrel package's zandrel.exe" \
   "$(stat -c %s "$work/zip/$top/zandrel.exe")" "$(stat -c %s "$deb_exe")"
 
-for deb in "$cli_deb" "$window_deb"; do
+dpkg-deb -x "$python_deb" "$work/python"
+same "files of python3-zandrel" "usr/lib/python3/dist-packages/zandrel/__init__.py
+usr/lib/python3/dist-packages/zandrel/__init__.pyi
+usr/lib/python3/dist-packages/zandrel/_zandrel.cpython-311-x86_64-linux-gnu.so
+usr/lib/python3/dist-packages/zandrel/py.typed
+usr/share/doc/python3-zandrel/changelog.gz
+usr/share/doc/python3-zandrel/copyright" "$(files_of "$work/python")"
+[[ ", $(dpkg-deb -f "$python_deb" Depends)," == *", python3 (>= 3.11),"* ]] ||
+  fail "python3-zandrel: does not depend on python3 (>= 3.11)"
+
+for deb in "$cli_deb" "$window_deb" "$python_deb"; do
   same "version of $(basename "$deb")" "$version" "$(dpkg-deb -f "$deb" Version)"
   same "architecture of $(basename "$deb")" amd64 "$(dpkg-deb -f "$deb" Architecture)"
 done
@@ -179,9 +190,9 @@ grep -qx "Icon=zandrel" "$work/window/usr/share/applications/zandrel.desktop" ||
   fail "zandrel.desktop has no Icon=zandrel"
 
 echo "== package tests: lintian"
-lintian --fail-on error,warning "$cli_deb" "$window_deb" 2>&1 |
+lintian --fail-on error,warning "$cli_deb" "$window_deb" "$python_deb" 2>&1 |
   grep -v "running with root privileges" || true
-lintian --fail-on error,warning "$cli_deb" "$window_deb" >/dev/null 2>&1 ||
+lintian --fail-on error,warning "$cli_deb" "$window_deb" "$python_deb" >/dev/null 2>&1 ||
   fail "lintian reports errors or warnings"
 
 echo "== package tests: zandrel-cli from the unpacked package"
@@ -189,6 +200,14 @@ cli="$work/cli/usr/bin/zandrel-cli"
 same "zandrel-cli --version" "zandrel-cli $version" "$("$cli" --version)"
 same "a calculation" "Blocking:B(%)  0.714
 Lines:n           18" "$("$cli" erlang-b lines --traffic 10 --desired 1)"
+
+# The Python package of the unpacked tree gives zandrel-cli's object.
+same "zandrel.calculate from python3-zandrel" \
+  "$("$cli" erlang-c wait-beyond --traffic 10 --lines 13 --hold-time 180 --threshold 20 --json)" \
+  "$(PYTHONPATH="$work/python/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
+import json, zandrel
+print(json.dumps(zandrel.calculate("erlang-c", "wait-beyond", traffic=10,
+                 lines=13, hold_time=180, threshold=20)))')"
 
 # README.txt's examples, one command line and the lines it prints; those
 # that read or write a file are left out.

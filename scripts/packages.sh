@@ -8,13 +8,15 @@
 #                                                        zandrel-cli.exe, README.txt
 #        build/packages/zandrel-cli_2.2_amd64.deb       the command line
 #        build/packages/zandrel_2.2_amd64.deb           the window under Wine
+#        build/packages/python3-zandrel_2.2_amd64.deb   the Python package
 #
 # The version is the one of project() in CMakeLists.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh cmake ninja-build g++ g++-mingw-w64-x86-64 \
-  libgtest-dev libbenchmark-dev dpkg-dev file xz-utils
+  libgtest-dev libbenchmark-dev dpkg-dev file xz-utils python3-dev \
+  python3-pybind11
 
 jobs="$(nproc)"
 # CPack installs without building everything first; the programs it packs
@@ -28,7 +30,8 @@ cmake --build --preset windows -j "$jobs" --target zandrel zandrel-cli
 echo "== packages: native zandrel-cli, manual page, completion"
 cmake --preset native "$skip_all" \
   -DZANDREL_WINDOWS_EXE="$PWD/build/windows/shell/zandrel.exe" >/dev/null
-cmake --build --preset native -j "$jobs" --target zandrel-cli package_files
+cmake --build --preset native -j "$jobs" --target zandrel-cli package_files \
+  _zandrel
 
 out=build/packages
 rm -rf "$out"

@@ -2,7 +2,8 @@
 # Checks the formatting, then builds everything and runs every test: the
 # native unit, differential and command-line tests, the same unit tests under
 # ASan and UBSan, the Windows build (unit tests and window tests under Wine in
-# Xvfb), the browser edition (node and headless Chromium) and the packages.
+# Xvfb), the browser edition (node and headless Chromium), the Python package
+# (its pytest tests run with the native ones) and the packages.
 #
 #   scripts/test.sh          the test command: the seeded random runs at the
 #                            sizes that reach every line and branch their full
@@ -19,7 +20,8 @@ case "${1:-}" in
 esac
 
 scripts/ensure-packages.sh cmake ninja-build g++ clang libclang-rt-14-dev \
-  libgtest-dev libbenchmark-dev clang-format
+  libgtest-dev libbenchmark-dev clang-format python3-dev python3-pybind11 \
+  python3-pytest python3-pandas python3-numpy
 
 # Wine's prefix is the largest part of the build trees: about 2.5 GB in all.
 free_mb="$(df -Pm . | awk 'NR == 2 { print $4 }')"
@@ -48,6 +50,9 @@ scripts/windows-tests.sh
 
 stage "browser edition: WebAssembly build, node and headless Chromium tests"
 scripts/web-tests.sh
+
+stage "Python package: installed in a virtual environment, and its wheel"
+scripts/python-package-test.sh
 
 stage "packages"
 scripts/package-tests.sh
