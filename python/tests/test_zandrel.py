@@ -482,3 +482,13 @@ def test_ctrl_c_stops_a_long_table():
     run.send_signal(signal.SIGINT)
     out, err = run.communicate(timeout=30)
     assert out == "interrupted\n", err
+
+
+def test_the_examples_of_docs_python_md_print_what_they_show(monkeypatch):
+    import doctest
+    from conftest import ROOT
+    monkeypatch.chdir(ROOT)
+    failed, tried = doctest.testfile(
+        str(ROOT / "docs/python.md"), module_relative=False,
+        optionflags=doctest.ELLIPSIS | doctest.NORMALIZE_WHITESPACE)
+    assert tried > 10 and failed == 0
