@@ -67,12 +67,12 @@ ReadingRules Rules(bool asTyped, bool decimalComma, bool decimalPoint) {
 }
 
 const char* ReaderName(FieldReader reader) {
-  return reader == FieldReader::kPlain ? "plain" : "quantity";
+  return reader == FieldReader::kParseValue ? "plain" : "quantity";
 }
 
 py::list Catalogue() {
   py::list pages;
-  for (const PageEntry* page : TablePages()) {
+  for (const PageEntry* page : AllPages()) {
     py::list fields;
     const std::vector<const FieldEntry*> required = RequiredFields(*page);
     for (const FieldEntry& field : page->fields) {
@@ -203,8 +203,8 @@ Column ColumnOf(const py::handle& given) {
   column.object = py::reinterpret_borrow<py::object>(given);
   if (PyObject_CheckBuffer(given.ptr())) {
     py::buffer_info info = py::reinterpret_borrow<py::buffer>(given).request();
-    if (info.ndim == 1 && (info.format == "d" || info.format == "q" ||
-                           info.format == "l")) {
+    if (info.ndim == 1 &&
+        (info.format == "d" || info.format == "q" || info.format == "l")) {
       column.kind = info.format == "d" ? 'd' : 'q';
       column.buffer = std::move(info);
       return column;
@@ -217,7 +217,8 @@ Column ColumnOf(const py::handle& given) {
 }
 
 std::size_t RowCount(const Column& column) {
-  if (column.kind != 'O') return static_cast<std::size_t>(column.buffer.shape[0]);
+  if (column.kind != 'O')
+    return static_cast<std::size_t>(column.buffer.shape[0]);
   return static_cast<std::size_t>(PySequence_Fast_GET_SIZE(column.fast.ptr()));
 }
 
@@ -243,16 +244,14 @@ void AppendCell(std::string& out, const Column& column, std::size_t row,
     out += std::to_string(value);
     return;
   }
-  AppendObjectText(out,
-                   PySequence_Fast_ITEMS(column.fast.ptr())[row], missing,
+  AppendObjectText(out, PySequence_Fast_ITEMS(column.fast.ptr())[row], missing,
                    decimalComma);
 }
 
 // The CSV zandrel-cli would read for the frame, the row numbers first.
 std::string FrameCsv(const std::vector<std::string>& header,
-                     const py::list& columns, char delimiter,
-                     bool decimalComma, const py::handle& missing,
-                     std::size_t& rows) {
+                     const py::list& columns, char delimiter, bool decimalComma,
+                     const py::handle& missing, std::size_t& rows) {
   std::vector<Column> held;
   for (const py::handle column : columns) held.push_back(ColumnOf(column));
   rows = held.empty() ? 0 : RowCount(held.front());
@@ -367,11 +366,10 @@ double NumberOf(std::string_view text, bool decimalComma) {
 py::dict RunTable(const std::string& page, const std::string& command,
                   const Pairs& fields, const std::vector<std::string>& keep,
                   const Pairs& renames, const std::string& sweep,
-                  const std::string& delimiter, bool asTyped,
-                  bool decimalComma, bool decimalPoint, int jobs,
-                  const py::object& header, const py::object& columns,
-                  const py::object& csvBytes, bool numbers, bool summary,
-                  const py::object& missing) {
+                  const std::string& delimiter, bool asTyped, bool decimalComma,
+                  bool decimalPoint, int jobs, const py::object& header,
+                  const py::object& columns, const py::object& csvBytes,
+                  bool numbers, bool summary, const py::object& missing) {
   PythonCall call;
   call.page = page;
   call.command = command;
@@ -496,8 +494,7 @@ py::dict RunTable(const std::string& page, const std::string& command,
   const TableOutcome& outcome = flow.outcome;
   if (outcome.inputError) throw UsageError(outcome.message);
   if (frame && static_cast<std::size_t>(output.Rows()) != frameRows) {
-    throw std::runtime_error("the table has " +
-                             std::to_string(output.Rows()) +
+    throw std::runtime_error("the table has " + std::to_string(output.Rows()) +
                              " rows for a frame of " +
                              std::to_string(frameRows));
   }
@@ -522,8 +519,8 @@ py::dict RunTable(const std::string& page, const std::string& command,
   result["rows"] = outcome.rows;
   result["failed_rows"] = outcome.failedRows;
   result["skipped_rows"] = outcome.skippedRows;
-  result["summary"] =
-      summary ? py::object(py::str(DaySummaryJson(day))) : py::object(py::none());
+  result["summary"] = summary ? py::object(py::str(DaySummaryJson(day)))
+                              : py::object(py::none());
   return result;
 }
 

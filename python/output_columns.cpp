@@ -45,8 +45,8 @@ void OutputColumns::Feed(std::string_view chunk) {
     }
     if (quoted_) {
       const std::size_t quote = chunk.find('"', at);
-      const std::size_t end = quote == std::string_view::npos ? chunk.size()
-                                                              : quote;
+      const std::size_t end =
+          quote == std::string_view::npos ? chunk.size() : quote;
       text_.append(chunk.substr(at, end - at));
       at = end;
       if (quote != std::string_view::npos) {

@@ -3,7 +3,8 @@
 // unquoted. A leading UTF-8 byte order mark (written after a marked input)
 // is no part of the first name.
 //
-//   Feed("traffic,blocking,error\n10,3.6"), Feed("50,\n\"1,5\",,\"a \"\"b\"\"\"\n")
+//   Feed("traffic,blocking,error\n10,3.6"), Feed("50,\n\"1,5\",,\"a
+//   \"\"b\"\"\"\n")
 //     -> names {traffic, blocking, error};
 //        rows {"10", "3.650", ""}, {"1,5", "", "a \"b\""}
 //

@@ -42,10 +42,10 @@ std::string Keywords(const PageEntry& page) {
 std::string Words(const TableJob& job) { return CommandWords(job); }
 
 std::string SetPage(TableJob& job, const PythonCall& call) {
-  job.page = FindTablePage(call.page);
+  job.page = FindAnyPage(call.page);
   if (job.page == nullptr) {
     std::vector<std::string> pages;
-    for (const PageEntry* page : TablePages()) {
+    for (const PageEntry* page : AllPages()) {
       pages.emplace_back(page->name);
     }
     return "unknown page " + QuotedForMessage(call.page) + "; the pages are " +
@@ -72,8 +72,8 @@ std::string SetPage(TableJob& job, const PythonCall& call) {
 }
 
 std::string UnknownKeyword(const PageEntry& page, std::string_view keyword) {
-  std::string reason = std::string(page.name) + " has no field " +
-                       QuotedForMessage(keyword);
+  std::string reason =
+      std::string(page.name) + " has no field " + QuotedForMessage(keyword);
   if (IsStaffing(page) && EqualsAnyCase(keyword, "interval")) {
     return reason +
            "; keep a column of intervals with keep=[\"interval\"], and give "
@@ -238,8 +238,7 @@ std::string CheckPythonHeader(const TableJob& job,
       std::string reason = std::string(job.page->name) +
                            " has no field for the column " + quoted;
       if (IsStaffing(*job.page) && EqualsAnyCase(name, "interval")) {
-        return reason +
-               "; keep it with keep=[" + quoted +
+        return reason + "; keep it with keep=[" + quoted +
                "], and give an interval's length as interval_minutes";
       }
       return reason + "; " + Words(job) + " reads " + ReadNames(job) +

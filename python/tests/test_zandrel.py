@@ -391,7 +391,8 @@ def test_pandas_dtypes_of_a_frame_read_as_their_texts():
     assert got["aht"].tolist() == ["180"] * 3
     assert got["interval"].tolist() == ["2027-01-04 08:00:00",
                                         "2027-01-04 08:30:00", ""]
-    assert got["error"].tolist() == ["", "calls is empty", ""]
+    assert got["error"].tolist() == ["", "calls is empty",
+                                     'interval "" is not a time of day']
 
 
 def test_staffing_summary_is_the_cli_summary(cli, tmp_path):
