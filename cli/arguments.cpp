@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "cli/problem_words.h"
 #include "tables/available_cpus.h"
 #include "tables/message_quote.h"
 #include "tables/table_pages.h"
@@ -74,7 +75,7 @@ std::string SetMode(Invocation& invocation, OutputMode mode,
 // --keep NAME[,NAME...]: the names of columns to carry through unchanged.
 std::string SetKeep(Invocation& invocation, const std::string& text) {
   if (!invocation.job.keep.empty()) return "--keep is given twice";
-  return SetJobKeep(invocation.job, text);
+  return CliWords(SetJobKeep(invocation.job, text));
 }
 
 std::string SetDelimiter(Invocation& invocation, const std::string& text,
@@ -164,7 +165,8 @@ std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
                              !IsStaffing(*invocation.job.page))) {
     return "--summary goes with staffing --csv";
   }
-  return CheckJob(invocation.job, invocation.mode == OutputMode::kCsv);
+  return CliWords(
+      CheckJob(invocation.job, invocation.mode == OutputMode::kCsv));
 }
 
 void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
@@ -219,8 +221,9 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
         error = value.error;
         return;
       }
-      error = name == "keep"     ? SetKeep(invocation, value.text)
-              : name == "rename" ? SetJobRename(invocation.job, value.text)
+      error = name == "keep" ? SetKeep(invocation, value.text)
+              : name == "rename"
+                  ? CliWords(SetJobRename(invocation.job, value.text))
               : name == "jobs"
                   ? SetJobs(invocation, value.text, jobsGiven)
                   : SetDelimiter(invocation, value.text, delimiterGiven);
@@ -235,13 +238,13 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
       }
       error = SetMode(invocation, OutputMode::kSweep, "--sweep");
       if (!error.empty()) return;
-      error = SetJobSweep(invocation.job, value.text);
+      error = CliWords(SetJobSweep(invocation.job, value.text));
       if (!error.empty()) return;
       continue;
     }
 
     const FieldEntry* field = nullptr;
-    error = FindNewField(invocation.job, name, field);
+    error = CliWords(FindNewField(invocation.job, name, field));
     if (!error.empty()) return;
     OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
     if (!value.found) {
@@ -271,7 +274,10 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
   if (next < args.size() && !IsOption(args[next])) {
     invocation.job.page = FindAnyPage(args[next]);
     if (invocation.job.page == nullptr) {
-      parse.error = UnknownPageReason(args[next]);
+      Problem problem;
+      problem.kind = ProblemKind::kUnknownPage;
+      problem.name = std::string(args[next]);
+      parse.error = CliWords(problem);
       return parse;
     }
     ++next;
@@ -280,7 +286,11 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
     } else if (next < args.size() && !IsOption(args[next])) {
       invocation.job.command = FindCommand(*invocation.job.page, args[next]);
       if (invocation.job.command == nullptr) {
-        parse.error = UnknownCommandReason(*invocation.job.page, args[next]);
+        Problem problem;
+        problem.kind = ProblemKind::kUnknownCommand;
+        problem.page = invocation.job.page;
+        problem.name = std::string(args[next]);
+        parse.error = CliWords(problem);
         return parse;
       }
       ++next;

@@ -37,6 +37,7 @@
 
 #include "cli/arguments.h"
 #include "cli/help.h"
+#include "cli/problem_words.h"
 #include "cli/summary_output.h"
 #include "cli/table_progress.h"
 #include "cli/unicode_arguments.h"
@@ -129,7 +130,11 @@ int RunTable(const Invocation& invocation) {
                  std::strerror(ReadErrorNumber()));
     return kExitUsage;
   }
-  if (outcome.inputError) return UsageError(outcome.message, invocation);
+  if (outcome.inputError) {
+    return UsageError(
+        outcome.problem ? CliWords(outcome.problem) : outcome.message,
+        invocation);
+  }
   if (!written) return OutputError();
   if (invocation.summary && !summaryOutput.Write(DaySummaryJson(summary))) {
     WriteWhole(2, summaryOutput.Problem());

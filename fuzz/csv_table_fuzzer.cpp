@@ -53,23 +53,23 @@ const JobChoice kChoices[] = {
 // the options are a usage error (decimal comma with a comma delimiter).
 bool MakeJob(std::uint8_t bits, std::uint8_t delimiter, TableJob& job) {
   const JobChoice& choice = kChoices[bits & 3];
-  FuzzCheck(SetJobCommand(job, choice.page, choice.command).empty(),
+  FuzzCheck(!SetJobCommand(job, choice.page, choice.command),
             "a command of the catalogue", choice.page);
   for (const auto& [name, text] : choice.options) {
     const FieldEntry* field = nullptr;
-    FuzzCheck(FindNewField(job, name, field).empty() && field != nullptr,
+    FuzzCheck(!FindNewField(job, name, field) && field != nullptr,
               "a field of the catalogue", name);
     job.fields.push_back({field, text});
   }
   job.rules.strict = (bits & 4) == 0;
   job.rules.decimalComma = (bits & 8) != 0;
   job.jsonLines = (bits & 16) != 0;
-  if ((bits & 32) != 0) FuzzCheck(SetJobKeep(job, "site").empty(), "keep");
+  if ((bits & 32) != 0) FuzzCheck(!SetJobKeep(job, "site"), "keep");
   job.crlf = (bits & 64) != 0;
   job.delimiter = delimiter == ';' || delimiter == '\t' || delimiter == '|'
                       ? static_cast<char>(delimiter)
                       : ',';
-  return CheckJob(job, true).empty() &&
+  return !CheckJob(job, true) &&
          !(job.rules.decimalComma && job.delimiter == ',');
 }
 
@@ -96,10 +96,17 @@ TextSink Into(std::string& text) {
   };
 }
 
+// Why the input ended the table: its message, or its header's problem.
+std::string Why(const TableOutcome& outcome) {
+  if (!outcome.problem) return outcome.message;
+  return std::string(ProblemKindName(outcome.problem.kind)) + " " +
+         outcome.problem.name;
+}
+
 std::string Summary(const TableOutcome& outcome) {
   return "rows " + std::to_string(outcome.rows) + ", failed " +
          std::to_string(outcome.failedRows) + ", input error " +
-         std::to_string(outcome.inputError) + " \"" + outcome.message + "\"";
+         std::to_string(outcome.inputError) + " \"" + Why(outcome) + "\"";
 }
 
 // Adds a later piece's rows and its input error to the outcome so far.
@@ -109,6 +116,7 @@ void Add(TableOutcome& all, const TableOutcome& piece) {
   if (piece.inputError) {
     all.inputError = true;
     all.message = piece.message;
+    all.problem = piece.problem;
   }
 }
 
@@ -238,11 +246,12 @@ void CheckTable(const std::uint8_t* data, std::size_t size) {
       threads.outcome.failedRows += rest.failedRows;
       threads.outcome.inputError = rest.inputError;
       threads.outcome.message = rest.message;
+      threads.outcome.problem = rest.problem;
     }
   }
   CheckSame(whole, threads, "three threads write what one does", input);
 
-  FuzzCheck(whole.outcome.inputError != whole.outcome.message.empty(),
+  FuzzCheck(whole.outcome.inputError != Why(whole.outcome).empty(),
             "an input error says why", Summary(whole.outcome));
   if (whole.outcome.inputError) return;
   if (job.jsonLines) {

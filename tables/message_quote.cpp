@@ -80,4 +80,14 @@ std::string QuotedForMessage(std::string_view text) {
   return out;
 }
 
+std::string NameForMessage(std::string_view name) {
+  bool plain = !name.empty();
+  for (char c : name) {
+    plain =
+        plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                  (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.');
+  }
+  return plain ? std::string(name) : QuotedForMessage(name);
+}
+
 }  // namespace zandrel

@@ -26,6 +26,11 @@ namespace zandrel {
 
 std::string QuotedForMessage(std::string_view text);
 
+// A name bare when it is a plain word (letters, digits, "-", "_", "."), as a
+// command line takes it, else quoted whole: "lines" -> "lines",
+// "AHT (s)" -> "\"AHT (s)\"".
+std::string NameForMessage(std::string_view name);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_TABLES_MESSAGE_QUOTE_H_

@@ -29,29 +29,29 @@ std::string Rounded(double value, int digits, bool decimalComma) {
 
 }  // namespace
 
-std::string StaffingSlip(std::string_view name, double value,
-                         std::string_view shown, bool decimalComma) {
-  if (!(value > 0 && value < 1)) return {};
-  const std::string field(name);
-  const std::string typed(shown);
+Problem StaffingSlip(std::string_view name, double value,
+                     std::string_view shown, bool decimalComma) {
+  Problem slip;
+  if (!(value > 0 && value < 1)) return slip;
+  slip.name = std::string(name);
+  slip.text = std::string(shown);
   if (name == "service-level" || name == "max-occupancy") {
-    const std::string percent = Rounded(100 * value, 12, decimalComma);
-    return field + " " + typed + " is " + typed + " %: write " + percent +
-           " for " + percent + " %, or " + typed + "% for " + typed + " %";
+    slip.kind = ProblemKind::kPercentAsFraction;
+    slip.detail = Rounded(100 * value, 12, decimalComma);
+    return slip;
   }
   if (name == "aht") {
     const double seconds = value * kSecondsPerDay;
     const double whole = std::round(seconds);
-    const std::string shownValue = Rounded(value, 6, decimalComma);
+    slip.text = Rounded(value, 6, decimalComma);
     if (whole < 1) {
-      return field + " " + shownValue +
-             " is below 1 s: write the handle time in seconds";
+      slip.kind = ProblemKind::kBelowOneSecond;
+      return slip;
     }
-    const std::string secondsText = Rounded(seconds, 6, decimalComma);
-    return field + " " + shownValue +
-           " looks like a spreadsheet duration in days (" + secondsText +
-           " s): write " + secondsText + " or " +
-           DurationText(static_cast<std::uint64_t>(whole));
+    slip.kind = ProblemKind::kDurationInDays;
+    slip.detail = Rounded(seconds, 6, decimalComma);
+    slip.more = DurationText(static_cast<std::uint64_t>(whole));
+    return slip;
   }
   return {};
 }

@@ -5,7 +5,6 @@
 
 #include "numtext/text_to_number.h"
 #include "tables/duration_text.h"
-#include "tables/message_quote.h"
 #include "tables/percent_text.h"
 #include "tables/staffing_slips.h"
 #include "tables/strict_number.h"
@@ -72,12 +71,10 @@ bool QuantityWhole(std::string_view text) {
   return mantissaWhole && DecimalWhole(text.substr(e + 1));
 }
 
-std::string Refusal(std::string_view name, FieldReader reader,
-                    std::string_view text) {
-  const std::string field(name);
-  if (text.empty()) return field + " is empty";
-  return field + " " + QuotedForMessage(text) + " is not a number" +
-         (reader == FieldReader::kParseValue ? " without exponent" : "");
+ProblemKind NotNumberKind(FieldReader reader, std::string_view text) {
+  if (text.empty()) return ProblemKind::kFieldEmpty;
+  return reader == FieldReader::kParseValue ? ProblemKind::kNotPlainNumber
+                                            : ProblemKind::kNotNumber;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -101,12 +98,26 @@ double ValueOf(FieldReader reader, std::string_view text) {
                                             : TextToNumber(text);
 }
 
-StrictOutcome Refused(std::string message, int focus) {
+// The outcome of a refusal: the problem, worded for the file, and the field
+// that gets the focus.
+StrictOutcome Refused(Problem problem, const PageEntry& page, int id) {
   StrictOutcome outcome;
   outcome.refused = true;
-  outcome.message = std::move(message);
-  outcome.focus = focus;
+  problem.page = &page;
+  problem.name = std::string(FieldName(page, id));
+  problem.field = FindField(page, problem.name);
+  outcome.message = FieldProblemText(problem);
+  outcome.problem = std::move(problem);
+  outcome.focus = id;
   return outcome;
+}
+
+StrictOutcome Refused(ProblemKind kind, std::string text, const PageEntry& page,
+                      int id) {
+  Problem problem;
+  problem.kind = kind;
+  problem.text = std::move(text);
+  return Refused(std::move(problem), page, id);
 }
 
 }  // namespace
@@ -139,7 +150,7 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     const bool mayBeEmpty = FieldMayBeEmpty(page, name);
     if (found == fields.end()) {
       if (mayBeEmpty) continue;
-      return Refused(std::string(name) + " is missing", id);
+      return Refused(ProblemKind::kFieldNotGiven, {}, page, id);
     }
     std::string& text = found->second;
     const std::string_view trimmed = TrimBlanks(text);
@@ -154,10 +165,7 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     }
     if (rules.decimalComma && !text.empty()) {
       if (HasGroupingMark(text)) {
-        return Refused(std::string(name) + " " + QuotedForMessage(typed) +
-                           " is not a number with a decimal comma (no "
-                           "points, blanks or apostrophes)",
-                       id);
+        return Refused(ProblemKind::kNotDecimalCommaNumber, typed, page, id);
       }
       CommaToPoint(text);
     }
@@ -168,35 +176,37 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
       if (duration) text = std::move(seconds);
     }
     if (!ReadsWhole(reader, text)) {
-      return Refused(Refusal(name, reader, typed), id);
+      return Refused(NotNumberKind(reader, typed), typed, page, id);
     }
     switch (StrictNumberFault(reader, text)) {
       case NumberFault::kNone:
         break;
       case NumberFault::kNotNumber:
-        return Refused(Refusal(name, reader, typed), id);
+        return Refused(NotNumberKind(reader, typed), typed, page, id);
       case NumberFault::kTooLarge:
-        return Refused(std::string(name) + " " + typed + " is too large", id);
+        return Refused(ProblemKind::kTooLarge, typed, page, id);
       case NumberFault::kTooSmall:
-        return Refused(std::string(name) + " " + typed + " is too small", id);
+        return Refused(ProblemKind::kTooSmall, typed, page, id);
     }
     if (rules.pointMayGroup && !rules.decimalComma && !rules.decimalPoint &&
         MayGroupThousands(text)) {
       std::string thousands = text;
       thousands.erase(thousands.find('.'), 1);
-      return Refused(std::string(name) + " " + QuotedForMessage(typed) +
-                         " may be " + text + " or " + thousands +
-                         ": give --decimal-point or --decimal-comma",
-                     id);
+      Problem problem;
+      problem.kind = ProblemKind::kMayBeThousands;
+      problem.text = typed;
+      problem.detail = text;
+      problem.more = std::move(thousands);
+      return Refused(std::move(problem), page, id);
     }
     // Staffing checks the ranges of its inputs itself, with its own words.
     const double value = ValueOf(reader, text);
     if (!IsStaffing(page) && value < 0) {
-      return Refused(std::string(name) + " " + typed + " is below 0", id);
+      return Refused(ProblemKind::kBelowZero, typed, page, id);
     }
     if (IsStaffing(page) && !percent.sign && !duration) {
-      std::string slip = StaffingSlip(name, value, typed, rules.decimalComma);
-      if (!slip.empty()) return Refused(std::move(slip), id);
+      Problem slip = StaffingSlip(name, value, typed, rules.decimalComma);
+      if (slip) return Refused(std::move(slip), page, id);
     }
   }
   return {};
@@ -219,6 +229,7 @@ RuledRun RunUnderRules(const PageEntry& page, const CommandEntry& command,
   StrictOutcome refusal = PrepareFields(page, command, rules, fields);
   if (refusal.refused) {
     ruled.refused = true;
+    ruled.problem = refusal.problem;
     ruled.run = RefusedRun(std::move(refusal), outputs.size());
     return ruled;
   }

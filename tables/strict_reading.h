@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "pages/page_catalogue.h"
+#include "tables/problem.h"
 #include "tables/run_command.h"
 
 namespace zandrel {
@@ -71,8 +72,9 @@ bool ReadsWhole(FieldReader reader, std::string_view text);
 
 struct StrictOutcome {
   bool refused = false;
-  std::string message;
-  int focus = 0;  // the control ID of the refused field
+  std::string message;  // the problem in the file's words
+  Problem problem;      // a field text's problem (tables/problem.h)
+  int focus = 0;        // the control ID of the refused field
 };
 
 // Refuses, or rewrites the texts of the fields read into what the command
@@ -91,6 +93,7 @@ CommandRun RefusedRun(StrictOutcome refusal, std::size_t outputCount);
 struct RuledRun {
   CommandRun run;
   bool refused = false;
+  Problem problem;  // the refusal's
 };
 RuledRun RunUnderRules(const PageEntry& page, const CommandEntry& command,
                        const std::vector<const OutputEntry*>& outputs,

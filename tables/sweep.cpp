@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "numtext/number_to_text.h"
-#include "tables/message_quote.h"
 
 namespace zandrel {
 
@@ -33,13 +32,8 @@ int LeastExponent(FieldReader reader) {
   return reader == FieldReader::kParseValue ? -293 : -307;
 }
 
-const char* LeastMagnitudeText(FieldReader reader) {
-  return reader == FieldReader::kParseValue ? "1e-294" : "1e-308";
-}
-
 // The greatest 15 digits at exponent 309 that name a finite double.
 constexpr std::string_view kLargestDigits = "179769313486231";
-constexpr char kLargestText[] = "1.79769313486231e+308";
 
 // A value as the shortest text that names its double: "1e-301",
 // "-6.116236450222695e-297".
@@ -69,11 +63,15 @@ std::int64_t FirstRow(std::int64_t rows, Pred pred) {
 
 }  // namespace
 
+std::string_view LeastMagnitudeText(FieldReader reader) {
+  return reader == FieldReader::kParseValue ? "1e-294" : "1e-308";
+}
+
 SweepParse ParseSweep(std::string_view text) {
   SweepParse parse;
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
-    parse.error = "--sweep needs NAME=FROM:TO:STEP";
+    parse.problem.kind = ProblemKind::kSweepShape;
     return parse;
   }
   parse.range.name = std::string(text.substr(0, equals));
@@ -85,13 +83,13 @@ SweepParse ParseSweep(std::string_view text) {
   for (int i = 0; i < 3; ++i) {
     const std::size_t colon = i < 2 ? numbers.find(':') : numbers.size();
     if (colon == std::string_view::npos) {
-      parse.error = "--sweep needs NAME=FROM:TO:STEP";
+      parse.problem.kind = ProblemKind::kSweepShape;
       return parse;
     }
     if (!ReadNumber(numbers.substr(0, colon), *targets[i])) {
-      parse.error = std::string("--sweep ") + names[i] + " " +
-                    QuotedForMessage(numbers.substr(0, colon)) +
-                    " is not a finite decimal number";
+      parse.problem.kind = ProblemKind::kSweepNumber;
+      parse.problem.detail = names[i];
+      parse.problem.text = std::string(numbers.substr(0, colon));
       return parse;
     }
     numbers.remove_prefix(i < 2 ? colon + 1 : colon);
@@ -99,23 +97,23 @@ SweepParse ParseSweep(std::string_view text) {
 
   const SweepRange& range = parse.range;
   if (range.step == 0) {
-    parse.error = "--sweep STEP must not be 0";
+    parse.problem.kind = ProblemKind::kSweepStepZero;
     return parse;
   }
   // The number of steps from FROM to TO; checked as a double before it
   // becomes an integer.
   const double steps = (range.to - range.from) / range.step;
   if (!std::isfinite(steps)) {
-    parse.error = "--sweep range is too wide for its STEP";
+    parse.problem.kind = ProblemKind::kSweepTooWide;
     return parse;
   }
   if (steps < -kGridTolerance) {
-    parse.error = "--sweep STEP goes away from TO";
+    parse.problem.kind = ProblemKind::kSweepAway;
     return parse;
   }
   if (steps + kGridTolerance >= static_cast<double>(kMaxSweepRows)) {
-    parse.error = "--sweep would make more than " +
-                  std::to_string(kMaxSweepRows) + " rows";
+    parse.problem.kind = ProblemKind::kSweepTooManyRows;
+    parse.problem.detail = std::to_string(kMaxSweepRows);
     return parse;
   }
   const double wholeSteps = std::floor(steps + kGridTolerance);
@@ -153,9 +151,9 @@ std::string SweepValueText(FieldReader reader, double value) {
   return PlainDigitsText(MakeDigits(value));
 }
 
-std::string SweepTextsError(std::string_view sweepText, const SweepRange& range,
-                            const CommandEntry& command,
-                            const FieldEntry& field) {
+Problem SweepTextsProblem(std::string_view sweepText, const SweepRange& range,
+                          const CommandEntry& command,
+                          const FieldEntry& field) {
   if (range.rows <= 0) return {};
   const FieldReader reader = SweptFieldReader(command, field);
   const auto value = [&range](std::int64_t i) { return SweepValue(range, i); };
@@ -174,13 +172,13 @@ std::string SweepTextsError(std::string_view sweepText, const SweepRange& range,
   std::sort(rows.begin(), rows.end());
   for (const std::int64_t i : rows) {
     if (HasSweepValueText(reader, value(i))) continue;
-    return "--sweep " + std::string(sweepText) + ": " + ValueName(value(i)) +
-           " has no " +
-           (reader == FieldReader::kParseValue ? "plain decimal text"
-                                               : "text") +
-           " that \"" + std::string(field.name) + "\" reads (it takes 0 and " +
-           "magnitudes " + LeastMagnitudeText(reader) + " to " + kLargestText +
-           ")";
+    Problem problem;
+    problem.kind = ProblemKind::kSweepNoValueText;
+    problem.command = &command;
+    problem.field = &field;
+    problem.text = std::string(sweepText);
+    problem.detail = ValueName(value(i));
+    return problem;
   }
   return {};
 }

@@ -11,7 +11,9 @@
 //   "lines=20:10:-2"    -> 6 rows: 20, 18, ..., 10
 //   "lines=5:5:1"       -> 1 row: 5
 //   "traffic=1:200:0", "traffic=1:200:-1", "traffic=nan:2:1",
-//   "traffic=0:1e9:1e-9" (beyond kMaxSweepRows) -> an error reason
+//   "traffic=0:1e9:1e-9" (beyond kMaxSweepRows) -> a problem
+//   (tables/problem.h: kSweepStepZero, kSweepAway, kSweepNumber with detail
+//   "FROM" and text "nan", kSweepTooManyRows)
 //
 // Each row's value is written as a text the swept field's reader takes back
 // to that value (SweepValueText). A field read by TextToNumber
@@ -38,7 +40,7 @@
 // multiplying by 10 is within 7.1e-16 of its power of ten (10^105 is the
 // worst), and each digit's term and each sum is rounded once.
 //
-// SweepTextsError checks a whole range without visiting its rows: the values
+// SweepTextsProblem checks a whole range without visiting its rows: the values
 // are monotone in i (a product and a sum, each monotone in i), and whether a
 // value has a text depends only on its magnitude (MakeDigits is monotone),
 // within the limits above. So the rows of least and greatest magnitude on each
@@ -47,15 +49,15 @@
 //     (rows "0", "0.0000002", "0.0000004", "0.0000006", "0.0000008",
 //     "0.000001")
 //   "threshold=0:1e-300:1e-301", kParseValue
-//     -> "--sweep threshold=0:1e-300:1e-301: 1e-301 has no plain decimal text
+//     -> kSweepNoValueText, detail "1e-301"; zandrel-cli says
+//        "--sweep threshold=0:1e-300:1e-301: 1e-301 has no plain decimal text
 //        that \"threshold\" reads (it takes 0 and magnitudes 1e-294 to
 //        1.79769313486231e+308)"
 //   "traffic=0:1e-300:1e-301", kTextToNumber
 //     -> "" ("1.00000000000000e-301", ...)
 //   "threshold=-3e-281:3e-281:1e-281", kParseValue: the ends are readable,
 //     but the row next to 0 is -3e-281 + 3 x 1e-281 = 6.116236450222695e-297
-//     -> "--sweep threshold=-3e-281:3e-281:1e-281: 6.116236450222695e-297 has
-//        no plain decimal text ..."
+//     -> detail "6.116236450222695e-297"
 #ifndef ZANDREL_TABLES_SWEEP_H_
 #define ZANDREL_TABLES_SWEEP_H_
 
@@ -64,6 +66,7 @@
 #include <string_view>
 
 #include "pages/page_catalogue.h"
+#include "tables/problem.h"
 
 namespace zandrel {
 
@@ -79,7 +82,7 @@ struct SweepRange {
 
 struct SweepParse {
   SweepRange range;
-  std::string error;  // empty when the range is good
+  Problem problem;  // none when the range is good
 };
 
 // Reads NAME=FROM:TO:STEP; the numbers are plain decimal ("1", "-0.5",
@@ -97,15 +100,19 @@ FieldReader SweptFieldReader(const CommandEntry& command,
 bool HasSweepValueText(FieldReader reader, double value);
 
 // The text of value for a field of reader. A value without one keeps
-// NumberToText's text, which SweepTextsError keeps from being run.
+// NumberToText's text, which SweepTextsProblem keeps from being run.
 std::string SweepValueText(FieldReader reader, double value);
 
-// "" when every row of range has a text that command's reader of field takes
-// back; otherwise the usage error, naming sweepText (NAME=FROM:TO:STEP as
-// given) and the first row checked that has none.
-std::string SweepTextsError(std::string_view sweepText, const SweepRange& range,
-                            const CommandEntry& command,
-                            const FieldEntry& field);
+// None when every row of range has a text that command's reader of field
+// takes back; otherwise kSweepNoValueText, with sweepText (NAME=FROM:TO:STEP
+// as given) and the first row checked that has none.
+Problem SweepTextsProblem(std::string_view sweepText, const SweepRange& range,
+                          const CommandEntry& command, const FieldEntry& field);
+
+// The least magnitude other than 0 that reader takes back from a sweep's
+// text ("1e-294", "1e-308"); the greatest is kLargestSweepText.
+std::string_view LeastMagnitudeText(FieldReader reader);
+inline constexpr std::string_view kLargestSweepText = "1.79769313486231e+308";
 
 }  // namespace zandrel
 

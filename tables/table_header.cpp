@@ -1,8 +1,8 @@
 #include "tables/table_header.h"
 
 #include <cstddef>
+#include <utility>
 
-#include "tables/message_quote.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {
@@ -12,18 +12,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSep = "sep=";
 constexpr std::string_view kKeptSuffix = " (kept)";
-
-// A name as a message shows it: bare when it is a plain word, as a command
-// line takes it, else quoted whole.
-std::string NameForMessage(std::string_view name) {
-  bool plain = !name.empty();
-  for (char c : name) {
-    plain =
-        plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                  (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.');
-  }
-  return plain ? std::string(name) : QuotedForMessage(name);
-}
 
 // Whether the name is one of the columns the command writes: an output by
 // its name or label, or "error".
@@ -38,30 +26,14 @@ bool IsOutputName(const TableJob& job, std::string_view name) {
   return false;
 }
 
-// The fields the command reads, by name: "traffic, lines".
-std::string ReadNames(const TableJob& job) {
-  std::string names;
-  for (int id : job.command->reads) {
-    if (!names.empty()) names += ", ";
-    names += FieldName(*job.page, id);
-  }
-  return names;
-}
-
-std::string UnknownColumnReason(const TableJob& job, std::string_view name) {
-  const std::string hint = UnknownFieldHint(*job.page, name);
-  return "CSV header: " + std::string(job.page->name) + " has no field " +
-         QuotedForMessage(name) +
-         (hint.empty() ? "; " + CommandWords(job) + " reads " + ReadNames(job) +
-                             " (--rename maps a column to one, --keep "
-                             "carries it unchanged)"
-                       : hint);
-}
-
-std::string ComputedColumnReason(const TableJob& job, std::string_view name) {
-  const std::string shown = NameForMessage(name);
-  return "CSV header: " + shown + " is what " + CommandWords(job) +
-         " computes: rename the column, or keep it with --keep " + shown;
+Problem ColumnProblem(ProblemKind kind, const TableJob& job,
+                      std::string_view name) {
+  Problem problem;
+  problem.kind = kind;
+  problem.page = job.page;
+  problem.command = job.command;
+  problem.name = std::string(name);
+  return problem;
 }
 
 bool NameTaken(const std::vector<std::string>& names, std::size_t except,
@@ -127,9 +99,8 @@ const FieldEntry* HeaderField(const PageEntry& page, std::string_view name) {
 
 // A kept name is never read as a field, so "interval" can carry the time of
 // day past staffing's --interval.
-std::string ReadHeader(const TableJob& job,
-                       const std::vector<std::string>& header,
-                       HeaderColumns& columns) {
+Problem ReadHeader(const TableJob& job, const std::vector<std::string>& header,
+                   HeaderColumns& columns) {
   const PageEntry& page = *job.page;
   std::vector<bool> keptFound(job.keep.size(), false);
   std::vector<bool> renameFound(job.renames.size(), false);
@@ -141,7 +112,7 @@ std::string ReadHeader(const TableJob& job,
     const int kept = KeptIndex(job, name);
     if (kept >= 0) {
       if (keptFound[kept]) {
-        return "CSV header: " + QuotedForMessage(name) + " appears twice";
+        return ColumnProblem(ProblemKind::kColumnTwice, job, name);
       }
       keptFound[kept] = true;
       columns.inputs.push_back(nullptr);
@@ -151,36 +122,40 @@ std::string ReadHeader(const TableJob& job,
     if (field == nullptr || IsOutputName(job, field->name)) {
       if (IsOutputName(job, name) ||
           (field != nullptr && IsOutputName(job, field->name))) {
-        return ComputedColumnReason(job, name);
+        return ColumnProblem(ProblemKind::kColumnComputed, job, name);
       }
-      return UnknownColumnReason(job, name);
+      return ColumnProblem(ProblemKind::kColumnUnknown, job, name);
     }
     for (const FieldEntry* seen : columns.inputs) {
       if (seen == field) {
-        return "CSV header: " + QuotedForMessage(name) + " appears twice";
+        return ColumnProblem(ProblemKind::kColumnTwice, job, name);
       }
     }
     if (GivenAsOption(job, field)) {
-      return "CSV header: " + QuotedForMessage(name) + " is also given as --" +
-             std::string(field->name);
+      Problem problem = ColumnProblem(ProblemKind::kColumnAlsoGiven, job, name);
+      problem.field = field;
+      return problem;
     }
     columns.inputs.push_back(field);
   }
   for (std::size_t r = 0; r < job.renames.size(); ++r) {
     if (!renameFound[r]) {
-      return "--rename " +
-             QuotedForMessage(job.renames[r].from + "=" + job.renames[r].to) +
-             ": the CSV header has no such column";
+      Problem problem =
+          ColumnProblem(ProblemKind::kRenameNoColumn, job, job.renames[r].from);
+      problem.detail = job.renames[r].to;
+      return problem;
     }
   }
   for (std::size_t k = 0; k < job.keep.size(); ++k) {
     if (!keptFound[k]) {
-      return "--keep " + job.keep[k] + ": the CSV header has no such column";
+      return ColumnProblem(ProblemKind::kKeepNoColumn, job, job.keep[k]);
     }
   }
-  const std::vector<const FieldEntry*> missing =
+  std::vector<const FieldEntry*> missing =
       MissingRequiredFields(job, columns.inputs);
-  if (!missing.empty()) return MissingFieldsReason(job, missing, true);
+  if (!missing.empty()) {
+    return MissingFieldsProblem(job, std::move(missing), true);
+  }
   NameKeptColumns(job, columns);
   return {};
 }

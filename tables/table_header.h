@@ -12,20 +12,21 @@
 //     -> inputs {aht}, names {"aht"}
 //
 // A column the command computes is refused, unless kept; a kept one named
-// like an output (or "error") is written with " (kept)" after its name:
+// like an output (or "error") is written with " (kept)" after its name. The
+// problems (tables/problem.h) as zandrel-cli words them:
 //   erlang-b lines, header {"traffic", "lines"}
-//     -> "CSV header: lines is what erlang-b lines computes: rename the
-//         column, or keep it with --keep lines"
+//     -> kColumnComputed: "CSV header: lines is what erlang-b lines
+//        computes: rename the column, or keep it with --keep lines"
 //   the same with --keep lines -> names {"traffic", "lines (kept)"}
 // An unknown name gets the names the command reads; every missing field is
 // named at once:
 //   erlang-b blocking, header {"traffic", "speed"}
-//     -> "CSV header: erlang-b has no field \"speed\"; erlang-b blocking
-//         reads traffic, lines (--rename maps a column to one, --keep
-//         carries it unchanged)"
+//     -> kColumnUnknown: "CSV header: erlang-b has no field \"speed\";
+//        erlang-b blocking reads traffic, lines (--rename maps a column to
+//        one, --keep carries it unchanged)"
 //   staffing, header {"calls"}, no options
-//     -> "staffing needs --aht, --service-level and --answer-within, or
-//         columns of those names"
+//     -> kMissingFields, withColumns: "staffing needs --aht,
+//        --service-level and --answer-within, or columns of those names"
 //
 // Excel's first line "sep=;" names the delimiter; it is no header:
 //   SepLineDelimiter({"sep=;"}, ',')    -> ';'
@@ -53,10 +54,9 @@ struct HeaderColumns {
   std::vector<std::string> names;  // as written
 };
 
-// "" when the header holds, else why not.
-std::string ReadHeader(const TableJob& job,
-                       const std::vector<std::string>& header,
-                       HeaderColumns& columns);
+// None when the header holds, else why not.
+Problem ReadHeader(const TableJob& job, const std::vector<std::string>& header,
+                   HeaderColumns& columns);
 
 // The name a header cell stands for: without a byte order mark and the
 // blanks around it, renamed as the job says.

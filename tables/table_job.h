@@ -10,14 +10,18 @@
 //                               -> "1;0,307;5;" ...
 //
 // CheckJob holds the rules between the parts of a job that no single part
-// can hold:
-//   sweep lines on erlang-b lines  -> "erlang-b lines does not read \"lines\";
-//                                      sweeping it repeats one row"
-//   --traffic given and swept      -> "--traffic is given and also swept"
-//   erlang-b blocking, no lines    -> "erlang-b needs --lines" (a CSV's
-//                                      header may still give it)
-//   staffing --calls 100           -> "staffing needs --aht, --service-level
-//                                      and --answer-within"
+// can hold, and gives what breaks them as a problem (tables/problem.h), which
+// each front end words (zandrel-cli's words here):
+//   sweep lines on erlang-b lines  -> kSweepNotRead: "erlang-b lines does not
+//                                      read \"lines\"; sweeping it repeats
+//                                      one row"
+//   --traffic given and swept      -> kSweptAndGiven: "--traffic is given and
+//                                      also swept"
+//   erlang-b blocking, no lines    -> kMissingFields {lines}: "erlang-b needs
+//                                      --lines" (a CSV's header may still
+//                                      give it)
+//   staffing --calls 100           -> kMissingFields {aht, service-level,
+//                                      answer-within}
 #ifndef ZANDREL_TABLES_TABLE_JOB_H_
 #define ZANDREL_TABLES_TABLE_JOB_H_
 
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "pages/page_catalogue.h"
+#include "tables/problem.h"
 #include "tables/strict_reading.h"
 #include "tables/sweep.h"
 
@@ -74,67 +79,41 @@ int KeptIndex(const TableJob& job, std::string_view name);
 std::vector<const FieldEntry*> MissingRequiredFields(
     const TableJob& job, const std::vector<const FieldEntry*>& columns);
 
-// What a job lacking those fields says; withColumns where a CSV header could
-// have given them:
-//   {lines}                         -> "erlang-b needs --lines"
-//   {lines}, withColumns            -> "erlang-b needs --lines or a \"lines\"
-//                                       column"
-//   {aht, service-level}, withColumns
-//     -> "staffing needs --aht and --service-level, or columns of those names"
-std::string MissingFieldsReason(const TableJob& job,
-                                const std::vector<const FieldEntry*>& missing,
-                                bool withColumns);
+// The problem of a job lacking those fields; withColumns where a CSV header
+// could have given them.
+Problem MissingFieldsProblem(const TableJob& job,
+                             std::vector<const FieldEntry*> missing,
+                             bool withColumns);
 
 // "erlang-b lines", or "staffing" for staffing's one command.
 std::string CommandWords(const TableJob& job);
 
-// The rules above, for a job whose page and command are set; "" when the job
-// holds. With csvRows the header may still give a missing field.
-std::string CheckJob(const TableJob& job, bool csvRows);
+// The rules above, for a job whose page and command are set; none when the
+// job holds. With csvRows the header may still give a missing field.
+Problem CheckJob(const TableJob& job, bool csvRows);
 
-// The parts of a job as a front end is given them, each checked as it comes,
-// in zandrel-cli's words; "" when the part is taken.
-//   SetJobCommand(job, "erlang-x", "lines") -> "unknown page \"erlang-x\""
-//   SetJobCommand(job, "erlang-b", "wait")
-//     -> "erlang-b has no command \"wait\""
-//   SetJobCommand(job, "staffing", "")      -> "" (its one command)
-//   FindNewField(job, "recall", field)      -> "erlang-b has no field --recall"
+// The parts of a job as a front end is given them, each checked as it comes;
+// none when the part is taken.
+//   SetJobCommand(job, "erlang-x", "lines") -> kUnknownPage, name "erlang-x"
+//   SetJobCommand(job, "erlang-b", "wait")  -> kUnknownCommand, name "wait"
+//   SetJobCommand(job, "staffing", "")      -> none (its one command)
+//   FindNewField(job, "recall", field)      -> kUnknownField, name "recall"
 //   FindNewField(job, "traffic", field), traffic given already
-//     -> "--traffic is given twice"
-//   SetJobSweep(job, "traffic=1:3:1")       -> "" (3 rows)
-//   SetJobSweep(job, "recall=1:2:1")
-//     -> "erlang-b has no field \"recall\" to sweep"
-//   SetJobKeep(job, "interval,queue")       -> "" (two kept names)
-//   SetJobKeep(job, "site,,date")           -> "--keep needs NAME[,NAME...]"
-//   SetJobRename(job, "AHT (s)=aht")        -> "" (from "AHT (s)" to aht)
-//   SetJobRename(job, "AHT (s)")            -> "--rename needs OLD=NEW"
+//                                           -> kFieldTwice
+//   SetJobSweep(job, "traffic=1:3:1")       -> none (3 rows)
+//   SetJobSweep(job, "recall=1:2:1")        -> kSweepUnknownField
+//   SetJobKeep(job, "interval,queue")       -> none (two kept names)
+//   SetJobKeep(job, "site,,date")           -> kKeepShape
+//   SetJobRename(job, "AHT (s)=aht")        -> none (from "AHT (s)" to aht)
+//   SetJobRename(job, "AHT (s)")            -> kRenameShape
 // CheckJob then holds that each NEW is a field of the page or a kept name.
-std::string SetJobCommand(TableJob& job, std::string_view page,
-                          std::string_view command);
-std::string FindNewField(const TableJob& job, std::string_view name,
-                         const FieldEntry*& field);
-std::string SetJobSweep(TableJob& job, std::string_view text);
-std::string SetJobKeep(TableJob& job, std::string_view text);
-std::string SetJobRename(TableJob& job, std::string_view text);
-
-// "zandrel-cli erlang-b lines --help", as far as page and command are known.
-std::string HelpPointer(const TableJob& job);
-
-// The reasons for names that are not in the catalogue:
-//   UnknownPageReason("erlang")               -> unknown page "erlang"
-//   UnknownCommandReason(erlangB, "wait")     -> erlang-b has no command "wait"
-//   UnknownFieldReason(erlangB, "recall")     -> erlang-b has no field --recall
-//   UnknownFieldReason(staffing, "interval")
-//     -> staffing has no field --interval; keep it with --keep interval, or
-//        name its length interval-minutes
-std::string UnknownPageReason(std::string_view name);
-std::string UnknownCommandReason(const PageEntry& page, std::string_view name);
-std::string UnknownFieldReason(const PageEntry& page, std::string_view name);
-
-// What a usage error says, line break included:
-//   UsageMessage("unknown page \"erlang\"", {})
-//     -> "zandrel-cli: unknown page \"erlang\"\nTry 'zandrel-cli --help'.\n"
-std::string UsageMessage(std::string_view reason, const TableJob& job);
+Problem SetJobCommand(TableJob& job, std::string_view page,
+                      std::string_view command);
+Problem FindNewField(const TableJob& job, std::string_view name,
+                     const FieldEntry*& field);
+Problem SetJobSweep(TableJob& job, std::string_view text);
+Problem SetJobKeep(TableJob& job, std::string_view text);
+Problem SetJobRename(TableJob& job, std::string_view text);
 
 }  // namespace zandrel
 

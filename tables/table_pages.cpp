@@ -62,12 +62,6 @@ std::vector<const FieldEntry*> ReadFields(const PageEntry& page,
   return read;
 }
 
-std::string UnknownFieldHint(const PageEntry& page, std::string_view name) {
-  if (!IsStaffing(page) || !EqualsAnyCase(name, "interval")) return {};
-  return "; keep it with --keep " + std::string(name) +
-         ", or name its length interval-minutes";
-}
-
 bool EqualsAnyCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

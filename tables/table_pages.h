@@ -36,14 +36,6 @@ std::vector<const FieldEntry*> RequiredFields(const PageEntry& page);
 std::vector<const FieldEntry*> ReadFields(const PageEntry& page,
                                           const CommandEntry& command);
 
-// What to add to the reason for a name that is no field of the page: the
-// time slot that planners call "interval" is a column to keep, its length
-// is interval-minutes.
-//   (staffing, "interval") -> "; keep it with --keep interval, or name its
-//                              length interval-minutes"
-//   (staffing, "date"), (erlangB, "interval") -> ""
-std::string UnknownFieldHint(const PageEntry& page, std::string_view name);
-
 // FindField with the name matched without regard to ASCII case.
 const FieldEntry* FindFieldAnyCase(const PageEntry& page,
                                    std::string_view name);

@@ -567,8 +567,11 @@ TableOutcome CsvTable::Start(const TextSink& sink) {
     return InputError("CSV header, " + state.reader.RecordError());
   }
   HeaderColumns columns;
-  const std::string headerError = ReadHeader(state.job, state.record, columns);
-  if (!headerError.empty()) return InputError(headerError);
+  if (Problem problem = ReadHeader(state.job, state.record, columns)) {
+    TableOutcome outcome = InputError({});
+    outcome.problem = std::move(problem);
+    return outcome;
+  }
   state.layout = MakeLayout(state.job, columns.inputs, columns.names);
   state.header = state.record;
   if (std::optional<StepMismatch> mismatch = state.StartClock()) {

@@ -78,7 +78,8 @@ struct TableOutcome {
   bool inputError = false;       // a bad header or unreadable input; status 2
   bool readFailed = false;       // that error is a failed read of the source
   bool outputError = false;      // the sink failed
-  std::string message;           // the reason of an input error
+  std::string message;           // the reason of an input error, or
+  Problem problem;               // the header's problem (tables/problem.h)
   std::int64_t rows = 0;         // rows written after the header
   std::int64_t failedRows = 0;   // of those, rows with a message
   std::int64_t skippedRows = 0;  // blank records after the last data, no rows

@@ -36,6 +36,9 @@
 //   zw_csv_table_summary() -> 0, result the day summary records of the last
 //                          rows (a staffing table's; tables/day_summary_rows.h)
 //   zw_day_summary()       [records] -> 0, result the day summary's JSON
+//   zw_problem()           -> 0, result the problem of the last run_command,
+//                          plan_table or plan_csv_table as a value, or null
+//                          (web/problem_words.h: ProblemJson)
 //   zw_result_data(), zw_result_size()
 #include <emscripten/emscripten.h>
 
@@ -76,6 +79,7 @@ std::string input;
 std::string result;
 std::string tableMessage;
 std::string tableSummary;
+std::string lastProblem = "null";
 
 std::vector<std::string> InputStrings() {
   std::vector<std::string> strings;
@@ -132,6 +136,7 @@ EMSCRIPTEN_KEEPALIVE int zw_run_command(int rules) {
   zandrel::NamedCall call =
       zandrel::RunNamedCommand(strings[0], strings[1], fields, RulesOf(rules));
   result = std::move(call.text);
+  zandrel::lastProblem = std::move(call.problem);
   return call.usageError ? 1 : 0;
 }
 
@@ -172,6 +177,7 @@ EMSCRIPTEN_KEEPALIVE int zw_plan_table(int rules) {
   const zandrel::TablePlan plan = zandrel::PlanTable(
       strings[0], strings[1], strings[2], fields, RulesOf(rules));
   result = plan.message;
+  zandrel::lastProblem = plan.problem;
   return plan.ok ? static_cast<int>(plan.rows) : -1;
 }
 
@@ -219,6 +225,7 @@ EMSCRIPTEN_KEEPALIVE int zw_plan_csv_table(int rules) {
   const zandrel::TablePlan plan = zandrel::PlanCsvTable(
       of, defaults, delimiterOf(strings[4]), std::move(strings[5]));
   result = plan.message;
+  zandrel::lastProblem = plan.problem;
   return plan.ok ? static_cast<int>(plan.rows) : -1;
 }
 
@@ -247,6 +254,11 @@ EMSCRIPTEN_KEEPALIVE int zw_csv_table_skip(int count) {
   result.clear();
   zandrel::tableMessage = std::move(piece.message);
   return piece.done ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zw_problem() {
+  result = zandrel::lastProblem;
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int zw_csv_table_message() {

@@ -17,7 +17,7 @@
 #include "tables/table_run.h"
 #include "tables/windows_1252.h"
 #include "web/ansi_text.h"
-#include "web/module_words.h"
+#include "web/problem_words.h"
 
 namespace zandrel {
 
@@ -81,26 +81,30 @@ bool HasFieldColumn(const TableJob& job, const std::vector<std::string>& header,
   return false;
 }
 
-// The job the form and the table make, with zandrel-cli's checks in the
-// module's words; "" when it holds.
-std::string MakeJob(
+// The job the form and the table make, with zandrel-cli's checks; none when
+// it holds.
+Problem MakeJob(
     const CsvTableOf& of,
     const std::vector<std::pair<std::string, std::string>>& defaults,
     const TableShape& shape, TableJob& job) {
   job.rules = of.rules;
   job.delimiter = of.delimiter;
-  std::string error = SetModuleCommand(job, of.page, of.command);
-  if (error.empty() && !of.keep.empty()) {
-    error = ModuleWords(SetJobKeep(job, of.keep));
-  }
+  Problem problem = SetJobCommand(job, of.page, of.command);
+  if (!problem && !of.keep.empty()) problem = SetJobKeep(job, of.keep);
   for (const auto& [name, text] : defaults) {
-    if (!error.empty()) break;
+    if (problem) break;
     if (text.empty() || HasFieldColumn(job, shape.header, name)) continue;
     const FieldEntry* field = nullptr;
-    error = FindModuleField(job, name, field);
-    if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
+    problem = FindNewField(job, name, field);
+    if (!problem) job.fields.push_back({field, Utf8ToAnsi(text)});
   }
-  return error.empty() ? ModuleWords(CheckJob(job, true)) : error;
+  return problem ? problem : CheckJob(job, true);
+}
+
+// An input error in the module's words.
+std::string OutcomeWords(const TableOutcome& outcome) {
+  return TextAsUtf8(outcome.problem ? ModuleWords(outcome.problem)
+                                    : outcome.message);
 }
 
 // The kept times' step in the form's words: the length is its field.
@@ -122,10 +126,11 @@ TablePlan PlanCsvTable(
   held.reset();
   auto next = std::make_unique<HeldTable>();
   const TableShape shape = ShapeOf(table, inputDelimiter);
-  const std::string error = MakeJob(of, defaults, shape, next->job);
+  const Problem problem = MakeJob(of, defaults, shape, next->job);
   TablePlan plan;
-  if (!error.empty()) {
-    plan.message = TextAsUtf8(error);
+  if (problem) {
+    plan.message = TextAsUtf8(ModuleWords(problem));
+    plan.problem = ProblemJson(problem);
     return plan;
   }
   plan.rows = shape.rows;
@@ -147,7 +152,8 @@ TablePlan PlanCsvTable(
     return plan;
   }
   if (outcome.inputError) {
-    plan.message = TextAsUtf8(ModuleWords(outcome.message));
+    plan.message = OutcomeWords(outcome);
+    plan.problem = ProblemJson(outcome.problem);
     return plan;
   }
   if (IsStaffing(*next->job.page)) {
@@ -165,7 +171,7 @@ namespace {
 CsvTablePiece Ended(CsvTablePiece piece, const TableOutcome& outcome) {
   piece.done = held->table->Done();
   if (outcome.inputError) {
-    piece.message = TextAsUtf8(ModuleWords(outcome.message));
+    piece.message = OutcomeWords(outcome);
   }
   if (piece.done) held.reset();
   return piece;

@@ -24,7 +24,7 @@
 //   CsvTableRows(9) -> {"00:30,8,1.067,3,...,\n", true, ""}
 //   PlanCsvTable({"staffing"}, {{"aht", "240"}}, ',', "date,calls\n")
 //     -> {false, 0, "CSV header: staffing has no field \"date\""}
-//        (the messages in the module's words: web/module_words.h)
+//        (the messages in the module's words: web/problem_words.h)
 // Staffing's kept interval times that step otherwise than the interval is
 // long are refused in the form's words (tables/interval_times.h):
 //   PlanCsvTable({"staffing", "", "interval", ','}, {... aht, service level,

@@ -6,7 +6,7 @@
 #include "tables/table_run.h"
 #include "tables/windows_1252.h"
 #include "web/ansi_text.h"
-#include "web/module_words.h"
+#include "web/problem_words.h"
 
 namespace zandrel {
 
@@ -24,18 +24,19 @@ TablePlan PlanTable(
   // The parts in the order zandrel-cli would check them.
   TableJob job;
   job.rules = rules;
-  std::string error = SetModuleCommand(job, page, command);
-  if (error.empty()) error = ModuleWords(SetJobSweep(job, Utf8ToAnsi(sweep)));
+  Problem problem = SetJobCommand(job, page, command);
+  if (!problem) problem = SetJobSweep(job, Utf8ToAnsi(sweep));
   for (const auto& [name, text] : fields) {
-    if (!error.empty()) break;
+    if (problem) break;
     const FieldEntry* field = nullptr;
-    error = FindModuleField(job, name, field);
-    if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
+    problem = FindNewField(job, name, field);
+    if (!problem) job.fields.push_back({field, Utf8ToAnsi(text)});
   }
-  if (error.empty()) error = ModuleWords(CheckJob(job, false));
+  if (!problem) problem = CheckJob(job, false);
   TablePlan plan;
-  if (!error.empty()) {
-    plan.message = TextAsUtf8(error);
+  if (problem) {
+    plan.message = TextAsUtf8(ModuleWords(problem));
+    plan.problem = ProblemJson(problem);
     return plan;
   }
   if (job.sweep.rows > kMaxTableRows) {

@@ -14,11 +14,15 @@
 //             {.decimalComma = true})
 //     -> rows read at 1.5 %, written with commas: "1,\"0,307\",5,\n"...
 //   PlanTable("erlang-b", "lines", "traffic=1:3:1", {})
-//     -> {false, 0, "erlang-b needs desired"}  (web/module_words.h)
+//     -> {false, 0, "erlang-b needs desired"}  (web/problem_words.h)
 //   PlanTable("erlang-b", "lines", "traffic=1:20000:1", {{"desired", "1"}})
 //     -> {false, 0, "A table has at most 10000 rows."}
 //   PlanTable(..., "traffic=1:3:0", ...)
 //     -> {false, 0, "sweep STEP must not be 0"}
+//   PlanTable(..., "traffic=::1", ...)
+//     -> {false, 0, "sweep FROM \"\" is not a finite decimal number"},
+//        problem {"kind": "sweep-number", "part": "from", ..., "labelled":
+//        "From is empty"}
 #ifndef ZANDREL_WEB_TABLE_CALLS_H_
 #define ZANDREL_WEB_TABLE_CALLS_H_
 
@@ -37,7 +41,8 @@ inline constexpr std::int64_t kMaxTableRows = 10'000;
 struct TablePlan {
   bool ok = false;
   std::int64_t rows = 0;
-  std::string message;  // why there is no table, when !ok
+  std::string message;           // why there is no table, when !ok
+  std::string problem = "null";  // the same as a value (ProblemJson)
 };
 
 // Keeps the plan for TableRows.

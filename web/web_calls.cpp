@@ -1,5 +1,7 @@
 #include "web/web_calls.h"
 
+#include <utility>
+
 #include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
 #include "tables/json.h"
@@ -9,7 +11,7 @@
 #include "tables/table_job.h"
 #include "tables/table_pages.h"
 #include "web/ansi_text.h"
-#include "web/module_words.h"
+#include "web/problem_words.h"
 
 namespace zandrel {
 
@@ -19,21 +21,22 @@ NamedCall RunNamedCommand(
     const ReadingRules& rules) {
   TableJob job;
   job.rules = rules;
-  if (std::string reason = SetModuleCommand(job, page, command);
-      !reason.empty()) {
-    return {true, std::move(reason)};
+  const auto unmade = [](const Problem& problem) {
+    return NamedCall{true, ModuleWords(problem), ProblemJson(problem)};
+  };
+  if (Problem problem = SetJobCommand(job, page, command)) {
+    return unmade(problem);
   }
   for (const auto& [name, text] : fields) {
     const FieldEntry* field = nullptr;
-    if (std::string reason = FindModuleField(job, name, field);
-        !reason.empty()) {
-      return {true, std::move(reason)};
+    if (Problem problem = FindNewField(job, name, field)) {
+      return unmade(problem);
     }
     job.fields.push_back({field, text});
   }
-  const std::vector<const FieldEntry*> missing = MissingRequiredFields(job, {});
+  std::vector<const FieldEntry*> missing = MissingRequiredFields(job, {});
   if (!missing.empty()) {
-    return {true, ModuleWords(MissingFieldsReason(job, missing, false))};
+    return unmade(MissingFieldsProblem(job, std::move(missing), false));
   }
   // A text that passes strict reading is ASCII, the same in both encodings,
   // so strictly the texts stay UTF-8 and a refusal quotes them as given, as
@@ -51,7 +54,8 @@ NamedCall RunNamedCommand(
   // Valid UTF-8 passes through the JSON writer unchanged.
   for (std::string& output : run.outputs) output = AnsiToUtf8(output);
   if (!ruled.refused) run.message = AnsiToUtf8(run.message);
-  return {false, ResultJson(*job.page, outputs, run)};
+  return {false, ResultJson(*job.page, outputs, run),
+          ProblemJson(ruled.problem)};
 }
 
 std::string PressButton(int page, int buttonId,

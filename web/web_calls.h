@@ -4,13 +4,15 @@
 // RunNamedCommand: the CLI's names in, the CLI's --json object out, read
 // under the CLI's rules (tables/strict_reading.h): strictly by default, as the
 // window reads with rules.strict false (--as-typed). A call that cannot be
-// made gives the module's message (web/module_words.h).
+// made gives the module's message (web/problem_words.h).
 //   erlang-b lines, {traffic "10", desired "1"}
 //     -> {false, "{\"outputs\": {\"blocking\": \"0.714\", \"lines\": \"18\"},
 //                  \"error\": null, \"focus\": \"traffic\"}\n"}
 //   erlang-b lines, {traffic "#N/A", desired "1"}
 //     -> {false, "{\"outputs\": {}, \"error\": \"traffic \\\"#N/A\\\" is not a
-//                  number\", \"focus\": \"traffic\"}\n"}
+//                  number\", \"focus\": \"traffic\"}\n"}, and the problem
+//        {"kind": "not-a-number", "field": "traffic", ..., "labelled":
+//        "Traffic:a(erl) \"#N/A\" is not a number"}
 //      as typed: "#N/A" reads as 0, as in the window: blocking "100.000",
 //      lines "0"
 //   erlang-b blocking, {traffic "10"} -> {true, "erlang-b needs lines"}
@@ -48,7 +50,9 @@ namespace zandrel {
 
 struct NamedCall {
   bool usageError = false;
-  std::string text;  // the JSON object, or why the call cannot be made
+  std::string text;     // the JSON object, or why the call cannot be made
+  std::string problem;  // why, or the refused field, as a value
+                        // (web/problem_words.h: ProblemJson), or "null"
 };
 
 // fields: (name, text) pairs in the order given; a field not given is empty

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/problem_words.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
 #include "tables/csv.h"
@@ -101,7 +102,7 @@ TEST(SweepValueTextTest, PlainFieldsGetTheFifteenDigitsWithoutExponent) {
       {kParseValue, 1.2345678901234567e20, "123456789012346000000"},
       {kParseValue, 1e-294, "0." + Zeros(293) + "1"},
       {kParseValue, 1.79769313486231e308, "179769313486231" + Zeros(294)},
-      // No plain text: NumberToText's, and SweepTextsError refuses the sweep.
+      // No plain text: NumberToText's, and SweepTextsProblem refuses the sweep.
       {kParseValue, 1e-300, "1.00000000000000e-300"},
   };
   for (const Case& c : cases) {
@@ -194,7 +195,7 @@ struct RangeErrorCase {
   std::string error;
 };
 
-TEST(SweepTextsErrorTest, TheEndsAndTheRowsNextToZeroDecide) {
+TEST(SweepTextsProblemTest, TheEndsAndTheRowsNextToZeroDecide) {
   const std::string plainLimits =
       " (it takes 0 and magnitudes 1e-294 to 1.79769313486231e+308)";
   const std::string quantityLimits =
@@ -260,8 +261,10 @@ TEST(SweepTextsErrorTest, TheEndsAndTheRowsNextToZeroDecide) {
     ASSERT_NE(command, nullptr);
     ASSERT_NE(field, nullptr);
     const SweepParse parse = ParseSweep(c.sweep);
-    ASSERT_EQ(parse.error, "");
-    EXPECT_EQ(SweepTextsError(c.sweep, parse.range, *command, *field), c.error);
+    ASSERT_FALSE(parse.problem);
+    EXPECT_EQ(
+        CliWords(SweepTextsProblem(c.sweep, parse.range, *command, *field)),
+        c.error);
   }
 }
 

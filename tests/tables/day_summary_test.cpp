@@ -21,13 +21,13 @@ TableJob StaffingJob(
     const std::vector<std::pair<std::string, std::string>>& options,
     const std::string& keep = "", bool decimalComma = false) {
   TableJob job;
-  EXPECT_EQ(SetJobCommand(job, "staffing", ""), "");
+  EXPECT_FALSE(SetJobCommand(job, "staffing", ""));
   if (!keep.empty()) {
-    EXPECT_EQ(SetJobKeep(job, keep), "");
+    EXPECT_FALSE(SetJobKeep(job, keep));
   }
   for (const auto& [name, text] : options) {
     const FieldEntry* field = nullptr;
-    EXPECT_EQ(FindNewField(job, name, field), "") << name;
+    EXPECT_FALSE(FindNewField(job, name, field)) << name;
     job.fields.push_back({field, text});
   }
   job.rules.decimalComma = decimalComma;

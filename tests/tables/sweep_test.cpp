@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/problem_words.h"
 #include "numtext/number_to_text.h"
 
 namespace zandrel {
@@ -32,7 +33,7 @@ TEST(SweepTest, CountsRowsAndValues) {
   };
   for (const RangeCase& c : cases) {
     const SweepParse parse = ParseSweep(c.text);
-    ASSERT_EQ(parse.error, "") << c.text;
+    ASSERT_FALSE(parse.problem) << c.text;
     EXPECT_EQ(parse.range.name, c.name);
     EXPECT_EQ(parse.range.rows, c.rows) << c.text;
     EXPECT_EQ(NumberToText(SweepValue(parse.range, 0)), c.first) << c.text;
@@ -78,7 +79,7 @@ TEST(SweepTest, RejectsEndlessAndAbsurdRanges) {
       {"traffic=0:1:1e-300", "--sweep would make more than 10000000 rows"},
   };
   for (const auto& [text, error] : cases) {
-    EXPECT_EQ(ParseSweep(text).error, error) << text;
+    EXPECT_EQ(CliWords(ParseSweep(text).problem), error) << text;
   }
 }
 

@@ -208,7 +208,7 @@ TEST(TableAgainstSingleTest, EachRowIsItsOneCalculationAndNoTextIsMisread) {
     const Shape& shape = shapes[s];
     SCOPED_TRACE(shape.page + " " + shape.command);
     TableJob job;
-    ASSERT_EQ(SetJobCommand(job, shape.page, shape.command), "");
+    ASSERT_FALSE(SetJobCommand(job, shape.page, shape.command));
     job.delimiter = shape.delimiter;
     const PageEntry& page = *job.page;
     std::vector<const FieldEntry*> fields;

@@ -18,9 +18,9 @@ namespace {
 
 TableJob BlockingJob(int threads) {
   TableJob job;
-  EXPECT_EQ(SetJobCommand(job, "erlang-b", "blocking"), "");
+  EXPECT_FALSE(SetJobCommand(job, "erlang-b", "blocking"));
   const FieldEntry* lines = nullptr;
-  EXPECT_EQ(FindNewField(job, "lines", lines), "");
+  EXPECT_FALSE(FindNewField(job, "lines", lines));
   job.fields.push_back({lines, "15"});
   job.threads = threads;
   return job;

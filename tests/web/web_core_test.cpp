@@ -19,7 +19,6 @@
 #include "web/ansi_text.h"
 #include "web/csv_table_calls.h"
 #include "web/field_reading.h"
-#include "web/module_words.h"
 #include "web/site_tables.h"
 #include "web/table_calls.h"
 #include "web/traffic_from_calls.h"
@@ -225,31 +224,6 @@ TEST(WebCallsTest, UnknownNamesGiveTheModulesMessage) {
       EXPECT_EQ(call.text, c.message);
     }
   }
-}
-
-// The engine's reasons, in zandrel-cli's words, lose the dashes of their
-// options; a quoted text is the user's and stays as it is.
-TEST(WebCallsTest, ModuleWordsDropTheOptionsDashes) {
-  const struct {
-    const char* reason;
-    const char* words;
-  } cases[] = {
-      {"erlang-b needs --lines", "erlang-b needs lines"},
-      {"--sweep STEP must not be 0", "sweep STEP must not be 0"},
-      {"--keep needs NAME[,NAME...]", "keep needs NAME[,NAME...]"},
-      {"staffing needs --calls or a \"calls\" column",
-       "staffing needs calls or a \"calls\" column"},
-      {"CSV header: \"--x\" appears twice",
-       "CSV header: \"--x\" appears twice"},
-      {"--keep names \"a \\\" --b\" twice", "keep names \"a \\\" --b\" twice"},
-      {"--sweep TO \"1--2\" is not a finite decimal number",
-       "sweep TO \"1--2\" is not a finite decimal number"},
-      {"traffic -- 5 and -1", "traffic -- 5 and -1"},
-      {"x (--rename maps a column)", "x (rename maps a column)"},
-      {"CSV input, line 3: unclosed quote",
-       "CSV input, line 3: unclosed quote"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ModuleWords(c.reason), c.words);
 }
 
 TEST(WebCallsTest, PressReplaysTheCommandsCallsInOrder) {
