@@ -229,13 +229,18 @@ std::string LabelWords(const Problem& problem) {
              std::string(LeastMagnitudeText(
                  SweptFieldReader(*problem.command, *problem.field))) +
              " to " + std::string(kLargestSweepText) + ")";
-    case ProblemKind::kMissingFields:
-      if (problem.withColumns) break;
-      return Listed(problem.fields,
-                    [](const FieldEntry& field) {
-                      return std::string(field.label);
-                    }) +
-             (problem.fields.size() == 1 ? " is empty" : " are empty");
+    case ProblemKind::kMissingFields: {
+      const bool one = problem.fields.size() == 1;
+      const std::string empty = Listed(problem.fields,
+                                       [](const FieldEntry& field) {
+                                         return std::string(field.label);
+                                       }) +
+                                (one ? " is empty" : " are empty");
+      if (!problem.withColumns) return empty;
+      return empty + ", and the table has no " +
+             (one ? "\"" + std::string(problem.fields[0]->name) + "\" column"
+                  : "columns of those names");
+    }
     case ProblemKind::kMayBeThousands:
       return std::string(problem.field->label) + " " +
              QuotedForMessage(problem.text) + " may be " + problem.detail +

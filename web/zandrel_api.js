@@ -18,7 +18,21 @@
 //
 // A call that cannot be made throws a message in the module's words: its
 // pages, commands and field names (the keys of fields), and for the tables
-// the sweep and keep; an unknown name lists the known ones.
+// the sweep and keep; an unknown name lists the known ones. The error's
+// problem says the same as a value, with the message naming the field by
+// the label the page shows:
+//   planTable('erlang-b', 'lines', 'traffic=:3:1', {desired: 1})
+//     -> throws Error('sweep FROM "" is not a finite decimal number'), its
+//        problem {kind: 'sweep-number', field: null, part: 'from', text: '',
+//        labelled: 'From is empty'}
+//   runCommand('erlang-b', 'blocking', {traffic: '10'})
+//     -> throws Error('erlang-b needs lines'), its problem {kind:
+//        'missing-fields', field: 'lines', ..., labelled: 'Lines:n is empty'}
+// A refused field's result has the problem too, as result.problem (not
+// enumerable, so the object stays zandrel-cli's --json one):
+//   runCommand('staffing', '', {calls: '100', aht: '3m', ...}).problem
+//     -> {kind: 'not-a-number', field: 'aht', part: null, text: '3m',
+//         labelled: 'AHT (sec) "3m" is not a number'}
 //
 // The names and the object are zandrel-cli's (--json), and so is the
 // reading: strict by default, a text the field's reader does not take whole,
@@ -173,15 +187,22 @@ function readingRules(options) {
 function makeZandrel(wasm) {
   const callText = (run, strings) =>
     utf8Decoder.decode(callWasm(wasm, run, strings).bytes);
+  // The last call's problem as a value, or null.
+  const lastProblem = () => JSON.parse(callText(() => wasm._zw_problem(), []));
+  const failure = (bytes) => Object.assign(
+    new Error(utf8Decoder.decode(bytes).replace(/\n$/, '')), { problem: lastProblem() });
   return {
     // runCommand without the await, for loops once loaded.
     runCommand(page, command, fields = {}, options = {}) {
       const rules = readingRules(options);
       const { code, bytes } = callWasm(wasm, () => wasm._zw_run_command(rules),
         [String(page), String(command), ...fieldPairs(fields)]);
-      const text = utf8Decoder.decode(bytes);
-      if (code !== 0) throw new Error(text.replace(/\n$/, ''));
-      return JSON.parse(text);
+      if (code !== 0) throw failure(bytes);
+      const result = JSON.parse(utf8Decoder.decode(bytes));
+      if (result.error !== null) {
+        Object.defineProperty(result, 'problem', { value: lastProblem() });
+      }
+      return result;
     },
     // A button of a whole page pressed as the window routes it: page is the
     // tab index, fields maps control IDs to texts. Gives the page's calls in
@@ -211,7 +232,7 @@ function makeZandrel(wasm) {
       const rules = readingRules(options);
       const result = callWasm(wasm, () => wasm._zw_plan_table(rules),
         [String(page), String(command), String(sweep), ...fieldPairs(fields)]);
-      if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
+      if (result.code < 0) throw failure(result.bytes);
       return result.code;
     },
     tableRows(first, count) {
@@ -251,7 +272,7 @@ function makeZandrel(wasm) {
       const result = callWasm(wasm, () => wasm._zw_plan_csv_table(rules),
         [String(page), String(command), String(keep), String(written), String(delimiter),
           table, ...fieldPairs(fields)]);
-      if (result.code < 0) throw new Error(utf8Decoder.decode(result.bytes).replace(/\n$/, ''));
+      if (result.code < 0) throw failure(result.bytes);
       return result.code;
     },
     csvTableRows(count) {

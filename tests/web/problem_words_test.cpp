@@ -114,13 +114,15 @@ const std::vector<WordsCase>& Cases() {
        "erlang-c needs traffic and lines", "a (erl) and n are empty"},
       {Missing("staffing", "", {"calls"}, true),
        "staffing needs --calls or a \"calls\" column",
-       "staffing needs calls or a \"calls\" column", nullptr},
+       "staffing needs calls or a \"calls\" column",
+       "Calls is empty, and the table has no \"calls\" column"},
       {Missing("staffing", "", {"aht", "service-level", "answer-within"}, true),
        "staffing needs --aht, --service-level and --answer-within, or columns "
        "of those names",
        "staffing needs aht, service-level and answer-within, or columns of "
        "those names",
-       nullptr},
+       "AHT (sec), Service level (%) and Answer within (sec) are empty, and "
+       "the table has no columns of those names"},
       {Of(K::kSweptAndGiven, "erlang-b", "lines", "traffic"),
        "--traffic is given and also swept", "traffic is given and also swept",
        nullptr},

@@ -129,7 +129,7 @@ const jobPool = (() => {
     }
     if (message.error !== undefined) {
       pending.delete(message.id);
-      handlers.onDone({ id: message.id, kind: message.kind, error: message.error });
+      handlers.onDone({ id: message.id, kind: message.kind, error: message.error, problem: message.problem });
       return;
     }
     part.csv = message.csv;

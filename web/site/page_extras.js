@@ -59,6 +59,13 @@ const pageExtras = (() => {
 
   const utf8Decoder = new TextDecoder('utf-8');
   const newestCsvJob = new WeakMap();  // panel -> the id of its newest job
+  const markedField = new WeakMap();   // panel -> the field its message names
+
+  // A field a message names is marked until it is typed into.
+  function markInvalid(field) {
+    field.setAttribute('aria-invalid', 'true');
+    field.addEventListener('input', () => field.removeAttribute('aria-invalid'), { once: true });
+  }
   const nextTask = () => new Promise((resolve) => {
     setTimeout(resolve, 0);
   });
@@ -71,10 +78,13 @@ const pageExtras = (() => {
   // last. Reading the records and drawing them are tasks of their own, so
   // that no frame waits for both at 10,000 rows; onTable may await
   // stillNewest() between its own parts, and stops where it says false (the
-  // panel has gone, or a newer job has come).
-  function runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, onError, delimiter = ',' },
-    onTable) {
+  // panel has gone, or a newer job has come). A job refused for a field's
+  // sake says so by the field's label, and fieldOf(problem) gives the field
+  // to mark and focus.
+  function runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, onError, fieldOf,
+    delimiter = ',' }, onTable) {
     delete panel.dataset.ready;
+    markedField.get(panel)?.removeAttribute('aria-invalid');
     message.textContent = '';
     download.hidden = true;
     const progress = progressFor(progressBar);
@@ -86,9 +96,15 @@ const pageExtras = (() => {
       progress.finish();
       if (!isCurrent()) return;
       if (done.error) {
-        message.textContent = done.error;
+        message.textContent = done.problem?.labelled ?? done.error;
         scroll.replaceChildren();
         onError?.();
+        const field = done.problem ? fieldOf?.(done.problem) : null;
+        if (field) {
+          markInvalid(field);
+          markedField.set(panel, field);
+          touchFocus.moveFocus(field);
+        }
         panel.dataset.ready = 'error';
         return;
       }
@@ -380,7 +396,11 @@ const pageExtras = (() => {
         sweep: `${vary.value}=${from.value}:${to.value}:${step.value}`, fields };
       const panel = current.parts.tablePanel;
       const isCurrent = () => current?.parts.tablePanel === panel;
-      runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll }, (records) => {
+      // From, To and Step by the sweep's parts; a field by its name.
+      const parts = { from, to, step };
+      const fieldOf = (problem) => (problem.part ? parts[problem.part]
+        : current.field(table.fields.find((f) => f.name === problem.field)?.id));
+      runCsvJob(job, { panel, isCurrent, progressBar, message, download, scroll, fieldOf }, (records) => {
         rowsTable(scroll, 'sweep', records, (name) => element('th', { title: name, text: columnLabel(table, name) }));
         download.download = `${table.name}-${job.command}-${vary.value}.csv`;
         message.textContent = rowsNote(records);
@@ -413,7 +433,7 @@ const pageExtras = (() => {
     readAddress,
     writeAddress,
     // For the Staffing tab (staffing_ui.js), which has no window behind it.
-    tools: { element, runCsvJob, rowsTable, rowsNote, labelOf },
+    tools: { element, runCsvJob, rowsTable, rowsNote, labelOf, markInvalid },
     // The Staffing tab was built: the address follows its fields, and its
     // sections stand below it.
     formBuilt(page, sections) {

@@ -6,9 +6,10 @@
 //
 //   - one interval: the inputs, the command's button, the outputs; a row's
 //     message opens the "Calculation Error" box and the focus goes to the
-//     input it names, as on the pages. The inputs are read strictly, as
-//     zandrel-cli reads them: "3m", "#N/A" or an empty calls is refused by
-//     name;
+//     input it names, as on the pages, marked invalid until typed into. The
+//     inputs are read strictly, as zandrel-cli reads them: "3m", "#N/A" or an
+//     empty calls is refused by the input's label ('AHT (sec) "3m" is not a
+//     number', 'Calls is empty');
 //   - a table of intervals, pasted from a spreadsheet (tabs) or loaded from
 //     a CSV file, run in the worker with a progress bar; the form's fields
 //     fill what the table has no column for. It shows the rows (a row's
@@ -30,7 +31,7 @@
 //     -> Traffic (erl) 10.000, Agents 14, Service level (%) 88.835, ...
 const staffingUi = (() => {
   if (typeof document === 'undefined') return null;
-  const { element, runCsvJob, rowsTable, rowsNote, labelOf } = pageExtras.tools;
+  const { element, runCsvJob, rowsTable, rowsNote, labelOf, markInvalid } = pageExtras.tools;
   const kDelimiters = [['\t', 'Tab'], [',', 'Comma'], [';', 'Semicolon']];
 
   // The delimiter a table's first line uses: a tab from a spreadsheet, else
@@ -91,8 +92,12 @@ const staffingUi = (() => {
         });
         if (result.error === null) curve.refresh(fields);
         else curve.clear();
-        if (result.error !== null) await showError(result.error);
+        for (const input of inputs) input.removeAttribute('aria-invalid');
         const focus = table.fields.findIndex((entry) => entry.name === result.focus);
+        if (result.error !== null) {
+          if (focus >= 0) markInvalid(inputs[focus]);
+          await showError(result.problem?.labelled ?? result.error);
+        }
         if (focus >= 0) touchFocus.moveFocus(inputs[focus]);
         touchFocus.showAnswer(outputs.find((output) => output.value !== '') ?? inputs[focus]);
       } finally {
@@ -243,8 +248,9 @@ const staffingUi = (() => {
       const job = { kind: 'intervals', of, fields, delimiter: delimiter.value,
         table: fileBytes ?? zandrel.toAnsi(text.value), options: { decimalComma: decimalComma.checked, decimalPoint: decimalPoint.checked } };
       daySummary.hidden = true;
+      const fieldOf = (problem) => inputs[table.fields.findIndex((entry) => entry.name === problem.field)];
       const parts = { panel: section, isCurrent: () => section.isConnected, progressBar, message, download, scroll,
-        onError: () => bars.replaceChildren(), delimiter: written };
+        onError: () => bars.replaceChildren(), fieldOf, delimiter: written };
       runCsvJob(job, parts, async (records, done, stillNewest) => {
         const [header, ...rows] = records;
         const agents = header.indexOf('agents');

@@ -63,7 +63,7 @@ async function runJob(zandrel, job, post, isCurrent) {
   try {
     rows = zandrel.planTable(job.page, job.command, job.sweep, job.fields, job.options);
   } catch (error) {
-    post({ id, kind, part, error: error.message });
+    post({ id, kind, part, error: error.message, problem: error.problem ?? null });
     return;
   }
   const from = Math.min(rows, job.first ?? 0);
@@ -209,7 +209,7 @@ async function runIntervals(zandrel, job, post, pause) {
     try {
       rows = zandrel.planCsvTable(job.of, job.fields, job.delimiter, job.table, job.options);
     } catch (error) {
-      post({ id, kind, part, error: error.message });
+      post({ id, kind, part, error: error.message, problem: error.problem ?? null });
       return;
     }
   }
