@@ -101,6 +101,22 @@ std::string FieldTextWords(const Problem& problem, const std::string& field) {
   return FieldProblemText(named);
 }
 
+// The part of the table panel's sweep to mend: the number refused, else
+// the step, which sets how the range is walked.
+std::string SweepPart(const Problem& problem) {
+  switch (problem.kind) {
+    case ProblemKind::kSweepNumber:
+      return AsciiLower(problem.detail);
+    case ProblemKind::kSweepStepZero:
+    case ProblemKind::kSweepAway:
+    case ProblemKind::kSweepTooWide:
+    case ProblemKind::kSweepTooManyRows:
+      return "step";
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 std::string ModuleWords(const Problem& problem) {
@@ -276,9 +292,7 @@ std::string ProblemJson(const Problem& problem) {
   const FieldEntry* field = ProblemField(problem);
   nameOrNull(out, field != nullptr ? field->name : std::string_view());
   out += ", \"part\": ";
-  nameOrNull(out, problem.kind == ProblemKind::kSweepNumber
-                      ? AsciiLower(problem.detail)
-                      : std::string());
+  nameOrNull(out, SweepPart(problem));
   out += ", \"text\": ";
   AppendJsonString(out, TextAsUtf8(problem.text));
   out += ", \"labelled\": ";

@@ -34,6 +34,7 @@
 //   {kSweepNumber, "FROM", ""}
 //     -> {"kind": "sweep-number", "field": null, "part": "from", "text": "",
 //         "labelled": "From is empty"}
+//   {kSweepStepZero} -> {..., "part": "step", ...} (the step walks the range)
 //   none -> null
 #ifndef ZANDREL_WEB_PROBLEM_WORDS_H_
 #define ZANDREL_WEB_PROBLEM_WORDS_H_

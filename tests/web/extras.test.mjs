@@ -166,7 +166,16 @@ test('a table downloads as CSV, byte for byte zandrel-cli\'s --sweep', async () 
   await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '5', step: '0' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
   assert.equal(runCli(cli, ['erlang-c', 'waiting', '--sweep=traffic=1:5:0']).status, 2);
-  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'sweep STEP must not be 0');
+  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'Step must not be 0');
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.className,
+    document.activeElement.getAttribute('aria-invalid')]), ['table-step', 'true']);
+  // From and To left empty: the first is named by its label and focused.
+  await makeTable(page, { command: 'waiting', vary: 'traffic', from: '', to: '', step: '1' });
+  await page.waitForSelector('.table-panel[data-ready="error"]');
+  assert.equal(runCli(cli, ['erlang-c', 'waiting', '--sweep=traffic=::1']).status, 2);
+  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'From is empty');
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.className,
+    document.activeElement.getAttribute('aria-invalid')]), ['table-from', 'true']);
   await makeTable(page, { command: 'waiting', vary: 'traffic', from: '1', to: '10001', step: '1' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
   assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'A table has at most 10000 rows.');
@@ -231,7 +240,9 @@ test('a table reads strictly: a row that fails shows its error, the panel counts
   await makeTable(page, { command: 'lines', vary: 'traffic', from: '1', to: '3', step: '1' });
   await page.waitForSelector('.table-panel[data-ready="error"]');
   assert.equal(runCli(cli, ['erlang-b', 'lines', '--sweep=traffic=1:3:1']).status, 2);
-  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'erlang-b needs desired');
+  assert.equal(await page.$eval('.table-message', (m) => m.textContent), 'Desired Blocking(%) is empty');
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.controlId,
+    document.activeElement.getAttribute('aria-invalid')]), [String(idOf('erlang-b', 'desired')), 'true']);
   assert.equal(await page.$$eval('table.sweep', (tables) => tables.length), 0);
   assert.deepEqual(page.problems, []);
   await page.close();

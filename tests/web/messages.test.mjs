@@ -65,6 +65,25 @@ test('a call the module cannot make throws its own words', () => {
   }
 });
 
+// The problem beside the message: what the page words with the field's label.
+test('a refusal carries its problem as a value', () => {
+  const refused = zandrel.runCommand('staffing', '', { ...staffing, aht: '3m' });
+  assert.equal(refused.error, 'aht "3m" is not a number');
+  assert.deepEqual(refused.problem, { kind: 'not-a-number', field: 'aht', part: null, text: '3m',
+    labelled: 'AHT (sec) "3m" is not a number' });
+  assert.equal(Object.keys(refused).includes('problem'), false);
+  assert.equal(zandrel.runCommand('staffing', '', { ...staffing, calls: '' }).problem.labelled, 'Calls is empty');
+  assert.throws(() => zandrel.planTable('erlang-b', 'lines', 'traffic=::1', { desired: '1' }), (error) => {
+    assert.deepEqual([error.message, error.problem.part, error.problem.labelled],
+      ['sweep FROM "" is not a finite decimal number', 'from', 'From is empty']);
+    return true;
+  });
+  assert.throws(() => zandrel.runCommand('erlang-b', 'blocking', { traffic: '10' }), (error) => {
+    assert.deepEqual([error.problem.field, error.problem.labelled], ['lines', 'Lines:n is empty']);
+    return true;
+  });
+});
+
 test('runCommand throws the same words as the awaited call', async () => {
   await assert.rejects(runCommand('erlang-b', 'blocking', { traffic: '10' }),
     { name: 'Error', message: 'erlang-b needs lines' });

@@ -312,6 +312,8 @@ TEST(ProblemWordsTest, TheValueNamesTheFieldOrTheSweepsPart) {
   EXPECT_EQ(ProblemJson(Of(K::kSweepNumber, {}, {}, {}, {}, "", "TO")),
             "{\"kind\": \"sweep-number\", \"field\": null, \"part\": \"to\", "
             "\"text\": \"\", \"labelled\": \"To is empty\"}");
+  EXPECT_NE(ProblemJson(Of(K::kSweepStepZero)).find("\"part\": \"step\""),
+            std::string::npos);
   // Of several missing fields, the first gets the focus.
   EXPECT_EQ(
       ProblemJson(Missing("erlang-c", "waiting", {"traffic", "lines"}, false)),

@@ -21,7 +21,8 @@ import { cliPath, parseCsv, runCli } from './native_cli.mjs';
 
 const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
-const { staffing } = (await loadZandrel()).pageTables();
+const module = await loadZandrel();
+const { staffing } = module.pageTables();
 const cli = cliPath();
 const example = join(dirname(fileURLToPath(import.meta.url)), '../../docs/staffing-example.csv');
 // The README's day of 48 intervals.
@@ -121,12 +122,18 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
     if (native.error !== null) {
       ++messages;
       await page.waitForSelector('.error-box[open]');
-      assert.equal(await page.$eval('#error-message', (m) => m.textContent), native.error);
+      // zandrel-cli's message, but a refused field named by its label.
+      const { problem } = module.runCommand('staffing', '', all);
+      const shown = await page.$eval('#error-message', (m) => m.textContent);
+      assert.equal(shown, problem?.labelled ?? native.error);
+      if (problem) assert.ok(shown.startsWith(staffing.fields.find((e) => e.name === problem.field).label), shown);
       await page.keyboard.press('Enter');
       await page.waitForSelector('.error-box:not([open])');
-      // The box closes before the command ends and moves the focus.
+      // The box closes before the command ends and moves the focus to the
+      // field, marked invalid.
       await page.waitForSelector('body:not([data-running])');
-      assert.equal(await page.evaluate(() => document.activeElement.dataset.name), native.focus);
+      assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.name,
+        document.activeElement.getAttribute('aria-invalid')]), [native.focus, 'true']);
     }
     const expected = staffing.outputs.map((o) => [o.name, native.outputs[o.name] ?? '']);
     assert.deepEqual(await formOutputs(page), expected, JSON.stringify(fields));
