@@ -240,8 +240,8 @@ TEST(FindIntervalColumnTest, TakesTheLengthAsTheRowsReadIt) {
   };
   for (const auto& c : cases) {
     TableJob job;
-    ASSERT_EQ(SetJobCommand(job, "staffing", ""), "");
-    ASSERT_EQ(SetJobKeep(job, c.keep), "");
+    ASSERT_FALSE(SetJobCommand(job, "staffing", ""));
+    ASSERT_FALSE(SetJobKeep(job, c.keep));
     job.rules.strict = c.strict;
     job.rules.decimalComma = c.decimalComma;
     if (c.minutes != nullptr) {
