@@ -4,12 +4,15 @@
 #include <cstddef>
 
 #include "tables/message_quote.h"
+#include "tables/problem.h"
 #include "tables/table_header.h"
 #include "tables/table_pages.h"
 
 namespace zandrel {
 
 namespace {
+
+std::string PythonWords(const TableJob& job, const Problem& problem);
 
 // "a", "a and b", "a, b and c".
 std::string Listed(const std::vector<std::string>& names) {
@@ -112,7 +115,7 @@ std::string SetSweep(TableJob& job, const PythonCall& call) {
   const std::string text =
       std::string(field->name) +
       (equals == std::string::npos ? "" : call.sweep.substr(equals));
-  return SetJobSweep(job, text);
+  return PythonWords(job, SetJobSweep(job, text));
 }
 
 std::string SetTableParts(TableJob& job, const PythonCall& call) {
@@ -178,6 +181,42 @@ std::string ReadNames(const TableJob& job) {
   return Joined(names);
 }
 
+// The engine's problems that a job of this package can meet, in Python's
+// words: keyword names for fields, the sweep by its keyword argument.
+std::string PythonWords(const TableJob& job, const Problem& problem) {
+  const auto keyword = [&problem] { return KeywordName(problem.field->name); };
+  switch (problem.kind) {
+    case ProblemKind::kNone:
+      return {};
+    case ProblemKind::kMissingFields:
+      return MissingReason(job, problem.fields, problem.withColumns);
+    case ProblemKind::kSweptAndGiven:
+      return keyword() + " is given and also swept";
+    case ProblemKind::kSweepNotRead:
+      return Words(job) + " does not read " + keyword() +
+             "; sweeping it repeats one row";
+    case ProblemKind::kSweepShape:
+      return "sweep needs 'NAME=FROM:TO:STEP'";
+    case ProblemKind::kSweepNumber:
+      return "sweep " + problem.detail + " " + QuotedForMessage(problem.text) +
+             " is not a finite decimal number";
+    case ProblemKind::kSweepStepZero:
+      return "sweep STEP must not be 0";
+    case ProblemKind::kSweepTooWide:
+      return "sweep range is too wide for its STEP";
+    case ProblemKind::kSweepAway:
+      return "sweep STEP goes away from TO";
+    case ProblemKind::kSweepTooManyRows:
+      return "sweep would make more than " + problem.detail + " rows";
+    case ProblemKind::kSweepUnknownField:
+      return "sweep: " + UnknownKeyword(*job.page, problem.name);
+    default:
+      break;
+  }
+  if (IsFieldTextProblem(problem.kind)) return FieldProblemText(problem);
+  return std::string(ProblemKindName(problem.kind));
+}
+
 }  // namespace
 
 std::string KeywordName(std::string_view fieldName) {
@@ -207,7 +246,7 @@ std::string MakePythonJob(const PythonCall& call, TableJob& job) {
   if (!error.empty() || call.csvRows) return error;
   const std::vector<const FieldEntry*> missing = MissingRequiredFields(job, {});
   if (!missing.empty()) return MissingReason(job, missing, false);
-  return CheckJob(job, false);
+  return PythonWords(job, CheckJob(job, false));
 }
 
 std::string CheckPythonHeader(const TableJob& job,
