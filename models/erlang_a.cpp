@@ -118,10 +118,11 @@ struct PartSums {
 };
 
 void AddSide(const WaitBump& bump, double top, const WaitSide& side,
-             double length, PartSums& sums) {
+             double length, NodeDensity density, PartSums& sums) {
   if (!(length > 0)) return;
   QuadratureNodes nodes;
-  AddNodes(side, FindPanelEnds(side, length), 0, length, nodes);
+  AddNodes(side, FindPanelEnds(side, length, density), 0, length, nodes,
+           density);
   const double r = bump.r;
   for (int i = 0; i < nodes.count; ++i) {
     const double u = top + side.sign * nodes.at[i];
@@ -132,12 +133,13 @@ void AddSide(const WaitBump& bump, double top, const WaitSide& side,
   }
 }
 
-PartSums IntegrateBump(const WaitBump& bump, double from, double to) {
+PartSums IntegrateBump(const WaitBump& bump, double from, double to,
+                       NodeDensity density) {
   PartSums sums;
   if (bump.top >= from && bump.top <= to) {
     sums.height = bump.height;
-    AddSide(bump, bump.top, bump.right, to - bump.top, sums);
-    AddSide(bump, bump.top, bump.left, bump.top - from, sums);
+    AddSide(bump, bump.top, bump.right, to - bump.top, density, sums);
+    AddSide(bump, bump.top, bump.left, bump.top - from, density, sums);
     return sums;
   }
   // The part lies on one side of the top: its own top is its end nearer
@@ -152,7 +154,7 @@ PartSums IntegrateBump(const WaitBump& bump, double from, double to) {
   const double spent = -bump.a * ExpMinusOne(-bump.r * top);  // a - pull
   const double drop = past ? spent - bump.excess : bump.excess - spent;
   const WaitSide side{std::max(0.0, drop), pull, bump.r, past ? 1.0 : -1.0};
-  AddSide(bump, top, side, past ? to - top : top - from, sums);
+  AddSide(bump, top, side, past ? to - top : top - from, density, sums);
   return sums;
 }
 
@@ -185,7 +187,7 @@ struct LoadSide {
 constexpr double kRecursionAgents = 400;
 
 // 1 / B(a, n) = sum over k <= n of n! / ((n - k)! a^k).
-Scaled InverseErlangB(double a, double n) {
+Scaled InverseErlangB(double a, double n, NodeDensity density) {
   if (n <= kRecursionAgents && n == std::floor(n)) {
     double inverse = 1;
     for (double k = 1; k <= n && inverse < 1e290; ++k) {
@@ -211,7 +213,7 @@ Scaled InverseErlangB(double a, double n) {
     const LoadSide side{fall, n, base, sign};
     const double end = sign > 0 ? kInfinity : top;
     QuadratureNodes nodes;
-    AddNodes(side, FindPanelEnds(side, end), 0, end, nodes);
+    AddNodes(side, FindPanelEnds(side, end, density), 0, end, nodes, density);
     for (int i = 0; i < nodes.count; ++i) sum += nodes.weight[i];
   }
   return {a * sum, height};
@@ -257,9 +259,8 @@ ErlangAFigures Overloaded(double a, double n) {
   return f;
 }
 
-}  // namespace
-
-ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
+ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
+                        NodeDensity density) {
   ErlangAFigures f;
   if (std::isnan(a) || std::isnan(n) || std::isnan(h) || std::isnan(p) ||
       std::isnan(t) || std::isinf(a) || std::isinf(n)) {
@@ -285,7 +286,7 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
     return f;
   }
 
-  const Scaled inverseB = InverseErlangB(a, n);
+  const Scaled inverseB = InverseErlangB(a, n, density);
   Scaled below = MinusOne(inverseB);  // callers served at once
   if (r > kNoPatience) {
     // Only the callers who find a free agent are served, at once.
@@ -306,13 +307,13 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
   // height below is taken from this bump's, which may be e^45000 and more:
   // taken apart, two such heights would lose the digits of their difference.
   const WaitBump waiting = MakeWaitBump(a, n, 0, r);
-  const PartSums all = IntegrateBump(waiting, 0, kInfinity);
+  const PartSums all = IntegrateBump(waiting, 0, kInfinity, density);
   // The callers who are answered (the bump times e^-ru, their patience
   // outlasting the wait), within tau and after it.
   WaitBump answered = MakeWaitBump(a, n, r, r);
   answered.height = HeightStep(a, n, r);
-  const PartSums soon = IntegrateBump(answered, 0, tau);
-  const PartSums late = IntegrateBump(answered, tau, kInfinity);
+  const PartSums soon = IntegrateBump(answered, 0, tau, density);
+  const PartSums late = IntegrateBump(answered, tau, kInfinity, density);
   below.scale -= waiting.height;
 
   const Scaled waited = {n * all.mass, 0};
@@ -335,6 +336,17 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
   f.queueLength = Ratio(queued, offered);
   f.occupancy = share(a * Ratio(served, offered) / n);
   return f;
+}
+
+}  // namespace
+
+ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
+  return Evaluate(a, n, h, p, t, NodeDensity::kFine);
+}
+
+ErlangAFigures ErlangAEstimate(double a, double n, double h, double p,
+                               double t) {
+  return Evaluate(a, n, h, p, t, NodeDensity::kCoarse);
 }
 
 }  // namespace zandrel

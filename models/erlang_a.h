@@ -57,6 +57,12 @@ struct ErlangAFigures {
 // up at once; +infinity: they wait as long as it takes, Erlang C).
 ErlangAFigures ErlangA(double a, double n, double h, double p, double t);
 
+// The same figures from coarser sums, to some 1e-7 relative at about half
+// the cost: a search's guesses, which ErlangA then confirms.
+//   ErlangAEstimate(10, 12, 180, 120, 20) -> within 0.82558, as ErlangA
+ErlangAFigures ErlangAEstimate(double a, double n, double h, double p,
+                               double t);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_MODELS_ERLANG_A_H_

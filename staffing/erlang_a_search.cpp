@@ -51,6 +51,9 @@ struct Probe {
   double excess = 0;
 };
 
+using Model = ErlangAFigures (*)(double a, double n, double h, double p,
+                                 double t);
+
 }  // namespace
 
 ErlangAFigures ErlangAAtAgents(const ErlangALimits& l, double agents) {
@@ -68,7 +71,13 @@ std::string_view MissedErlangALimit(const ErlangALimits& l,
   return {};
 }
 
-ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
+namespace {
+
+// The least count by the model's figures, the search starting at start. A
+// guess stops where a secant points just above a count that fails, and
+// gives that count as the answer untried.
+ErlangAStaffed Search(const ErlangALimits& l, double ceiling, double start,
+                      Model model, bool guess) {
   // The bracket: a count that fails (0 agents never are the answer for some
   // traffic) and one that meets (none yet), with their log excesses.
   Probe fails{0, kInfinity};
@@ -77,11 +86,12 @@ ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
   Probe last;
   bool first = true;
   int keptSide = 0;  // +1 when the last two probes both met, -1 both failed
-  double n = std::min(ceiling, std::max(1.0, std::floor(l.traffic)));
+  double n = std::min(ceiling, std::max(1.0, start));
   // The spread of the traffic, sqrt(a): a move within it is a short one.
   const double near = std::max(1.0, std::sqrt(l.traffic));
   for (;;) {
-    const ErlangAFigures f = ErlangAAtAgents(l, n);
+    const ErlangAFigures f =
+        model(l.traffic, n, l.aht, l.patience, l.answerWithin);
     const bool met = MissedErlangALimit(l, f).empty();
     const Probe probe{n, Excess(l, f)};
     if (met) {
@@ -97,6 +107,7 @@ ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
       return {std::nan(""), f, MissedErlangALimit(l, f)};
     }
     double next;
+    bool secant = false;
     if (std::isinf(meets.agents) || fails.agents == 0) {
       // Open above (nothing meets yet) or below (everything tried meets):
       // from the first count its neighbour, then the secant's step, twice
@@ -113,6 +124,7 @@ ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
         const double stretch = std::fabs(move) > near ? 2 : 1;
         if (move * direction > 0) {
           next = n + std::ceil(stretch * move * direction) * direction;
+          secant = true;
         }
       }
     } else if (std::isfinite(fails.excess) && std::isfinite(meets.excess) &&
@@ -133,6 +145,7 @@ ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
                                              (meets.agents - fails.agents) /
                                              (fails.excess - meets.excess);
       next = std::ceil(root);
+      secant = true;
     } else {
       next = std::floor((fails.agents + meets.agents) / 2);
     }
@@ -142,8 +155,22 @@ ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
     next = std::min(ceiling, std::max(1.0, next));
     if (next >= meets.agents) next = meets.agents - 1;
     if (next <= fails.agents) next = fails.agents + 1;
+    if (guess && secant && fails.agents > 0 && next == fails.agents + 1) {
+      return {next, {}, {}};
+    }
     n = next;
   }
+}
+
+}  // namespace
+
+ErlangAStaffed LeastErlangAAgents(const ErlangALimits& l, double ceiling) {
+  // The estimate finds the count for a fraction of the cost; the model's own
+  // figures then confirm it and its neighbour, or search on from there.
+  const ErlangAStaffed guess =
+      Search(l, ceiling, std::floor(l.traffic), ErlangAEstimate, true);
+  const double start = std::isnan(guess.agents) ? ceiling : guess.agents;
+  return Search(l, ceiling, start, ErlangA, false);
 }
 
 }  // namespace zandrel

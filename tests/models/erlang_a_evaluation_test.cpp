@@ -13,32 +13,10 @@
 #include "models/erlang_a.h"
 #include "tests/models/erlang_a_former.h"
 #include "tests/models/erlang_a_reference.h"
+#include "tests/models/seeded_draw.h"
 
 namespace zandrel {
 namespace {
-
-// SplitMix64; log-uniform draws through the model's own exp, so that every
-// platform draws the same inputs.
-class Draw {
- public:
-  explicit Draw(std::uint64_t seed) : state_(seed) {}
-  double Unit() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1p-53;
-  }
-  // lo x (hi / lo)^u, from the logs of the ends.
-  double LogUniform(double lo, double hi) {
-    const double span = LogOnePlus(hi / lo - 1);
-    return lo * ExpOf(Unit() * span);
-  }
-  bool OneIn(int k) { return Unit() * k < 1; }
-
- private:
-  std::uint64_t state_;
-};
 
 struct Inputs {
   double a, n, h, p, t;
@@ -96,6 +74,29 @@ TEST(ErlangAEvaluationTest, SameFiguresAsTheFullQuadrature) {
                            "asa",     "queue length", "occupancy"};
     for (int k = 0; k < 7; ++k) {
       ASSERT_TRUE(Close(got[k], expected[k], 1e-12))
+          << names[k] << ": " << got[k] << " against " << expected[k];
+    }
+  }
+}
+
+// The estimate that guides the staffing search keeps some 7 digits of every
+// figure over the same draws: enough that its least count is the model's
+// nearly always (the model confirms it), and far from either's own digits.
+TEST(ErlangAEvaluationTest, EstimateKeepsSevenDigits) {
+  Draw draw(20260102);
+  for (int i = 0; i < 4000; ++i) {
+    const Inputs in = DrawInputs(draw);
+    SCOPED_TRACE(Describe(in));
+    const ErlangAFigures f = ErlangA(in.a, in.n, in.h, in.p, in.t);
+    const ErlangAFigures e = ErlangAEstimate(in.a, in.n, in.h, in.p, in.t);
+    const double got[] = {e.waiting, e.abandoned,   e.within,   e.beyond,
+                          e.asa,     e.queueLength, e.occupancy};
+    const double expected[] = {f.waiting, f.abandoned,   f.within,   f.beyond,
+                               f.asa,     f.queueLength, f.occupancy};
+    const char* names[] = {"waiting", "abandoned",    "within",   "beyond",
+                           "asa",     "queue length", "occupancy"};
+    for (int k = 0; k < 7; ++k) {
+      ASSERT_TRUE(Close(got[k], expected[k], 1e-6))
           << names[k] << ": " << got[k] << " against " << expected[k];
     }
   }
