@@ -233,9 +233,11 @@ double HeightStep(double a, double m, double r) {
   return -LogOnePlus((a - m) / m) + (q * LogOnePlus(q) - LogRemainder(q)) / q;
 }
 
-ErlangAFigures NoAgents(double a, double r) {
+ErlangAFigures NoAgents(double a, double r, double sigma) {
   ErlangAFigures f;
   f.waiting = 1;
+  // Each caller waits until the patience runs out.
+  f.abandonedWithin = r == 0 ? 0 : r < kNoPatience ? -ExpMinusOne(-r * sigma) : 1;
   f.beyond = 1;
   f.asa = std::nan("");
   // Every caller hangs up; with unending patience too, as the limit of ever
@@ -260,12 +262,12 @@ ErlangAFigures Overloaded(double a, double n) {
 }
 
 ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
-                        NodeDensity density) {
+                        double s, NodeDensity density) {
   ErlangAFigures f;
   if (std::isnan(a) || std::isnan(n) || std::isnan(h) || std::isnan(p) ||
-      std::isnan(t) || std::isinf(a) || std::isinf(n)) {
+      std::isnan(t) || std::isnan(s) || std::isinf(a) || std::isinf(n)) {
     const double nan = std::nan("");
-    return {nan, nan, nan, nan, nan, nan, nan};
+    return {nan, nan, nan, nan, nan, nan, nan, nan};
   }
   // theta / mu; p = 0 gives +infinity, and so does -0 (read from "-0"),
   // which as a divisor would give -infinity, an endless patience.
@@ -276,7 +278,8 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
     f.within = 1;
     return f;
   }
-  if (!(n > 0)) return NoAgents(a, r);
+  const double sigma = s / h;  // the short wait in units of h
+  if (!(n > 0)) return NoAgents(a, r, sigma);
   if (a < n * 1e-280) {
     // The share that waits is below a / n, 1e-280: each call is answered at
     // once (and the top of the Erlang B bump, n / a, would be past the
@@ -297,6 +300,7 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
     f.beyond = b;
     f.within = std::min(1.0, Ratio(below, inverseB));
     f.occupancy = std::min(1.0, a * f.within / n);
+    f.abandonedWithin = b;  // at once
     return f;
   }
   if (r == 0 && a >= n) return Overloaded(a, n);
@@ -335,18 +339,40 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
   f.asa = h * Ratio(answeredWait, served);
   f.queueLength = Ratio(queued, offered);
   f.occupancy = share(a * Ratio(served, offered) / n);
+  if (sigma > 0 && r > 0) {
+    // Those who hang up within sigma: the patience runs out before the
+    // offered wait u and before sigma, 1 - e^-r min(u, sigma), which is
+    // r E(u) up to sigma and r E(sigma) past it.
+    if (std::isinf(sigma)) {
+      f.abandonedWithin = f.abandoned;
+    } else {
+      const PartSums early = IntegrateBump(waiting, 0, sigma, density);
+      const PartSums later = IntegrateBump(waiting, sigma, kInfinity, density);
+      const Scaled shortHungUp =
+          Plus({r * n * early.elapsed, early.height - waiting.height},
+               {-ExpMinusOne(-r * sigma) * n * later.mass,
+                later.height - waiting.height});
+      f.abandonedWithin =
+          std::min(f.abandoned, Ratio(shortHungUp, offered));
+    }
+  }
   return f;
 }
 
 }  // namespace
 
 ErlangAFigures ErlangA(double a, double n, double h, double p, double t) {
-  return Evaluate(a, n, h, p, t, NodeDensity::kFine);
+  return Evaluate(a, n, h, p, t, 0, NodeDensity::kFine);
+}
+
+ErlangAFigures ErlangA(double a, double n, double h, double p, double t,
+                       double s) {
+  return Evaluate(a, n, h, p, t, s, NodeDensity::kFine);
 }
 
 ErlangAFigures ErlangAEstimate(double a, double n, double h, double p,
-                               double t) {
-  return Evaluate(a, n, h, p, t, NodeDensity::kCoarse);
+                               double t, double s) {
+  return Evaluate(a, n, h, p, t, s, NodeDensity::kCoarse);
 }
 
 }  // namespace zandrel

@@ -16,6 +16,9 @@
 //               among them, in seconds; NaN when no call is answered
 //   queueLength the mean number of callers waiting
 //   occupancy   the carried traffic a (1 - abandoned) over n
+//   abandonedWithin  hangs up within s seconds of waiting (0 unless s is
+//               given; with no patience every caller who hangs up does so
+//               at once, so it is then abandoned for any s)
 //
 //   ErlangA(10, 12, 180, 120, 20) -> waiting 0.27981, abandoned 0.06160,
 //     within 0.82558, asa 6.3348 s, queueLength 0.41065, occupancy 0.78200
@@ -51,17 +54,23 @@ struct ErlangAFigures {
   double asa = 0;
   double queueLength = 0;
   double occupancy = 0;
+  double abandonedWithin = 0;
 };
 
 // a, n, h and t at least 0 and p at least 0 (0: callers who would wait hang
 // up at once; +infinity: they wait as long as it takes, Erlang C).
 ErlangAFigures ErlangA(double a, double n, double h, double p, double t);
+// The same with abandonedWithin for a short wait of s >= 0 seconds.
+//   ErlangA(10, 12, 180, 120, 20, 5) -> abandonedWithin 0.0106, of the
+//     0.0616 abandoned
+ErlangAFigures ErlangA(double a, double n, double h, double p, double t,
+                       double s);
 
-// The same figures from coarser sums, to some 1e-7 relative at about half
-// the cost: a search's guesses, which ErlangA then confirms.
+// The same figures from coarser sums, to some 1e-7 relative at a quarter
+// to a half of the cost: a search's guesses, which ErlangA then confirms.
 //   ErlangAEstimate(10, 12, 180, 120, 20) -> within 0.82558, as ErlangA
 ErlangAFigures ErlangAEstimate(double a, double n, double h, double p,
-                               double t);
+                               double t, double s = 0);
 
 }  // namespace zandrel
 

@@ -63,6 +63,7 @@ struct CurveSeries {
 enum class FieldReader {
   kTextToNumber,  // TextToNumber: sign, number and exponent ("1e3" is 1000)
   kParseValue,    // ParseValue: no exponent ("1e3" is 1)
+  kWord,          // a word the command checks itself (service-level-of)
 };
 
 struct CommandEntry {

@@ -37,13 +37,18 @@ double Excess(const ErlangALimits& l, const ErlangAFigures& f) {
   const auto excess = [](double value, double limit) {
     return LogOf(value) - LogOf(limit * (1 + kSlack));
   };
-  double worst = excess(100 * f.beyond, l.beyondLimit);
+  const ErlangAReported r = ReportErlangA(l, f);
+  double worst = excess(100 * r.beyond, l.beyondLimit);
   if (l.capped) worst = std::max(worst, excess(100 * f.occupancy, l.cap));
   if (l.lossCapped) {
-    worst = std::max(worst, excess(100 * f.abandoned, l.maxAbandoned));
+    worst = std::max(worst, excess(100 * r.abandoned, l.maxAbandoned));
   }
   if (l.asaCapped) worst = std::max(worst, excess(f.asa, l.asaTarget));
   return worst;
+}
+
+double ShortWait(const ErlangALimits& l) {
+  return std::isnan(l.shortAbandon) ? 0 : l.shortAbandon;
 }
 
 struct Probe {
@@ -52,19 +57,37 @@ struct Probe {
 };
 
 using Model = ErlangAFigures (*)(double a, double n, double h, double p,
-                                 double t);
+                                 double t, double s);
 
 }  // namespace
 
 ErlangAFigures ErlangAAtAgents(const ErlangALimits& l, double agents) {
-  return ErlangA(l.traffic, agents, l.aht, l.patience, l.answerWithin);
+  return ErlangA(l.traffic, agents, l.aht, l.patience, l.answerWithin,
+                 ShortWait(l));
+}
+
+ErlangAReported ReportErlangA(const ErlangALimits& l, const ErlangAFigures& f) {
+  if (l.ofAnswered) {
+    const double answered = 1 - f.abandoned;
+    if (!(answered > 0)) return {0, 1, f.abandoned};
+    return {std::min(1.0, f.within / answered),
+            std::max(0.0, (f.beyond - f.abandoned) / answered), f.abandoned};
+  }
+  const double shortShare = std::isnan(l.shortAbandon) ? 0 : f.abandonedWithin;
+  if (!(shortShare > 0)) return {f.within, f.beyond, f.abandoned};
+  const double counted = 1 - shortShare;
+  if (!(counted > 0)) return {1, 0, 0};  // every caller hangs up at once
+  return {std::min(1.0, f.within / counted),
+          std::max(0.0, (f.beyond - shortShare) / counted),
+          std::max(0.0, (f.abandoned - shortShare) / counted)};
 }
 
 std::string_view MissedErlangALimit(const ErlangALimits& l,
                                     const ErlangAFigures& f) {
-  if (!AtMost(100 * f.beyond, l.beyondLimit)) return "service-level";
+  const ErlangAReported r = ReportErlangA(l, f);
+  if (!AtMost(100 * r.beyond, l.beyondLimit)) return "service-level";
   if (l.capped && !AtMost(100 * f.occupancy, l.cap)) return "max-occupancy";
-  if (l.lossCapped && !AtMost(100 * f.abandoned, l.maxAbandoned)) {
+  if (l.lossCapped && !AtMost(100 * r.abandoned, l.maxAbandoned)) {
     return "max-abandoned";
   }
   if (l.asaCapped && !AtMost(f.asa, l.asaTarget)) return "asa-target";
@@ -91,7 +114,7 @@ ErlangAStaffed Search(const ErlangALimits& l, double ceiling, double start,
   const double near = std::max(1.0, std::sqrt(l.traffic));
   for (;;) {
     const ErlangAFigures f =
-        model(l.traffic, n, l.aht, l.patience, l.answerWithin);
+        model(l.traffic, n, l.aht, l.patience, l.answerWithin, ShortWait(l));
     const bool met = MissedErlangALimit(l, f).empty();
     const Probe probe{n, Excess(l, f)};
     if (met) {

@@ -20,6 +20,7 @@
 #ifndef ZANDREL_STAFFING_ERLANG_A_SEARCH_H_
 #define ZANDREL_STAFFING_ERLANG_A_SEARCH_H_
 
+#include <limits>
 #include <string_view>
 
 #include "models/erlang_a.h"
@@ -38,7 +39,23 @@ struct ErlangALimits {
   double maxAbandoned;  // %
   bool asaCapped;
   double asaTarget;  // s
+  bool ofAnswered = false;  // the service level over the answered calls
+  // s: who hangs up within it is not counted; NaN: everyone is
+  double shortAbandon = std::numeric_limits<double>::quiet_NaN();
 };
+
+// The service level and the abandoned share as reported: over the offered
+// calls, less those who hang up within the short wait (within / (1 -
+// short), (abandoned - short) / (1 - short)), or the level over the
+// answered calls (within / (1 - abandoned)); beyond is 1 - within, taken
+// from the model's beyond so that it keeps its digits.
+struct ErlangAReported {
+  double within;
+  double beyond;
+  double abandoned;
+};
+ErlangAReported ReportErlangA(const ErlangALimits& limits,
+                              const ErlangAFigures& figures);
 
 struct ErlangAStaffed {
   double agents;  // NaN when even the ceiling misses a limit

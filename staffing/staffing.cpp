@@ -110,6 +110,20 @@ const std::vector<StaffingInputEntry> kInputs = {
      "figures at this many agents; empty: a search",
      {0, true, kInfinity, false, "a whole number, 0 or more", true},
      &StaffingValues::agents},
+    {"service-level-of",
+     "Service level of",
+     &StaffingInput::serviceLevelOf,
+     false,
+     "offered or answered calls; empty: offered",
+     {0, true, 1, true, "offered or answered"},  // a word: 0 or 1
+     &StaffingValues::serviceLevelOf},
+    {"short-abandon",
+     "Short abandon (s)",
+     &StaffingInput::shortAbandon,
+     false,
+     "hang-ups within this not counted; empty: all",
+     {0, true, kInfinity, false, "0 or more"},
+     &StaffingValues::shortAbandon},
 };
 
 const std::vector<StaffingOutputEntry> kOutputs = {
@@ -239,6 +253,8 @@ struct Values {
   double asaTarget;
   bool whatIf;
   double agents;
+  bool ofAnswered;
+  double shortAbandon;  // NaN: none
 };
 
 StaffingRow Finish(StaffingRow row, const Values& v, double agents) {
@@ -409,11 +425,7 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
 ErlangALimits LimitsOf(const Values& v) {
   return {v.traffic,  v.aht, v.patience,   v.answerWithin, 100 - v.serviceLevel,
           v.capped,   v.cap, v.lossCapped, v.maxAbandoned, v.asaCapped,
-          v.asaTarget};
-}
-
-ErlangAFigures ErlangAAt(const Values& v, double agents) {
-  return ErlangA(v.traffic, agents, v.aht, v.patience, v.answerWithin);
+          v.asaTarget, v.ofAnswered, v.shortAbandon};
 }
 
 bool AtMost(double value, double limit) {
@@ -422,7 +434,12 @@ bool AtMost(double value, double limit) {
 
 // The limits that n agents miss, all of them or the first only.
 Misses MissedLimits(const Values& v, double agents, bool all = true) {
-  const ErlangAFigures f = ErlangAAt(v, agents);
+  const ErlangALimits limits = LimitsOf(v);
+  const ErlangAFigures figures = ErlangAAtAgents(limits, agents);
+  const ErlangAReported reported = ReportErlangA(limits, figures);
+  struct {
+    double beyond, occupancy, abandoned, asa;
+  } f{reported.beyond, figures.occupancy, reported.abandoned, figures.asa};
   Misses misses;
   const auto miss = [&](bool missed, std::string_view name) {
     if (missed && (all || misses.empty())) misses.push_back(name);
@@ -459,9 +476,10 @@ StaffingRow ErlangAStaffing(const Values& v) {
     f = staffed.figures;
   }
   StaffingRow row = Finish({}, v, agents);
-  row.serviceLevel = ServiceLevelText(100 * f.within);
+  const ErlangAReported reported = ReportErlangA(limits, f);
+  row.serviceLevel = ServiceLevelText(100 * reported.within);
   row.waiting = ResultText(100 * f.waiting);
-  row.abandoned = ResultText(100 * f.abandoned);
+  row.abandoned = ResultText(100 * reported.abandoned);
   if (!std::isnan(f.asa)) row.asa = ResultText(f.asa);  // none answered
   row.queueLength = ResultText(f.queueLength);
   row.occupancy = ResultText(100 * f.occupancy);
@@ -486,11 +504,15 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
                   : std::nan("");
       continue;
     }
-    value = TextToNumber(text);
+    const bool word = entry.value == &StaffingValues::serviceLevelOf;
+    value = !word                ? TextToNumber(text)
+            : text == "offered"  ? 0
+            : text == "answered" ? 1
+                                 : std::nan("");
     if (!InRange(entry.range, value)) {
       return Refused(std::string(entry.label) + " is out of range (" +
                          std::string(entry.range.text) + "). > " +
-                         NumberToText(value),
+                         (word ? text : NumberToText(value)),
                      entry.name);
     }
   }
@@ -510,6 +532,8 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   v.asaTarget = values.asaTarget;
   v.whatIf = !input.agents.empty();
   v.agents = values.agents;
+  v.ofAnswered = values.serviceLevelOf == 1;
+  v.shortAbandon = values.shortAbandon;
 
   v.traffic = values.calls * v.aht / (values.intervalMinutes * 60);
   // Only infinity over infinity gives NaN here; it is a traffic too large.

@@ -39,6 +39,12 @@
 //                 level, max abandoned, max occupancy and asa target given
 //   patience "120", max abandoned "5" -> agents "13"
 //   patience "-5" -> "Patience (s) is out of range (0 or more). > -5"
+//   patience "120", service level of "answered" -> the level over the
+//                 answered calls, within / (1 - abandoned): agents "12",
+//                 service level "88.000"; short abandon "5" -> who hangs
+//                 up within 5 s is left out of the offered calls and of
+//                 the abandoned share (Erlang A only: without a patience
+//                 nobody hangs up, and both change nothing)
 //
 // Texts are read as the window reads a quantity (TextToNumber: "10abc" is 10,
 // "" is 0), except that an empty interval is 30 minutes and an empty max
@@ -67,6 +73,8 @@ struct StaffingInput {
   std::string maxAbandoned;     // %; "" is no limit
   std::string asaTarget;        // seconds; "" is no limit
   std::string agents;           // what-if-agents, a count; "" is a search
+  std::string serviceLevelOf;   // "offered" (also "") or "answered"
+  std::string shortAbandon;     // s: hang-ups within it not counted; "" none
 };
 
 struct StaffingRow {
@@ -100,6 +108,8 @@ struct StaffingValues {
   double maxAbandoned = 0;
   double asaTarget = 0;
   double agents = 0;
+  double serviceLevelOf = 0;  // 0 offered, 1 answered
+  double shortAbandon = 0;
 };
 
 // The values an input takes, and the words its message gives them:

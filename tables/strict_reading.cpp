@@ -156,6 +156,7 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     const std::string_view trimmed = TrimBlanks(text);
     if (trimmed.size() != text.size()) text = std::string(trimmed);
     if (text.empty() && mayBeEmpty) continue;
+    if (reader == FieldReader::kWord) continue;
     const std::string typed = text;  // for the messages
     const FieldEntry* field = FindField(page, name);
     PercentText percent{typed, false};

@@ -284,6 +284,7 @@ std::string SiteTablesJson() {
 }
 
 std::string_view ReaderName(FieldReader reader) {
+  if (reader == FieldReader::kWord) return "word";
   return reader == FieldReader::kParseValue ? "plain" : "quantity";
 }
 
