@@ -67,19 +67,23 @@ ErlangAFigures ErlangAAtAgents(const ErlangALimits& l, double agents) {
 }
 
 ErlangAReported ReportErlangA(const ErlangALimits& l, const ErlangAFigures& f) {
-  if (l.ofAnswered) {
-    const double answered = 1 - f.abandoned;
-    if (!(answered > 0)) return {0, 1, f.abandoned};
-    return {std::min(1.0, f.within / answered),
-            std::max(0.0, (f.beyond - f.abandoned) / answered), f.abandoned};
-  }
+  ErlangAReported r{f.within, f.beyond, f.abandoned};
   const double shortShare = std::isnan(l.shortAbandon) ? 0 : f.abandonedWithin;
-  if (!(shortShare > 0)) return {f.within, f.beyond, f.abandoned};
-  const double counted = 1 - shortShare;
-  if (!(counted > 0)) return {1, 0, 0};  // every caller hangs up at once
-  return {std::min(1.0, f.within / counted),
-          std::max(0.0, (f.beyond - shortShare) / counted),
-          std::max(0.0, (f.abandoned - shortShare) / counted)};
+  if (shortShare > 0) {
+    const double counted = 1 - shortShare;
+    if (!(counted > 0)) return {1, 0, 0};  // every caller hangs up at once
+    r = {std::min(1.0, f.within / counted),
+         std::max(0.0, (f.beyond - shortShare) / counted),
+         std::max(0.0, (f.abandoned - shortShare) / counted)};
+  }
+  if (l.ofAnswered) {
+    // Over the answered calls, whoever was left out.
+    const double answered = 1 - f.abandoned;
+    if (!(answered > 0)) return {0, 1, r.abandoned};
+    r.within = std::min(1.0, f.within / answered);
+    r.beyond = std::max(0.0, (f.beyond - f.abandoned) / answered);
+  }
+  return r;
 }
 
 std::string_view MissedErlangALimit(const ErlangALimits& l,

@@ -44,11 +44,12 @@ struct ErlangALimits {
   double shortAbandon = std::numeric_limits<double>::quiet_NaN();
 };
 
-// The service level and the abandoned share as reported: over the offered
-// calls, less those who hang up within the short wait (within / (1 -
-// short), (abandoned - short) / (1 - short)), or the level over the
-// answered calls (within / (1 - abandoned)); beyond is 1 - within, taken
-// from the model's beyond so that it keeps its digits.
+// The service level and the abandoned share as reported. The callers who
+// hang up within the short wait are left out of the offered calls and the
+// abandoned share: within / (1 - short), (abandoned - short) / (1 - short).
+// Over the answered calls the level is within / (1 - abandoned), whoever is
+// left out. beyond is 1 - within, taken from the model's beyond so that it
+// keeps its digits.
 struct ErlangAReported {
   double within;
   double beyond;

@@ -115,16 +115,20 @@ TEST(ErlangAEvaluationTest, SameFiguresAsTheChainSummedStateByState) {
     in.p = in.h * draw.LogUniform(0.05, 20);
     in.t = in.h * draw.Unit();
     SCOPED_TRACE(Describe(in));
-    const ErlangAFigures f = ErlangA(in.a, in.n, in.h, in.p, in.t);
+    // The short wait of a reported abandonment, half the threshold.
+    const double s = in.t / 2;
+    const ErlangAFigures f = ErlangA(in.a, in.n, in.h, in.p, in.t, s);
     const exact::ReferenceFigures e = exact::ReferenceErlangA(
-        in.a, static_cast<long>(in.n), in.h, in.p, in.t);
-    const double got[] = {f.waiting, f.abandoned, f.within, f.asa,
-                          f.queueLength};
-    const long double expected[] = {e.waiting, e.abandoned, e.within, e.asa,
-                                    e.queueLength};
-    const char* names[] = {"waiting", "abandoned", "within", "asa",
-                           "queue length"};
-    for (int k = 0; k < 5; ++k) {
+        in.a, static_cast<long>(in.n), in.h, in.p, in.t, s);
+    const double got[] = {f.waiting,     f.abandoned,      f.within,
+                          f.asa,         f.queueLength,    f.abandonedWithin};
+    const long double expected[] = {e.waiting,     e.abandoned,
+                                    e.within,      e.asa,
+                                    e.queueLength, e.abandonedWithin};
+    const char* names[] = {"waiting",      "abandoned", "within",
+                           "asa",          "queue length",
+                           "abandoned within the short wait"};
+    for (int k = 0; k < 6; ++k) {
       EXPECT_TRUE(Close(got[k], static_cast<double>(expected[k]), 1e-11))
           << names[k] << ": " << got[k] << " against "
           << static_cast<double>(expected[k]);

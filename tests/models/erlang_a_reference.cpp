@@ -20,10 +20,44 @@ std::vector<long double> PoissonWeights(long double m, long count) {
   return w;
 }
 
+// Uniformization of the place in the queue over a time, with absorbing
+// "answered" and "hung up": the shares of the waiting callers (as q) that
+// each has absorbed by then.
+struct Absorbed {
+  long double answered = 0;
+  long double hungUp = 0;
+};
+
+Absorbed Uniformize(const std::vector<long double>& q, long n, long double r,
+                    long double duration) {
+  const long count = static_cast<long>(q.size());
+  const long double rate = n + (count + 1) * r;
+  const long double m = rate * duration;
+  const long steps = static_cast<long>(m + 12 * std::sqrt(m) + 60);
+  const std::vector<long double> poisson = PoissonWeights(m, steps + 1);
+  std::vector<long double> place = q;
+  Absorbed done;
+  Absorbed by{poisson[0] * done.answered, poisson[0] * done.hungUp};
+  for (long k = 1; k <= steps; ++k) {
+    done.answered += place[0] * n / rate;
+    for (long i = 0; i < count; ++i) {
+      done.hungUp += place[i] * r / rate;
+      const long double stay = 1 - (n + (i + 1) * r) / rate;
+      const long double fromAbove =
+          i + 1 < count ? place[i + 1] * (n + (i + 1) * r) / rate : 0;
+      place[i] = place[i] * stay + fromAbove;
+    }
+    by.answered += poisson[k] * done.answered;
+    by.hungUp += poisson[k] * done.hungUp;
+  }
+  return by;
+}
+
 }  // namespace
 
 ReferenceFigures ReferenceErlangA(long double a, long n, long double h,
-                                  long double patience, long double t) {
+                                  long double patience, long double t,
+                                  long double shortWait) {
   const long double r = h / patience;
   const long double tau = t / h;
 
@@ -87,6 +121,9 @@ ReferenceFigures ReferenceErlangA(long double a, long n, long double h,
   f.within = (below + soon) / offered;
   f.asa = h * answeredWait / (below + answered);
   f.queueLength = queued / offered;
+  if (shortWait > 0) {
+    f.abandonedWithin = Uniformize(q, n, r, shortWait / h).hungUp / offered;
+  }
   return f;
 }
 

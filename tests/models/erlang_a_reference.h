@@ -29,10 +29,14 @@ struct ReferenceFigures {
   long double within = 0;
   long double asa = 0;  // seconds
   long double queueLength = 0;
+  long double abandonedWithin = 0;  // hung up within the short wait s
 };
 
+// Hang-ups within s: the same uniformization, counting the callers who leave
+// the queue by their patience up to s.
 ReferenceFigures ReferenceErlangA(long double a, long n, long double h,
-                                  long double patience, long double t);
+                                  long double patience, long double t,
+                                  long double s = 0);
 
 }  // namespace zandrel::exact
 

@@ -42,12 +42,14 @@ Shares SimulateErlangA(const Queue& queue, std::int64_t calls,
   double now = 0;
   double nextArrival = random.Exponential(arrivalMean);
   std::int64_t arrived = 0;
-  std::int64_t counted = 0, waited = 0, hungUp = 0, soon = 0, answered = 0;
+  std::int64_t counted = 0, waited = 0, hungUp = 0, soon = 0, answered = 0,
+               hungUpSoon = 0;
   double answeredWait = 0;
   const auto count = [&](bool counts, double wait, bool served) {
     if (!counts) return;
     if (!served) {
       ++hungUp;
+      if (wait <= queue.shortAbandon) ++hungUpSoon;
       return;
     }
     ++answered;
@@ -85,7 +87,7 @@ Shares SimulateErlangA(const Queue& queue, std::int64_t calls,
         line.pop_front();
         numbers.pop_front();
         if (caller.hangUp < now) {
-          count(counts, 0, false);
+          count(counts, caller.hangUp - caller.arrival, false);
         } else {
           count(counts, now - caller.arrival, true);
           taken = true;
@@ -103,6 +105,7 @@ Shares SimulateErlangA(const Queue& queue, std::int64_t calls,
   shares.waiting = waited / static_cast<double>(counted);
   shares.abandoned = hungUp / n;
   shares.within = soon / n;
+  shares.abandonedWithin = hungUpSoon / n;
   shares.asa = answered > 0 ? answeredWait / answered : 0;
   return shares;
 }

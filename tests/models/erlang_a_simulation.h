@@ -26,6 +26,7 @@ struct Queue {
   double aht;       // seconds
   double patience;  // mean, seconds
   double within;    // the service level's threshold, seconds
+  double shortAbandon = 0;  // a hang-up within this many seconds is short
 };
 
 struct Shares {
@@ -33,6 +34,7 @@ struct Shares {
   double abandoned = 0;  // hung up before an answer
   double within = 0;     // answered within the threshold
   double asa = 0;        // mean wait of the answered calls, seconds
+  double abandonedWithin = 0;  // hung up within the short wait
 };
 
 Shares SimulateErlangA(const Queue& queue, std::int64_t calls,

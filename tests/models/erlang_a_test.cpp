@@ -286,28 +286,31 @@ TEST(ErlangATest, SimulationAgreesWithinItsError) {
                     std::string(std::getenv("ZANDREL_FULL_SIZE")) == "1";
   const std::int64_t calls = full ? 1000000 : 60000;
   const simulation::Queue cases[] = {
-      {10, 12, 180, 120, 20},
-      {10, 8, 180, 60, 20},
-      {50, 50, 300, 300, 30},
+      {10, 12, 180, 120, 20, 10},
+      {10, 8, 180, 60, 20, 5},
+      {50, 50, 300, 300, 30, 60},
   };
   constexpr int kReplications = 12;
   for (const simulation::Queue& q : cases) {
     SCOPED_TRACE(Describe(q.traffic, q.agents, q.aht, q.patience, q.within));
-    const ErlangAFigures f =
-        ErlangA(q.traffic, q.agents, q.aht, q.patience, q.within);
-    double sums[4] = {}, squares[4] = {};
+    const ErlangAFigures f = ErlangA(q.traffic, q.agents, q.aht, q.patience,
+                                     q.within, q.shortAbandon);
+    double sums[5] = {}, squares[5] = {};
     for (int i = 0; i < kReplications; ++i) {
       const simulation::Shares s =
           simulation::SimulateErlangA(q, calls, 1000 + i);
-      const double values[4] = {s.waiting, s.abandoned, s.within, s.asa};
-      for (int k = 0; k < 4; ++k) {
+      const double values[5] = {s.waiting, s.abandoned, s.within, s.asa,
+                                s.abandonedWithin};
+      for (int k = 0; k < 5; ++k) {
         sums[k] += values[k];
         squares[k] += values[k] * values[k];
       }
     }
-    const double model[4] = {f.waiting, f.abandoned, f.within, f.asa};
-    const char* names[4] = {"waiting", "abandoned", "within", "asa"};
-    for (int k = 0; k < 4; ++k) {
+    const double model[5] = {f.waiting, f.abandoned, f.within, f.asa,
+                             f.abandonedWithin};
+    const char* names[5] = {"waiting", "abandoned", "within", "asa",
+                            "abandoned within the short wait"};
+    for (int k = 0; k < 5; ++k) {
       const double mean = sums[k] / kReplications;
       const double variance =
           (squares[k] - kReplications * mean * mean) / (kReplications - 1);

@@ -482,3 +482,57 @@ TEST(StaffingMeetsTargetTest, NamesTheFirstLimitMissedInTheRowsFigures) {
 
 }  // namespace
 }  // namespace zandrel
+
+namespace zandrel {
+namespace {
+
+// The service level over the answered calls, and the hang-ups within a
+// short wait left out: the shown level and abandonment are the model's
+// shares so reported, and the agents the least whose reported level meets
+// the target while one fewer misses it.
+TEST(StaffingErlangATest, ServiceLevelConventionsReportAndStaffByTheirShares) {
+  struct Case {
+    std::string calls, of, shortAbandon;
+  };
+  const Case cases[] = {
+      {"100", "answered", ""}, {"100", "", "5"},       {"100", "offered", "20"},
+      {"1000", "answered", "10"}, {"250", "answered", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls + " calls, of " + c.of + ", short " + c.shortAbandon);
+    StaffingInput in = Interval(c.calls);
+    in.patience = "120";
+    in.serviceLevelOf = c.of;
+    in.shortAbandon = c.shortAbandon;
+    const StaffingRow row = ComputeStaffing(in);
+    ASSERT_EQ(row.message, "");
+    const double a = TextToNumber(c.calls) * 180 / 1800;
+    const double s = c.shortAbandon.empty() ? 0 : TextToNumber(c.shortAbandon);
+    const auto reported = [&](double n) {
+      const ErlangAFigures f = ErlangA(a, n, 180, 120, 20, s);
+      const double left = c.shortAbandon.empty() ? 0 : f.abandonedWithin;
+      struct {
+        double level, abandoned;
+      } r;
+      r.level = c.of == "answered" ? f.within / (1 - f.abandoned)
+                                   : f.within / (1 - left);
+      r.abandoned = (f.abandoned - left) / (1 - left);
+      return r;
+    };
+    const double n = TextToNumber(row.agents);
+    EXPECT_EQ(row.serviceLevel, ServiceLevelText(100 * reported(n).level));
+    EXPECT_EQ(row.abandoned, ResultText(100 * reported(n).abandoned));
+    EXPECT_GE(100 * reported(n).level, 80 * (1 - 1e-9));
+    EXPECT_LT(100 * reported(n - 1).level, 80);
+  }
+  StaffingInput in = Interval();
+  in.patience = "120";
+  in.serviceLevelOf = "served";
+  const StaffingRow refused = ComputeStaffing(in);
+  EXPECT_EQ(refused.message,
+            "Service level of is out of range (offered or answered). > served");
+  EXPECT_EQ(refused.field, "service-level-of");
+}
+
+}  // namespace
+}  // namespace zandrel
