@@ -237,7 +237,9 @@ ErlangAFigures NoAgents(double a, double r, double sigma) {
   ErlangAFigures f;
   f.waiting = 1;
   // Each caller waits until the patience runs out.
-  f.abandonedWithin = r == 0 ? 0 : r < kNoPatience ? -ExpMinusOne(-r * sigma) : 1;
+  f.abandonedWithin = r == 0            ? 0
+                      : r < kNoPatience ? -ExpMinusOne(-r * sigma)
+                                        : 1;
   f.beyond = 1;
   f.asa = std::nan("");
   // Every caller hangs up; with unending patience too, as the limit of ever
@@ -352,8 +354,7 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
           Plus({r * n * early.elapsed, early.height - waiting.height},
                {-ExpMinusOne(-r * sigma) * n * later.mass,
                 later.height - waiting.height});
-      f.abandonedWithin =
-          std::min(f.abandoned, Ratio(shortHungUp, offered));
+      f.abandonedWithin = std::min(f.abandoned, Ratio(shortHungUp, offered));
     }
   }
   return f;
@@ -370,8 +371,8 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t,
   return Evaluate(a, n, h, p, t, s, NodeDensity::kFine);
 }
 
-ErlangAFigures ErlangAEstimate(double a, double n, double h, double p,
-                               double t, double s) {
+ErlangAFigures ErlangAEstimate(double a, double n, double h, double p, double t,
+                               double s) {
   return Evaluate(a, n, h, p, t, s, NodeDensity::kCoarse);
 }
 

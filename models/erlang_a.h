@@ -69,8 +69,8 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t,
 // The same figures from coarser sums, to some 1e-7 relative at a quarter
 // to a half of the cost: a search's guesses, which ErlangA then confirms.
 //   ErlangAEstimate(10, 12, 180, 120, 20) -> within 0.82558, as ErlangA
-ErlangAFigures ErlangAEstimate(double a, double n, double h, double p,
-                               double t, double s = 0);
+ErlangAFigures ErlangAEstimate(double a, double n, double h, double p, double t,
+                               double s = 0);
 
 }  // namespace zandrel
 

@@ -82,8 +82,8 @@ PanelEnds FindPanelEnds(const Side& side, double end,
   double w = side.Scale();
   const bool coarse = density == NodeDensity::kCoarse;
   const double* const falls = coarse ? kCoarsePanelFalls : kPanelFalls;
-  const int fallCount = coarse ? std::size(kCoarsePanelFalls)
-                               : std::size(kPanelFalls);
+  const int fallCount =
+      coarse ? std::size(kCoarsePanelFalls) : std::size(kPanelFalls);
   for (int f = 0; f < fallCount; ++f) {
     const double fall = falls[f];
     if (previousFall > 0) {
@@ -163,8 +163,8 @@ inline constexpr LegendreRule kLegendreRules[] = {
 // (2n)!^3 c^(2n) of itself: below 1e-17 for 8 points up to a fall of 1.5,
 // 12 up to 8 and 16 up to 15; a larger fall (a Newton step that stopped
 // short) keeps 20.
-inline const LegendreRule& RuleForFall(double fall,
-                                       NodeDensity density = NodeDensity::kFine) {
+inline const LegendreRule& RuleForFall(
+    double fall, NodeDensity density = NodeDensity::kFine) {
   if (density == NodeDensity::kCoarse) {
     return kLegendreRules[fall <= 24 ? 0 : 1];
   }

@@ -38,7 +38,7 @@ struct ErlangALimits {
   bool lossCapped;
   double maxAbandoned;  // %
   bool asaCapped;
-  double asaTarget;  // s
+  double asaTarget;         // s
   bool ofAnswered = false;  // the service level over the answered calls
   // s: who hangs up within it is not counted; NaN: everyone is
   double shortAbandon = std::numeric_limits<double>::quiet_NaN();

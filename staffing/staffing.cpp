@@ -423,9 +423,19 @@ StaffingRow ErlangCStaffing(const Values& v, const std::string& trafficText) {
 }
 
 ErlangALimits LimitsOf(const Values& v) {
-  return {v.traffic,  v.aht, v.patience,   v.answerWithin, 100 - v.serviceLevel,
-          v.capped,   v.cap, v.lossCapped, v.maxAbandoned, v.asaCapped,
-          v.asaTarget, v.ofAnswered, v.shortAbandon};
+  return {v.traffic,
+          v.aht,
+          v.patience,
+          v.answerWithin,
+          100 - v.serviceLevel,
+          v.capped,
+          v.cap,
+          v.lossCapped,
+          v.maxAbandoned,
+          v.asaCapped,
+          v.asaTarget,
+          v.ofAnswered,
+          v.shortAbandon};
 }
 
 bool AtMost(double value, double limit) {

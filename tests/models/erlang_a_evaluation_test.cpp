@@ -120,14 +120,14 @@ TEST(ErlangAEvaluationTest, SameFiguresAsTheChainSummedStateByState) {
     const ErlangAFigures f = ErlangA(in.a, in.n, in.h, in.p, in.t, s);
     const exact::ReferenceFigures e = exact::ReferenceErlangA(
         in.a, static_cast<long>(in.n), in.h, in.p, in.t, s);
-    const double got[] = {f.waiting,     f.abandoned,      f.within,
-                          f.asa,         f.queueLength,    f.abandonedWithin};
+    const double got[] = {f.waiting, f.abandoned,   f.within,
+                          f.asa,     f.queueLength, f.abandonedWithin};
     const long double expected[] = {e.waiting,     e.abandoned,
                                     e.within,      e.asa,
                                     e.queueLength, e.abandonedWithin};
-    const char* names[] = {"waiting",      "abandoned", "within",
-                           "asa",          "queue length",
-                           "abandoned within the short wait"};
+    const char* names[] = {"waiting",      "abandoned",
+                           "within",       "asa",
+                           "queue length", "abandoned within the short wait"};
     for (int k = 0; k < 6; ++k) {
       EXPECT_TRUE(Close(got[k], static_cast<double>(expected[k]), 1e-11))
           << names[k] << ": " << got[k] << " against "

@@ -23,17 +23,17 @@ namespace zandrel::simulation {
 struct Queue {
   double traffic;  // erlang
   int agents;
-  double aht;       // seconds
-  double patience;  // mean, seconds
-  double within;    // the service level's threshold, seconds
+  double aht;               // seconds
+  double patience;          // mean, seconds
+  double within;            // the service level's threshold, seconds
   double shortAbandon = 0;  // a hang-up within this many seconds is short
 };
 
 struct Shares {
-  double waiting = 0;    // found every agent busy
-  double abandoned = 0;  // hung up before an answer
-  double within = 0;     // answered within the threshold
-  double asa = 0;        // mean wait of the answered calls, seconds
+  double waiting = 0;          // found every agent busy
+  double abandoned = 0;        // hung up before an answer
+  double within = 0;           // answered within the threshold
+  double asa = 0;              // mean wait of the answered calls, seconds
   double abandonedWithin = 0;  // hung up within the short wait
 };
 

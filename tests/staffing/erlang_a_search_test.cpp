@@ -2,6 +2,8 @@
 // the count it gives meets every limit and one fewer misses one, both by
 // ErlangA's own figures (whatever the estimate that guided the search said),
 // and the figures it returns are ErlangA's at that count, bit for bit.
+#include "staffing/erlang_a_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "models/erlang_a.h"
-#include "staffing/erlang_a_search.h"
 #include "tests/models/seeded_draw.h"
 
 namespace zandrel {
@@ -45,8 +46,8 @@ TEST(ErlangASearchTest, LeastCountByTheModelsOwnFigures) {
   for (int i = 0; i < 400; ++i) {
     ErlangALimits l{};
     l.traffic = draw.LogUniform(0.01, 120000);
-    l.aht = draw.OneIn(10) ? draw.LogUniform(1e-3, 1e6)
-                           : draw.LogUniform(30, 900);
+    l.aht =
+        draw.OneIn(10) ? draw.LogUniform(1e-3, 1e6) : draw.LogUniform(30, 900);
     l.patience = draw.OneIn(20)   ? 0
                  : draw.OneIn(10) ? l.aht
                  : draw.OneIn(10) ? draw.LogUniform(1e6, 1e9)

@@ -495,8 +495,9 @@ TEST(StaffingErlangATest, ServiceLevelConventionsReportAndStaffByTheirShares) {
     std::string calls, of, shortAbandon;
   };
   const Case cases[] = {
-      {"100", "answered", ""}, {"100", "", "5"},       {"100", "offered", "20"},
-      {"1000", "answered", "10"}, {"250", "answered", ""},
+      {"100", "answered", ""},  {"100", "", "5"},
+      {"100", "offered", "20"}, {"1000", "answered", "10"},
+      {"250", "answered", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calls + " calls, of " + c.of + ", short " + c.shortAbandon);
