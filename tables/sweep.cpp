@@ -128,7 +128,11 @@ double SweepValue(const SweepRange& range, std::int64_t i) {
 FieldReader SweptFieldReader(const CommandEntry& command,
                              const FieldEntry& field) {
   for (std::size_t i = 0; i < command.reads.size(); ++i) {
-    if (command.reads[i] == field.controlId) return command.readers[i];
+    // A word field swept takes number texts, which its command refuses.
+    if (command.reads[i] == field.controlId &&
+        command.readers[i] != FieldReader::kWord) {
+      return command.readers[i];
+    }
   }
   return FieldReader::kTextToNumber;
 }

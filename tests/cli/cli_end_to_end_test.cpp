@@ -908,7 +908,8 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "calls,queue\n100,sales\n",
        "CSV header: staffing has no field \"queue\"; staffing reads calls, "
        "interval-minutes, aht, service-level, answer-within, max-occupancy, "
-       "shrinkage, patience, max-abandoned, asa-target, what-if-agents "
+       "shrinkage, patience, max-abandoned, asa-target, what-if-agents, "
+       "service-level-of, short-abandon "
        "(--rename maps a column to one, --keep carries it unchanged)",
        "zandrel-cli staffing --help"},
       {{"staffing", "lines"},

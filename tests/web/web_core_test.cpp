@@ -550,7 +550,8 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheModulesMessage) {
        "CSV header: staffing has no field \"date\"; staffing "
        "reads calls, interval-minutes, aht, service-level, answer-within, "
        "max-occupancy, shrinkage, patience, max-abandoned, asa-target, "
-       "what-if-agents (rename maps a column to one, keep carries it "
+       "what-if-agents, service-level-of, short-abandon (rename maps a column "
+       "to one, keep carries it "
        "unchanged)"},
       {StaffingTable(""), "",
        "CSV input is empty; its first row must name fields"},
