@@ -151,6 +151,8 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
     'max-abandoned': () => pick('', '', '', '5', whole(100)),
     'asa-target': () => pick('', '', '', '20', whole(60)),
     'what-if-agents': () => pick('', '', '', '', whole(40), '0'),
+    'service-level-of': () => pick('', '', '', 'offered', 'answered', 'served'),
+    'short-abandon': () => pick('', '', '', '5', whole(30)),
   };
   const header = staffing.fields.map((f) => f.name);
   const names = staffing.outputs.map((o) => o.name);
