@@ -233,6 +233,9 @@ def random_table(rng, page, command, rows):
                                     for _ in range(rows)]
         columns["answer-within"] = [rng.choice([20, 15.5, ""])
                                     for _ in range(rows)]
+        columns["service-level-of"] = [rng.choice(["offered", "answered",
+                                                   "", "Answered", "x"])
+                                       for _ in range(rows)]
         for name in ["max-abandoned", "asa-target", "what-if-agents",
                      "max-occupancy", "shrinkage"]:
             del columns[name]
