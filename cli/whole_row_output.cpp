@@ -20,6 +20,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+#include "cli/windows_interrupts.h"
+#endif
+
 namespace zandrel {
 namespace {
 
@@ -31,29 +35,8 @@ std::atomic<int> readError{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 #ifdef _WIN32
-// A read of standard input that a Ctrl+C finds blocked is cancelled, as a
-// signal ends a blocked read elsewhere.
-HANDLE mainThread = nullptr;
-std::atomic<bool> reading{false};
-
-void NoteSignal(int number) {
-  caughtSignal.store(number);
-  // Again for a while: the read may start just after the first cancel.
-  for (int i = 0; i < 20 && reading.load() && mainThread != nullptr; ++i) {
-    CancelSynchronousIo(mainThread);
-    Sleep(5);
-  }
-}
-
-// Whether standard input is a pipe whose writer still holds it open: a read
-// that found no bytes there was ended by a Ctrl+C (so Wine ends it), not by
-// the end of the input.
-bool PipeStillOpen() {
-  const HANDLE input = reinterpret_cast<HANDLE>(_get_osfhandle(0));
-  DWORD available = 0;
-  return GetFileType(input) == FILE_TYPE_PIPE &&
-         PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr);
-}
+// Called on the console's handler thread.
+void NoteSignal(int number) { caughtSignal.store(number); }
 #else
 // Written by the handler, so that a wait for input or for room in the
 // output pipe ends on a signal however close to the wait it arrives.
@@ -81,11 +64,8 @@ bool AwaitReady(int fd, short events) {
 }
 #endif
 
+#ifndef _WIN32
 void Catch(int number) {
-#ifdef _WIN32
-  // The handler is reset to the default before it runs, as SA_RESETHAND.
-  if (std::signal(number, NoteSignal) == SIG_IGN) std::signal(number, SIG_IGN);
-#else
   struct sigaction previous = {};
   sigaction(number, nullptr, &previous);
   if (previous.sa_handler == SIG_IGN) return;
@@ -94,8 +74,8 @@ void Catch(int number) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND;  // no SA_RESTART: a blocked read returns
   sigaction(number, &action, nullptr);
-#endif
 }
+#endif
 
 // One write of up to all of text, again after EINTR: the count written, or
 // -1 with closedPipe set when the reader is gone.
@@ -147,12 +127,10 @@ std::size_t RowEnd(std::string_view text, std::size_t from, bool csv) {
 
 void CatchInterrupts() {
 #ifdef _WIN32
-  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
-                  &mainThread, 0, FALSE, DUPLICATE_SAME_ACCESS);
-#endif
+  CatchConsoleControlEvents(NoteSignal);
+#else
   Catch(SIGINT);
   Catch(SIGTERM);
-#ifndef _WIN32
   if (wakePipe[0] < 0 && pipe(wakePipe) == 0) {
     for (int fd : wakePipe) fcntl(fd, F_SETFD, FD_CLOEXEC);
     fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
@@ -165,25 +143,10 @@ int CaughtSignal() { return caughtSignal.load(); }
 
 long ReadStandardInputUntilInterrupted(char* buffer, std::size_t size) {
 #ifdef _WIN32
-  const unsigned count =
-      size > 1u << 30 ? 1u << 30 : static_cast<unsigned>(size);
-  for (;;) {
-    if (CaughtSignal() != 0) return kCsvReadStopped;
-    reading.store(true);
-    const long got = _read(0, buffer, count);
-    const int error = errno;
-    reading.store(false);
-    if (got > 0) return got;
-    if (got < 0 && CaughtSignal() == 0) {
-      readError.store(error);
-      return -1;
-    }
-    if (got == 0 && !PipeStillOpen())
-      return CaughtSignal() != 0 ? kCsvReadStopped : 0;
-    // Ended by a Ctrl+C whose handler is still to run: wait for it, then
-    // stop, or read on if none comes.
-    for (int i = 0; i < 200 && CaughtSignal() == 0; ++i) Sleep(5);
-  }
+  int error = 0;
+  const long got = ReadStandardInputUntilControlEvent(buffer, size, error);
+  if (got == -1) readError.store(error);
+  return got;
 #else
   for (;;) {
     if (!AwaitReady(0, POLLIN)) return kCsvReadStopped;

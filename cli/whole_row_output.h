@@ -19,8 +19,9 @@
 // A signal that was ignored when the program started (nohup, a background
 // job of a script) stays ignored. A second Ctrl+C ends the program at once,
 // as it did before the first, for an output that no reader takes any more.
-// Windows sends Ctrl+C alone (as SIGINT), which cancels a blocked read of
-// standard input; a closed pipe gives 141 there too.
+// On Windows the console's Ctrl+C stands for SIGINT, and Ctrl+Break or
+// closing the console for SIGTERM (cli/windows_interrupts.h); a closed pipe
+// gives 141 there too.
 #ifndef ZANDREL_CLI_WHOLE_ROW_OUTPUT_H_
 #define ZANDREL_CLI_WHOLE_ROW_OUTPUT_H_
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "slow_producer_input.h"
 
 namespace zandrel {
 namespace {
@@ -279,14 +280,11 @@ TEST(CliInterruptTest, ASignalEndsTheCsvInputWhereItStands) {
 // A slow producer: the input comes a few bytes at a time, and the signal
 // finds the child with a record half read, blank lines held, or rows being
 // computed. Whatever the moment, the output is the start of the whole run's
-// and ends at a whole row; no record is computed from part of its line.
+// and ends at a whole row; no record is computed from part of its line, not
+// even when the producer ends with the signal (as the same Ctrl+C ends both
+// sides of a shell's pipe) and its input ends in the middle of that line.
 TEST(CliInterruptTest, ASignalNeverComputesARecordHalfRead) {
-  std::string input = "traffic,lines\n";
-  for (int i = 0; i < 600; ++i) {
-    input += std::to_string(i % 97 + 1) + "." + std::to_string(i % 10) +
-             (i % 3 == 0 ? ",15\n" : ",150\n");
-    if (i % 50 == 7) input += "\n,\n";  // blank rows between the rows
-  }
+  const std::string input = SlowProducerInput();
   const std::size_t headerBytes = input.find('\n') + 1;
   std::mt19937 random(25);
   std::uniform_int_distribution<std::size_t> moment(headerBytes + 1,
@@ -301,8 +299,10 @@ TEST(CliInterruptTest, ASignalNeverComputesARecordHalfRead) {
     for (const Interruption& interruption : kInterruptions) {
       for (int m = 0; m < kMomentsPerCase; ++m) {
         const std::size_t before = moment(random);
+        const bool producerEnds = m % 2 == 1;
         SCOPED_TRACE("signal " + std::to_string(interruption.signal) +
                      " after " + std::to_string(before) + " input bytes" +
+                     (producerEnds ? ", the input closed" : "") +
                      (jobs.empty() ? "" : ", --jobs 1"));
         PipedChild child = StartProgramPiped(kCli, args);
         ASSERT_GE(child.pid, 0);
@@ -318,6 +318,10 @@ TEST(CliInterruptTest, ASignalNeverComputesARecordHalfRead) {
           Pause();
         }
         kill(child.pid, interruption.signal);
+        if (producerEnds) {
+          close(child.toChild);
+          child.toChild = -1;
+        }
         std::string out;
         ReadToEndAfterSignal(child, out);
         const ChildResult result = WaitProgramPiped(child);
