@@ -38,7 +38,7 @@ BOOL WINAPI OnControlEvent(DWORD event) {
 // control event that may have caused it. Long enough for the console to
 // start its handler thread on a loaded machine; paid only by an input whose
 // last line has no line break.
-constexpr DWORD kEndInMidLineWaitMs = 1000;
+constexpr DWORD kEndInMidLineWaitMs = 500;
 
 // The one outstanding read of the reading thread: the caller sets size and
 // the request event; the thread reads into its own bytes (the caller may
