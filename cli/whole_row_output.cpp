@@ -151,6 +151,9 @@ long ReadStandardInputUntilInterrupted(char* buffer, std::size_t size) {
   for (;;) {
     if (!AwaitReady(0, POLLIN)) return kCsvReadStopped;
     const long got = static_cast<long>(read(0, buffer, size));
+    // A signal that came while the read waited is handled before it returns:
+    // an end it found then may be a producer the same signal ended.
+    if (got == 0 && CaughtSignal() != 0) return kCsvReadStopped;
     if (got >= 0) return got;  // bytes read still count
     if (errno != EINTR) {
       readError.store(errno);
