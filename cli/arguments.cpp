@@ -246,6 +246,10 @@ void ParseOptions(const std::vector<std::string_view>& args, std::size_t next,
     const FieldEntry* field = nullptr;
     error = CliWords(FindNewField(invocation.job, name, field));
     if (!error.empty()) return;
+    if (!hasEquals && FieldIsSwitch(*invocation.job.page, name)) {
+      invocation.job.fields.push_back({field, "1"});
+      continue;
+    }
     OptionValue value = TakeValue(name, hasEquals, inlineText, args, next);
     if (!value.found) {
       error = value.error;

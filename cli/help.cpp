@@ -33,7 +33,9 @@ void AppendStaffingUsage(std::string& out) {
       "      --answer-within SECONDS [--interval-minutes MINUTES]\n"
       "      [--max-occupancy PERCENT] [--shrinkage PERCENT]\n"
       "      [--patience SECONDS] [--max-abandoned PERCENT] [--asa-target "
-      "SECONDS]\n      [--what-if-agents N]\n      ";
+      "SECONDS]\n      [--what-if-agents N] [--risk [--replications N] [--seed "
+      "N]]\n"
+      "      [--confidence PERCENT]\n      ";
   out += kTableOptionsUsage;
   out += "\n      [--summary[=FILE]]";
 }
@@ -50,6 +52,9 @@ void AppendRow(std::string& out, std::string_view indent, std::string_view name,
 }
 
 std::string FieldOption(const FieldEntry& field) {
+  if (FieldIsSwitch(StaffingPage(), field.name)) {
+    return "--" + std::string(field.name);
+  }
   return "--" + std::string(field.name) + " TEXT";
 }
 

@@ -43,6 +43,7 @@
 #include "cli/unicode_arguments.h"
 #include "cli/whole_row_output.h"
 #include "tables/day_summary_rows.h"
+#include "tables/replication_threads.h"
 #include "tables/result_output.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
@@ -175,6 +176,7 @@ int Main(int argc, char** argv) {
     if (!WriteOut(text) || !FinishOutput()) return OutputError();
     return kExitRan;
   }
+  SetReplicationRunner(ReplicationThreads(invocation.job.threads));
   if (invocation.mode == OutputMode::kCsv ||
       invocation.mode == OutputMode::kSweep) {
     return RunTable(invocation);

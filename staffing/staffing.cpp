@@ -18,6 +18,7 @@
 #include "pages/page_steps.h"
 #include "staffing/erlang_a_search.h"
 #include "staffing/service_level_text.h"
+#include "staffing/staffing_risk.h"
 #include "staffing/unreachable_limits.h"
 
 namespace zandrel {
@@ -124,6 +125,36 @@ const std::vector<StaffingInputEntry> kInputs = {
      "hang-ups within this not counted; empty: all",
      {0, true, kInfinity, false, "0 or more"},
      &StaffingValues::shortAbandon},
+    {"risk",
+     "Risk (1: on)",
+     &StaffingInput::risk,
+     false,
+     "1: the spread of the interval's service level, simulated",
+     {0, true, 1, true, "0 or 1", true},
+     &StaffingValues::risk,
+     true},
+    {"replications",
+     "Replications",
+     &StaffingInput::replications,
+     false,
+     "intervals simulated for the risk; empty: 10,000",
+     {1, true, 1000000, true, "a whole number, 1 to 1000000", true},
+     &StaffingValues::replications},
+    {"seed",
+     "Seed",
+     &StaffingInput::seed,
+     false,
+     "of the risk's random numbers; empty: 1",
+     {0, true, kExactWholeLimit, false, "a whole number, 0 to 9007199254740991",
+      true},
+     &StaffingValues::seed},
+    {"confidence",
+     "Confidence (%)",
+     &StaffingInput::confidence,
+     false,
+     "least agents meeting the target this often; empty: none",
+     {0, false, 100, false, "above 0 to below 100"},
+     &StaffingValues::confidence},
 };
 
 const std::vector<StaffingOutputEntry> kOutputs = {
@@ -147,6 +178,18 @@ const std::vector<StaffingOutputEntry> kOutputs = {
      "agents / (1 - shrinkage) rounded up, with a shrinkage"},
     {"meets-target", "Meets target", &StaffingRow::meetsTarget,
      "what-if: yes, or the limits its agents miss"},
+    {"service-level-p5", "SL P5 (%)", &StaffingRow::levelP5,
+     "risk: 1 interval in 20 has a service level below this"},
+    {"service-level-p50", "SL P50 (%)", &StaffingRow::levelP50,
+     "risk: the median interval's service level"},
+    {"service-level-p95", "SL P95 (%)", &StaffingRow::levelP95,
+     "risk: 1 interval in 20 has a service level above this"},
+    {"chance-of-target", "Chance of target (%)", &StaffingRow::chanceOfTarget,
+     "risk: share of intervals meeting the service level"},
+    {"chance-of-target-error", "Chance error (%)", &StaffingRow::chanceError,
+     "risk: the standard error of that share, points"},
+    {"agents-set-by", "Agents set by", &StaffingRow::agentsSetBy,
+     "confidence: the limit that set the agents"},
 };
 
 bool InRange(const StaffingRange& range, double value) {
@@ -555,10 +598,12 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
   // No traffic needs no agents; at a what-if count of some, the figures are
   // those of an idle centre, from the page or the model as at any traffic
   // (the page at a traffic of 0: P(>T), Wq and Lq "0.0").
+  const bool risky = values.risk == 1 || !input.confidence.empty();
   if ((v.traffic == 0 || TextToNumber(trafficText) == 0) &&
       (!v.whatIf || v.agents == 0)) {
     StaffingRow row = NoAgents(v.shrunk, 0, v.shrinkage);
     if (v.whatIf) row.meetsTarget = "yes";  // no calls miss no target
+    if (risky) AddRiskOfNoCalls(row);
     return row;
   }
   if (!v.whatIf) {
@@ -567,8 +612,41 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
                               v.maxAbandoned, v.asaCapped, v.asaTarget});
     if (!limit.message.empty()) return Refused(limit.message, limit.field);
   }
-  if (v.patient) return ErlangAStaffing(v);
-  return ErlangCStaffing(v, trafficText);
+  const auto rowAt = [&v, &trafficText](double agents) {
+    Values at = v;
+    at.whatIf = true;
+    at.agents = agents;
+    StaffingRow row =
+        at.patient ? ErlangAStaffing(at) : ErlangCStaffing(at, trafficText);
+    row.meetsTarget.clear();
+    return row;
+  };
+  StaffingRow row =
+      v.patient ? ErlangAStaffing(v) : ErlangCStaffing(v, trafficText);
+  if (!risky || !row.message.empty()) return row;
+  const auto missedAt = [&v, &trafficText](double agents) {
+    Values at = v;
+    at.agents = agents;
+    const Misses misses = at.patient ? MissedLimits(at, agents, false)
+                                     : ErlangCMisses(at, trafficText);
+    return misses.empty() ? std::string_view() : misses.front();
+  };
+  const double agents = TextToNumber(row.agents);
+  if (agents == 0 && !v.whatIf) {
+    AddRiskOfNoCalls(row);
+    return row;
+  }
+  const RiskAsked asked{
+      {v.traffic, agents, v.aht, v.patient ? v.patience : kInfinity,
+       v.answerWithin, values.intervalMinutes},
+      v.serviceLevel,
+      values.replications,
+      values.seed,
+      !input.confidence.empty(),
+      values.confidence,
+      v.whatIf,
+      kDelayPageCeiling};
+  return AddRisk(std::move(row), asked, rowAt, missedAt);
 }
 
 }  // namespace zandrel

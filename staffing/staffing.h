@@ -45,6 +45,11 @@
 //                 up within 5 s is left out of the offered calls and of
 //                 the abandoned share (Erlang A only: without a patience
 //                 nobody hangs up, and both change nothing)
+//   risk "1" -> the spread of the interval's service level over simulated
+//                 intervals and the chance of meeting the target
+//                 (staffing/staffing_risk.h): p5 "59.000", p50 "95.000",
+//                 p95 "100.000", chance of target "81.190" at 14 agents;
+//                 confidence "90" -> agents "15", set by "confidence"
 //
 // Texts are read as the window reads a quantity (TextToNumber: "10abc" is 10,
 // "" is 0), except that an empty interval is 30 minutes and an empty max
@@ -75,6 +80,10 @@ struct StaffingInput {
   std::string agents;           // what-if-agents, a count; "" is a search
   std::string serviceLevelOf;   // "offered" (also "") or "answered"
   std::string shortAbandon;     // s: hang-ups within it not counted; "" none
+  std::string risk;             // "1": the risk figures; "" or "0": none
+  std::string replications;     // intervals simulated; "" is 10,000
+  std::string seed;             // of the simulation; "" is 1
+  std::string confidence;       // % chance of meeting the target; "" none
 };
 
 struct StaffingRow {
@@ -88,8 +97,14 @@ struct StaffingRow {
   std::string occupancy;     // 100 x traffic / agents, ResultText
   std::string staff;         // agents / (1 - shrinkage), rounded up
   std::string meetsTarget;   // what-if: "yes" or the limits missed; else ""
-  std::string message;       // "" when the row was computed
-  std::string_view field;    // the input the message is about, or ""
+  std::string levelP5;       // risk: the interval levels' percentiles, %
+  std::string levelP50;
+  std::string levelP95;
+  std::string chanceOfTarget;  // risk: % of intervals meeting the target
+  std::string chanceError;     // its standard error, points
+  std::string agentsSetBy;     // confidence: the limit that set the agents
+  std::string message;         // "" when the row was computed
+  std::string_view field;      // the input the message is about, or ""
 };
 
 StaffingRow ComputeStaffing(const StaffingInput& input);
@@ -110,6 +125,10 @@ struct StaffingValues {
   double agents = 0;
   double serviceLevelOf = 0;  // 0 offered, 1 answered
   double shortAbandon = 0;
+  double risk = 0;
+  double replications = 0;
+  double seed = 0;
+  double confidence = 0;
 };
 
 // The values an input takes, and the words its message gives them:
@@ -135,6 +154,7 @@ struct StaffingInputEntry {
   std::string_view about;  // one line for help texts and tooltips
   StaffingRange range;
   double StaffingValues::*value;
+  bool isSwitch = false;  // an option given bare is "1" (on)
 };
 
 struct StaffingOutputEntry {

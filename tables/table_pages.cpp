@@ -39,6 +39,12 @@ bool FieldMayBeEmpty(const PageEntry& page, std::string_view field) {
   return entry != nullptr && !entry->required;
 }
 
+bool FieldIsSwitch(const PageEntry& page, std::string_view field) {
+  if (!IsStaffing(page)) return false;
+  const StaffingInputEntry* entry = FindStaffingInput(field);
+  return entry != nullptr && entry->isSwitch;
+}
+
 std::vector<const FieldEntry*> RequiredFields(const PageEntry& page) {
   std::vector<const FieldEntry*> required;
   if (!IsStaffing(page)) return required;

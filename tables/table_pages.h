@@ -26,6 +26,9 @@ bool IsStaffing(const PageEntry& page);
 // Whether an empty text of the field has a meaning of its own.
 bool FieldMayBeEmpty(const PageEntry& page, std::string_view field);
 
+// Whether the field is a switch: given bare, as "--risk", it is "1".
+bool FieldIsSwitch(const PageEntry& page, std::string_view field);
+
 // The fields that a run must be given (staffing's required inputs).
 std::vector<const FieldEntry*> RequiredFields(const PageEntry& page);
 
