@@ -84,8 +84,7 @@ double RandomStream::Exponential() {
     }
     // The wedge between the curve and the rectangle: a height uniform in
     // the layer, kept when it is under the curve.
-    const double y =
-        z.height[i] + Unit() * (z.height[i + 1] - z.height[i]);
+    const double y = z.height[i] + Unit() * (z.height[i + 1] - z.height[i]);
     if (y < ExpOf(-x)) return x;
   }
 }

@@ -24,6 +24,8 @@ const std::vector<DaySummaryEntry> kEntries = {
      "achieved, weighted by the calls of each row"},
     {"abandoned-calls", "Abandoned calls", false,
      "calls x abandoned / 100 of the rows with a patience"},
+    {"expected-missed-intervals", "Intervals missing (expected)", false,
+     "the rows' 1 - chance-of-target / 100 added, with --risk"},
     {"peak-agents", "Peak agents", false, "the most agents of any row"},
     {"peak-interval", "Peak interval", false,
      "the kept interval of the first row with the peak"},
@@ -63,6 +65,10 @@ void AddDayRow(DaySummary& summary, const StaffingInput& input,
       summary.abandonedCalls += calls * Value(row.abandoned) / 100;
     }
   }
+  if (!row.chanceOfTarget.empty()) {
+    summary.risky = true;
+    summary.missedIntervals += (100 - Value(row.chanceOfTarget)) / 100;
+  }
   if (!summary.peaked || agents > summary.peakAgents) {
     summary.peaked = true;
     summary.peakAgents = agents;
@@ -93,6 +99,7 @@ std::vector<std::optional<std::string>> DaySummaryTexts(
           ? Text(ResultText(summary.servedLevel / summary.servedCalls))
           : std::nullopt,
       summary.patient ? Text(ResultText(summary.abandonedCalls)) : std::nullopt,
+      summary.risky ? Text(ResultText(summary.missedIntervals)) : std::nullopt,
       any ? Text(summary.peakAgentsText) : std::nullopt,
       any ? summary.peakInterval : std::nullopt,
       any ? Text(std::to_string(summary.peakLine)) : std::nullopt,

@@ -17,6 +17,9 @@
 //      "27.500"
 //   the same with patience "120"  -> abandoned-calls, the sum of calls x
 //      abandoned / 100 of the rows with a patience
+//   the same with risk "1"  -> expected-missed-intervals, the rows'
+//      1 - chance-of-target / 100 added: the intervals expected to miss
+//      the service level (chances 81.19 % and 75 % -> "0.438")
 //   no row computed               -> every figure null but the two counts
 //
 // The peak is the first row with the most agents; the interval is the text of
@@ -47,7 +50,9 @@ struct DaySummary {
   double servedLevel = 0;  // their calls x service level
   bool patient = false;    // a row had a patience
   double abandonedCalls = 0;
-  bool peaked = false;  // a row was computed
+  bool risky = false;          // a row had the risk figures
+  double missedIntervals = 0;  // the rows' chances of missing, added
+  bool peaked = false;         // a row was computed
   double peakAgents = 0;
   std::string peakAgentsText;
   std::optional<std::string> peakInterval;

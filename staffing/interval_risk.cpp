@@ -32,8 +32,8 @@ void SetReplicationRunner(ReplicationRunner runner) {
 
 IntervalRisk SimulateIntervalRisk(const IntervalQueue& queue,
                                   double targetPercent,
-                                  std::int64_t replications,
-                                  std::uint64_t seed, double maxEvents) {
+                                  std::int64_t replications, std::uint64_t seed,
+                                  double maxEvents) {
   IntervalRisk risk;
   const StartLaw start = StationaryStart(queue);
   if (!start.stable) return risk;
@@ -52,7 +52,8 @@ IntervalRisk SimulateIntervalRisk(const IntervalQueue& queue,
     const std::int64_t first = block * kBlock;
     const std::int64_t last = std::min(replications, first + kBlock);
     for (std::int64_t i = first; i < last; ++i) {
-      RandomStream stream(ReplicationStream(seed, static_cast<std::uint64_t>(i)));
+      RandomStream stream(
+          ReplicationStream(seed, static_cast<std::uint64_t>(i)));
       const IntervalCount c = SimulateInterval(queue, start, stream, scratch);
       const double arrived = static_cast<double>(c.arrived);
       const double within = static_cast<double>(c.within);

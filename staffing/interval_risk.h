@@ -30,14 +30,14 @@
 namespace zandrel {
 
 struct IntervalRisk {
-  bool stable = false;  // false: no stationary state (Erlang C, n <= a)
+  bool stable = false;   // false: no stationary state (Erlang C, n <= a)
   bool tooLong = false;  // beyond the events allowed
   double p5 = 100;
   double p50 = 100;
   double p95 = 100;
-  double chance = 100;       // % of intervals meeting the target
-  double chanceError = 0;    // its standard error, points
-  double meanLevel = 100;    // the mean of the interval levels, %
+  double chance = 100;        // % of intervals meeting the target
+  double chanceError = 0;     // its standard error, points
+  double meanLevel = 100;     // the mean of the interval levels, %
   double meanLevelError = 0;  // its standard error, points
 };
 
@@ -46,8 +46,8 @@ struct IntervalRisk {
 // not run: tooLong, and no figures.
 IntervalRisk SimulateIntervalRisk(const IntervalQueue& queue,
                                   double targetPercent,
-                                  std::int64_t replications,
-                                  std::uint64_t seed, double maxEvents);
+                                  std::int64_t replications, std::uint64_t seed,
+                                  double maxEvents);
 
 // Runs body(block) for every block in [0, blocks), each once, on any
 // threads in any order, and returns when all are done.

@@ -61,9 +61,9 @@ StaffingRow AddRisk(StaffingRow row, const RiskAsked& asked,
       IntervalQueue queue = asked.queue;
       queue.agents = agents;
       found = tried
-                  .emplace(agents, SimulateIntervalRisk(
-                                       queue, asked.serviceLevel,
-                                       replications, seed, kMaxEvents))
+                  .emplace(agents,
+                           SimulateIntervalRisk(queue, asked.serviceLevel,
+                                                replications, seed, kMaxEvents))
                   .first;
     }
     return found->second;
@@ -80,11 +80,12 @@ StaffingRow AddRisk(StaffingRow row, const RiskAsked& asked,
   };
   if (asked.whatIf || !asked.confident || meets(first)) {
     Fill(row, first);
-    if (asked.confident && !asked.whatIf) row.agentsSetBy = missedAt(agents - 1);
+    if (asked.confident && !asked.whatIf)
+      row.agentsSetBy = missedAt(agents - 1);
     if (asked.confident && asked.whatIf && row.meetsTarget == "yes" &&
         !meets(first)) {
-      row.meetsTarget = "no: chance of target " + row.chanceOfTarget +
-                        " % < " + NumberToText(asked.confidence) + " %";
+      row.meetsTarget = "no: chance of target " + row.chanceOfTarget + " % < " +
+                        NumberToText(asked.confidence) + " %";
     }
     return row;
   }
