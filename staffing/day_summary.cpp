@@ -25,7 +25,7 @@ const std::vector<DaySummaryEntry> kEntries = {
     {"abandoned-calls", "Abandoned calls", false,
      "calls x abandoned / 100 of the rows with a patience"},
     {"expected-missed-intervals", "Intervals missing (expected)", false,
-     "the rows' 1 - chance-of-target / 100 added, with --risk"},
+     "1 - chance-of-target / 100, added over the rows"},
     {"peak-agents", "Peak agents", false, "the most agents of any row"},
     {"peak-interval", "Peak interval", false,
      "the kept interval of the first row with the peak"},

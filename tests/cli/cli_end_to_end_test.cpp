@@ -909,7 +909,8 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "CSV header: staffing has no field \"queue\"; staffing reads calls, "
        "interval-minutes, aht, service-level, answer-within, max-occupancy, "
        "shrinkage, patience, max-abandoned, asa-target, what-if-agents, "
-       "service-level-of, short-abandon "
+       "service-level-of, short-abandon, "
+       "risk, replications, seed, confidence "
        "(--rename maps a column to one, --keep carries it unchanged)",
        "zandrel-cli staffing --help"},
       {{"staffing", "lines"},
@@ -1065,6 +1066,8 @@ TEST(CliHelpTest, EveryLevelListsItsCommandsAndFields) {
         "--answer-within TEXT",
         "--max-occupancy TEXT",
         "--shrinkage TEXT",
+        "--risk ",
+        "--confidence TEXT",
         "traffic",
         "agents",
         "achieved-service-level",
@@ -1074,6 +1077,9 @@ TEST(CliHelpTest, EveryLevelListsItsCommandsAndFields) {
         "occupancy",
         "staff",
         "meets-target",
+        "service-level-p5",
+        "chance-of-target",
+        "agents-set-by",
         "must step by --interval-minutes"}},
       {{"staffing", "--calls", "5", "-h"}, {"staffing:", "--calls TEXT"}},
       {{"erlang-b", "--help"},

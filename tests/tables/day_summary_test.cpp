@@ -85,7 +85,7 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 3, "rows-with-errors": 1, "calls": "300.000", )"
        R"("erlang-hours": "15.000", "agent-hours": "19.000", )"
        R"("staff-hours": "19.000", "service-level": "83.537", )"
-       R"("abandoned-calls": null, "peak-agents": "24", )"
+       R"("abandoned-calls": null, "expected-missed-intervals": null, "peak-agents": "24", )"
        R"("peak-interval": "08:30", "peak-line": 3})"
        "\n"},
       {"no interval kept: the peak by its line; a ragged record is counted",
@@ -93,7 +93,7 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 3, "rows-with-errors": 1, "calls": "300.000", )"
        R"("erlang-hours": "15.000", "agent-hours": "19.000", )"
        R"("staff-hours": "19.000", "service-level": "83.537", )"
-       R"("abandoned-calls": null, "peak-agents": "24", )"
+       R"("abandoned-calls": null, "expected-missed-intervals": null, "peak-agents": "24", )"
        R"("peak-interval": null, "peak-line": 2})"
        "\n"},
       {"a shrinkage column, empty in one row (none: staff are the agents), "
@@ -103,7 +103,7 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 2, "rows-with-errors": 0, "calls": "600.000", )"
        R"("erlang-hours": "30.000", "agent-hours": "38.000", )"
        R"("staff-hours": "44.000", "service-level": "83.537", )"
-       R"("abandoned-calls": null, "peak-agents": "24", )"
+       R"("abandoned-calls": null, "expected-missed-intervals": null, "peak-agents": "24", )"
        R"("peak-interval": null, "peak-line": 3})"
        "\n"},
       {"Erlang A: the abandoned calls of the rows with a patience",
@@ -111,7 +111,7 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 2, "rows-with-errors": 0, "calls": "300.000", )"
        R"("erlang-hours": "15.000", "agent-hours": "17.000", )"
        R"("staff-hours": "17.000", "service-level": "82.774", )"
-       R"("abandoned-calls": "17.360", "peak-agents": "22", )"
+       R"("abandoned-calls": "17.360", "expected-missed-intervals": null, "peak-agents": "22", )"
        R"("peak-interval": null, "peak-line": 3})"
        "\n"},
       {"no calls: no service level to weigh, the first row is the peak", kDay,
@@ -119,13 +119,14 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 2, "rows-with-errors": 0, "calls": "0.0", )"
        R"("erlang-hours": "0.0", "agent-hours": "0.0", )"
        R"("staff-hours": "0.0", "service-level": null, )"
-       R"("abandoned-calls": null, "peak-agents": "0", )"
+       R"("abandoned-calls": null, "expected-missed-intervals": null, "peak-agents": "0", )"
        R"("peak-interval": "x", "peak-line": 2})"
        "\n"},
       {"every row refused: counts alone", kDay, "", "calls\n#N/A\n-1\n",
        R"({"rows": 2, "rows-with-errors": 2, "calls": null, )"
        R"("erlang-hours": null, "agent-hours": null, "staff-hours": null, )"
        R"("service-level": null, "abandoned-calls": null, )"
+        R"("expected-missed-intervals": null, )"
        R"("peak-agents": null, "peak-interval": null, "peak-line": null})"
        "\n"},
       {"a decimal comma: texts in and out read with it, blanks off",
@@ -135,7 +136,7 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 2, "rows-with-errors": 0, "calls": "300.500", )"
        R"("erlang-hours": "15.025", "agent-hours": "19.000", )"
        R"("staff-hours": "19.000", "service-level": "83.410", )"
-       R"("abandoned-calls": null, "peak-agents": "24", )"
+       R"("abandoned-calls": null, "expected-missed-intervals": null, "peak-agents": "24", )"
        R"("peak-interval": null, "peak-line": 3})"
        "\n",
        true},
@@ -202,13 +203,14 @@ TEST(DaySummaryTest, RecordsOfPartsSumToZandrelCliSummary) {
 }
 
 TEST(DaySummaryTest, RecordsOfAnotherShapeAreLeftOut) {
-  for (const char* junk : {"", "\"", "1,2,3\n", "x,0,0,,,,,,,,,,,,,,,,,,,,,,\n",
+  for (const char* junk : {"", "\"", "1,2,3\n", "x,0,0,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n",
                            "\xff\xfe\n\n\n"}) {
     EXPECT_EQ(
         DaySummaryJson(SumDayRows(junk)),
         R"({"rows": 0, "rows-with-errors": 0, "calls": null, )"
         R"("erlang-hours": null, "agent-hours": null, "staff-hours": null, )"
         R"("service-level": null, "abandoned-calls": null, )"
+        R"("expected-missed-intervals": null, )"
         R"("peak-agents": null, "peak-interval": null, "peak-line": null})"
         "\n")
         << junk;

@@ -276,7 +276,14 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
                       "rounded up, with a shrinkage\"}, {\"name\": "
                       "\"meets-target\", \"id\": 30, \"label\": \"Meets "
                       "target\", \"about\": \"what-if: yes, or the limits "
-                      "its agents miss\"}], \"summary\": "
+                      "its agents miss\"}, {\"name\": "
+                      "\"service-level-p5\", \"id\": 31, \"label\": \"SL P5 "
+                      "(%)\", \"about\": \"risk: 1 interval in 20 has a "
+                      "service level below this\"}, "),
+            std::string::npos);
+  EXPECT_NE(json.find("{\"name\": \"agents-set-by\", \"id\": 36, \"label\": "
+                      "\"Agents set by\", \"about\": \"confidence: the "
+                      "limit that set the agents\"}], \"summary\": "
                       "[{\"name\": \"rows\", \"label\": \"Rows\", "
                       "\"about\": \"rows of the table\", \"count\": true}, "),
             std::string::npos);
@@ -550,8 +557,8 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheModulesMessage) {
        "CSV header: staffing has no field \"date\"; staffing "
        "reads calls, interval-minutes, aht, service-level, answer-within, "
        "max-occupancy, shrinkage, patience, max-abandoned, asa-target, "
-       "what-if-agents, service-level-of, short-abandon (rename maps a column "
-       "to one, keep carries it "
+       "what-if-agents, service-level-of, short-abandon, risk, replications, "
+       "seed, confidence (rename maps a column to one, keep carries it "
        "unchanged)"},
       {StaffingTable(""), "",
        "CSV input is empty; its first row must name fields"},
