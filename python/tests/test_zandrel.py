@@ -237,7 +237,8 @@ def random_table(rng, page, command, rows):
                                                    "", "Answered", "x"])
                                        for _ in range(rows)]
         for name in ["max-abandoned", "asa-target", "what-if-agents",
-                     "max-occupancy", "shrinkage"]:
+                     "max-occupancy", "shrinkage", "risk", "replications",
+                     "seed", "confidence"]:
             del columns[name]
     if page["staffing"]:
         columns["interval"] = [f"{i // 2:02d}:{i % 2 * 30:02d}"

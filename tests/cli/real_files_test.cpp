@@ -28,7 +28,9 @@ const std::vector<std::string> kStaffing = {
     "--service-level", "80",    "--answer-within", "20"};
 const std::string kStaffingHeader =
     "calls,traffic,agents,achieved-service-level,waiting,abandoned,asa,"
-    "queue-length,occupancy,staff,meets-target,service-level-p5,service-level-p50,service-level-p95,chance-of-target,chance-of-target-error,agents-set-by,error\n";
+    "queue-length,occupancy,staff,meets-target,service-level-p5,service-level-"
+    "p50,service-level-p95,chance-of-target,chance-of-target-error,agents-set-"
+    "by,error\n";
 const std::string kTwelveCalls =
     "12,1.600,4,92.574,9.070,,9.070,0.060,40.000,,,,,,,,,\n";
 
@@ -37,7 +39,9 @@ const std::vector<std::string> kIssueDay = {
     "--service-level", "80",    "--answer-within", "20"};
 const std::string kIssueHeader =
     "interval,calls,traffic,agents,achieved-service-level,waiting,abandoned,"
-    "asa,queue-length,occupancy,staff,meets-target,service-level-p5,service-level-p50,service-level-p95,chance-of-target,chance-of-target-error,agents-set-by,error\n";
+    "asa,queue-length,occupancy,staff,meets-target,service-level-p5,service-"
+    "level-p50,service-level-p95,chance-of-target,chance-of-target-error,"
+    "agents-set-by,error\n";
 const std::string kTenErlang =
     "10.000,14,88.835,17.413,,7.836,0.435,71.429,,,,,,,,,\n";
 
@@ -56,7 +60,8 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
            "#DIV/0!,,,,,,,,,,,,,,,,,\"calls \"\"#DIV/0!\"\" is not a number\"\n"
            "TBD,,,,,,,,,,,,,,,,,\"calls \"\"TBD\"\" is not a number\"\n"
            "$1200,,,,,,,,,,,,,,,,,\"calls \"\"$1200\"\" is not a number\"\n"
-           "\"1,234\",,,,,,,,,,,,,,,,,\"calls \"\"1,234\"\" is not a number\"\n",
+           "\"1,234\",,,,,,,,,,,,,,,,,\"calls \"\"1,234\"\" is not a "
+           "number\"\n",
        "zandrel-cli: 5 of 6 rows have errors\n", 1},
       // The issue's day: 50 calls a quarter hour (or 200 an hour) at
       // 180 s are 10 erl and 14 agents; read as half hours they were 5 erl
@@ -86,7 +91,8 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
        "Total,400\n",
        kIssueHeader + "2026-03-02 08:00,200," + kTenErlang +
            "2026-03-02 09:00,200," + kTenErlang +
-           "Total,400,,,,,,,,,,,,,,,,,\"interval \"\"Total\"\" is not a time of "
+           "Total,400,,,,,,,,,,,,,,,,,\"interval \"\"Total\"\" is not a time "
+           "of "
            "day\"\n",
        "zandrel-cli: 1 of 3 rows have errors\n", 1},
       {"a time of day as the interval's length",
@@ -125,7 +131,9 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
       {"German thousands in a semicolon file without --decimal-comma",
        With(kStaffing, {"--delimiter", ";"}), "calls\n1.234\n12\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
-       "queue-length;occupancy;staff;meets-target;service-level-p5;service-level-p50;service-level-p95;chance-of-target;chance-of-target-error;agents-set-by;error\n"
+       "queue-length;occupancy;staff;meets-target;service-level-p5;service-"
+       "level-p50;service-level-p95;chance-of-target;chance-of-target-error;"
+       "agents-set-by;error\n"
        "1.234;;;;;;;;;;;;;;;;;\"calls \"\"1.234\"\" may be 1.234 or 1234: give "
        "--decimal-point or --decimal-comma\"\n"
        "12;1.600;4;92.574;9.070;;9.070;0.060;40.000;;;;;;;;;\n",
@@ -134,7 +142,9 @@ TEST(RealFilesTest, EachShapeGivesItsMessage) {
        With(kStaffing, {"--delimiter", ";", "--decimal-point"}),
        "calls\n1.234\n",
        "calls;traffic;agents;achieved-service-level;waiting;abandoned;asa;"
-       "queue-length;occupancy;staff;meets-target;service-level-p5;service-level-p50;service-level-p95;chance-of-target;chance-of-target-error;agents-set-by;error\n"
+       "queue-length;occupancy;staff;meets-target;service-level-p5;service-"
+       "level-p50;service-level-p95;chance-of-target;chance-of-target-error;"
+       "agents-set-by;error\n"
        "1.234;0.165;1;84.653;16.453;;47.265;0.032;16.453;;;;;;;;;\n",
        "", 0},
       {"an AHT with a unit",
@@ -239,7 +249,9 @@ TEST(RealFilesTest, ColumnsAsPlannersNameThem) {
       "staffing", "--csv", "--service-level", "80", "--answer-within", "20"};
   const std::string kStaffingOutputs =
       "traffic,agents,achieved-service-level,waiting,abandoned,asa,"
-      "queue-length,occupancy,staff,meets-target,service-level-p5,service-level-p50,service-level-p95,chance-of-target,chance-of-target-error,agents-set-by,error\n";
+      "queue-length,occupancy,staff,meets-target,service-level-p5,service-"
+      "level-p50,service-level-p95,chance-of-target,chance-of-target-error,"
+      "agents-set-by,error\n";
   const std::string kHundredCalls =
       "10.000,14,88.835,17.413,,7.836,0.435,71.429,,,,,,,,,\n";
   const FileCase cases[] = {

@@ -45,8 +45,8 @@ struct Caller {
 
 }  // namespace
 
-std::vector<double> ReferenceIntervalLevels(const IntervalQueue& q,
-                                            int windows, std::uint64_t seed) {
+std::vector<double> ReferenceIntervalLevels(const IntervalQueue& q, int windows,
+                                            std::uint64_t seed) {
   Pcg32 random(seed);
   const double length = q.minutes * 60;
   const double warmUp = 500 * q.aht;
@@ -73,10 +73,9 @@ std::vector<double> ReferenceIntervalLevels(const IntervalQueue& q,
     const double done = busy.empty() ? HUGE_VAL : busy.top();
     if (arriving && nextArrival < done) {
       const double now = nextArrival;
-      const Caller c{now,
-                     q.patience == 0 ? now
-                                     : now + random.Exponential(q.patience),
-                     windowOf(now)};
+      const Caller c{
+          now, q.patience == 0 ? now : now + random.Exponential(q.patience),
+          windowOf(now)};
       if (c.window >= 0) arrived[c.window] += 1;
       if (static_cast<double>(busy.size()) < q.agents) {
         answer(c, now);

@@ -2,6 +2,8 @@
 // simulation written for the tests (tests/staffing/interval_reference.h),
 // to the mean figures of the models for long intervals, to its limits, and
 // to the same figures whatever runs the replications.
+#include "staffing/interval_risk.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "models/erlang_a.h"
 #include "models/erlang_c.h"
-#include "staffing/interval_risk.h"
 #include "tables/replication_threads.h"
 #include "tests/staffing/interval_reference.h"
 
@@ -81,14 +82,14 @@ TEST(IntervalRiskTest, AgreesWithASecondSimulation) {
     } percentiles[] = {{0.05, risk.p5}, {0.50, risk.p50}, {0.95, risk.p95}};
     for (const auto& p : percentiles) {
       const double below =
-          static_cast<double>(std::lower_bound(levels.begin(), levels.end(),
-                                               p.value) -
-                              levels.begin()) /
+          static_cast<double>(
+              std::lower_bound(levels.begin(), levels.end(), p.value) -
+              levels.begin()) /
           count;
       const double atOrBelow =
-          static_cast<double>(std::upper_bound(levels.begin(), levels.end(),
-                                               p.value) -
-                              levels.begin()) /
+          static_cast<double>(
+              std::upper_bound(levels.begin(), levels.end(), p.value) -
+              levels.begin()) /
           count;
       const double error = 4 * std::sqrt(2 * p.share * (1 - p.share) / count);
       EXPECT_LE(below - error, p.share) << "at " << p.value;
@@ -174,10 +175,9 @@ TEST(IntervalRiskTest, FiguresDependOnTheSeedAloneNotOnTheThreads) {
   SetReplicationRunner(ReplicationThreads(7));
   const IntervalRisk threads = SimulateIntervalRisk(q, 80, 3000, 9, kNoLimit);
   // The blocks backwards, as a runner may take them.
-  SetReplicationRunner(
-      [](int blocks, const std::function<void(int)>& body) {
-        for (int block = blocks - 1; block >= 0; --block) body(block);
-      });
+  SetReplicationRunner([](int blocks, const std::function<void(int)>& body) {
+    for (int block = blocks - 1; block >= 0; --block) body(block);
+  });
   const IntervalRisk backwards = SimulateIntervalRisk(q, 80, 3000, 9, kNoLimit);
   SetReplicationRunner({});
   EXPECT_TRUE(Same(alone, threads));

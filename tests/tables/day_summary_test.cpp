@@ -126,7 +126,7 @@ TEST(DaySummaryTest, FiguresOfSmallDays) {
        R"({"rows": 2, "rows-with-errors": 2, "calls": null, )"
        R"("erlang-hours": null, "agent-hours": null, "staff-hours": null, )"
        R"("service-level": null, "abandoned-calls": null, )"
-        R"("expected-missed-intervals": null, )"
+       R"("expected-missed-intervals": null, )"
        R"("peak-agents": null, "peak-interval": null, "peak-line": null})"
        "\n"},
       {"a decimal comma: texts in and out read with it, blanks off",
@@ -203,8 +203,9 @@ TEST(DaySummaryTest, RecordsOfPartsSumToZandrelCliSummary) {
 }
 
 TEST(DaySummaryTest, RecordsOfAnotherShapeAreLeftOut) {
-  for (const char* junk : {"", "\"", "1,2,3\n", "x,0,0,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n",
-                           "\xff\xfe\n\n\n"}) {
+  for (const char* junk :
+       {"", "\"", "1,2,3\n", "x,0,0,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n",
+        "\xff\xfe\n\n\n"}) {
     EXPECT_EQ(
         DaySummaryJson(SumDayRows(junk)),
         R"({"rows": 0, "rows-with-errors": 0, "calls": null, )"
