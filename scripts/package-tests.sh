@@ -41,7 +41,7 @@ files_of() {  # the files and links under a folder, relative, sorted
 wine_checks() {
   local failures=0 checked=0 input args native_out wine_out
   # The zip's zandrel-cli.exe against the native one: output, message and
-  # exit status. Standard error is in text mode on Windows (CR LF).
+  # exit status. Standard error ends its lines in LF on both.
   while IFS="|" read -r input args; do
     # shellcheck disable=SC2086  # the arguments are words
     native_out=$(printf "$input" | "$cli" $args 2>"$work/native.err"; echo "exit $?")
@@ -50,8 +50,9 @@ wine_checks() {
       2>"$work/wine.err"; echo "exit $?")
     [[ "$native_out" == "$wine_out" ]] ||
       fail "zandrel-cli.exe $args: [$wine_out], native: [$native_out]"
-    cmp -s "$work/native.err" <(tr -d "\r" <"$work/wine.err") ||
-      fail "zandrel-cli.exe $args: standard error differs"
+    cmp -s "$work/native.err" "$work/wine.err" ||
+      fail "zandrel-cli.exe $args: standard error differs:" \
+        "[$(cat "$work/wine.err")], native: [$(cat "$work/native.err")]"
     checked=$((checked + 1))
   done <<'CASES'
 |--version
@@ -293,13 +294,13 @@ zandrel-cli erlang-b lines --sweep t|traffic=
 zandrel-cli erlang-b lines --sweep |desired= traffic=
 zandrel-cli erlang-b lines --sweep l|
 zandrel-cli erlang-c wait-beyond --sweep |traffic= lines= hold-time= threshold=
-zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents=
-zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents=
+zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents= service-level-of= short-abandon= risk= replications= seed= confidence=
+zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents= service-level-of= short-abandon= risk= replications= seed= confidence=
 zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl --jobs
 zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --decimal-point --delimiter
 zandrel-cli st|staffing
 zandrel-cli staffing --ca|--calls
-zandrel-cli staffing --calls 10 --sh|--shrinkage
+zandrel-cli staffing --calls 10 --sh|--shrinkage --short-abandon
 CASES
 
 echo "== package tests: the zandrel launcher's answers"
