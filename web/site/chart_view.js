@@ -324,6 +324,32 @@ const chartView = (() => {
     });
   }
 
+  // A chart's legend: each entry's key drawn as the chart draws it (a line
+  // in its series' colour and dash, a bar, the dashed target, the ringed
+  // answer), in SVG, so that paper shows it without background graphics.
+  //   legend([{key: 'line', className: 'series-1', text: 'Erlang A'}])
+  //     -> <p class="curve-legend"><span class="legend series-1"><svg ...>
+  //        <line class="key-line series-1"/></svg>Erlang A</span></p>
+  function legend(entries) {
+    const paragraph = document.createElement('p');
+    paragraph.className = 'curve-legend';
+    for (const { key, className, text } of entries) {
+      const shape = {
+        line: ['line', { x1: 0, y1: 5, x2: 18, y2: 5 }],
+        target: ['line', { x1: 0, y1: 5, x2: 18, y2: 5 }],
+        bar: ['rect', { x: 4, y: 0, width: 10, height: 10 }],
+        answer: ['circle', { cx: 9, cy: 5, r: 4 }],
+      }[key];
+      const drawn = svg('svg', { class: 'legend-key', viewBox: '0 0 18 10', width: 18, height: 10, 'aria-hidden': 'true' });
+      drawn.append(svg(shape[0], { ...shape[1], class: `key-${key === 'target' ? 'line' : key} ${className}`.trim() }));
+      const span = document.createElement('span');
+      span.className = `legend ${className}`.trim();
+      span.append(drawn, text);
+      paragraph.append(span);
+    }
+    return paragraph;
+  }
+
   // Puts render(width) into holder at its width, and again whenever that
   // width changes (the wide layout, a phone turned), keeping the focus.
   const fitted = new WeakMap();
@@ -350,5 +376,5 @@ const chartView = (() => {
     resizes.observe(holder);
   }
 
-  return { draw, fit, autoScale, niceTicks, decades, tickText };
+  return { draw, fit, legend, autoScale, niceTicks, decades, tickText };
 })();

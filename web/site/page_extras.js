@@ -282,10 +282,10 @@ const pageExtras = (() => {
       drawCurve(box, job, points, scaleBox.checked ? 'log' : 'linear');
       box.querySelector('.curve-log').focus();
     });
-    const legend = element('p', { class: 'curve-legend' },
-      ...titles.map((title, s) => element('span', { class: `legend series-${s}`, text: title })),
-      ...targets.map((t) => element('span', { class: `legend target series-${t.series}`, text: `T${t.text.slice(1)}` })),
-      ...(mark >= 0 ? [element('span', { class: 'legend answer', text: `Answer n = ${job.answer}` })] : []));
+    const legend = chartView.legend([
+      ...titles.map((title, s) => ({ key: 'line', className: `series-${s}`, text: title })),
+      ...targets.map((t) => ({ key: 'target', className: `target series-${t.series}`, text: `T${t.text.slice(1)}` })),
+      ...(mark >= 0 ? [{ key: 'answer', className: 'answer', text: `Answer n = ${job.answer}` }] : [])]);
     const rows = points.map((point, i) => element('tr', i === mark ? { class: 'answer' } : {},
       element('th', { scope: 'row', text: i === mark ? `${point.n} (answer)` : String(point.n) }),
       ...job.series.map((_, s) => element('td', { text: point.texts[s] ?? '' }))));

@@ -201,6 +201,10 @@
     }
     panel.style.setProperty('--pw', String(width + 12));
     panel.style.setProperty('--ph', String(height + 12));
+    // The lowest field or button: the page's heights are raised until it
+    // is a 24 px target (zandrel.css).
+    const targets = page.controls.filter((c) => c.kind === 'field' || c.kind === 'button');
+    panel.style.setProperty('--minh', String(Math.min(...targets.map((c) => c.h))));
 
     const successors = new Map(page.cycle.map(([id, next]) => [id, next]));
     const routes = new Set(page.routes);

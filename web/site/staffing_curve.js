@@ -101,10 +101,10 @@ const staffingCurve = (() => {
       targets, marks: shown, markLabels: 'bottom', readout: describe, readoutElement: readout,
     });
     const holder = element('div', { class: 'chart-holder' });
-    const legend = element('p', { class: 'curve-legend' },
-      ...models.map((m, s) => element('span', { class: `legend series-${s}`, text: m.name })),
-      ...targets.map((t) => element('span', { class: 'legend target', text: `T${t.text.slice(1)}` })),
-      ...models.map((m) => element('span', { class: 'legend answer', text: `${m.name} answer n = ${m.answer}` })));
+    const legend = chartView.legend([
+      ...models.map((m, s) => ({ key: 'line', className: `series-${s}`, text: m.name })),
+      ...targets.map((t) => ({ key: 'target', className: 'target', text: `T${t.text.slice(1)}` })),
+      ...models.map((m, s) => ({ key: 'answer', className: `answer series-${s}`, text: `${m.name} answer n = ${m.answer}` }))]);
     const rows = xs.map((n, i) => element('tr', models.some((m) => m.answer === n) ? { class: 'answer' } : {},
       element('th', { scope: 'row', text: String(n) }),
       ...models.map((m) => element('td', { text: m.answer === n ? `${m.points[i].text} (answer)` : m.points[i].text }))));

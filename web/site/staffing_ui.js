@@ -148,9 +148,8 @@ const staffingUi = (() => {
       targets: [], mark: null, readout: describe, readoutElement: readout,
     });
     const holder = element('div', { class: 'chart-holder' });
-    const legend = element('p', { class: 'curve-legend' },
-      element('span', { class: 'legend agents', text: names.agents }),
-      ...(withStaff ? [element('span', { class: 'legend staff', text: names.staff })] : []));
+    const legend = chartView.legend([{ key: 'bar', className: 'agents', text: names.agents },
+      ...(withStaff ? [{ key: 'line', className: 'staff', text: names.staff }] : [])]);
     box.replaceChildren(legend, holder, readout);
     chartView.fit(holder, render);
   }
