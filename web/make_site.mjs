@@ -23,7 +23,7 @@ const api = readFileSync(moduleFile, 'utf8');
 // the Staffing tab and its curve, the Tab order and the read notes before
 // the page, which calls them.
 const ui = ['work_jobs.js', 'job_pool.js', 'touch_focus.js', 'chart_view.js', 'rows_view.js', 'page_extras.js', 'staffing_curve.js',
-  'staffing_ui.js', 'tab_order.js', 'read_notes.js', 'page_ui.js', 'offline.js']
+  'announce.js', 'staffing_ui.js', 'tab_order.js', 'read_notes.js', 'page_ui.js', 'offline.js']
   .map((name) => readFileSync(join(sourceDir, name), 'utf8')).join('\n');
 const template = readFileSync(join(sourceDir, 'index.html'), 'utf8');
 

@@ -237,14 +237,19 @@
         let succeeded = true;
         let written = null;  // the first field given a text, shown on a touch screen
         let focused = null;
+        const said = [];  // "Lines:n 18", then the message shown
         for (const call of zandrelPage.pressButton(index, id, fields)) {
           if ('set' in call) {
             const field = control(call.set);
             if (field) field.value = call.text;
-            if (field && call.text !== '') written ??= field;
+            if (field && call.text !== '') {
+              written ??= field;
+              const label = document.getElementById(field.getAttribute('aria-labelledby'));
+              said.push(`${label ? `${label.textContent.trim()} ` : ''}${call.text}`);
+            }
           } else if ('error' in call) {
             succeeded = false;
-            await showCalculationError(call.error);
+            said.push(await showCalculationError(call.error));
           } else if ('focus' in call) {
             focused = control(call.focus);
             touchFocus.moveFocus(focused);
@@ -252,6 +257,7 @@
         }
         notes.refresh();
         touchFocus.showAnswer(written ?? focused);
+        announcement.say(said);
         if (panel.isConnected) pageExtras.commandDone(id, succeeded);
       } finally {
         running = false;
@@ -277,11 +283,12 @@
     errorBox.close('ok');
   });
 
+  // Resolves with the text the box showed, once it is closed.
   function showCalculationError(message) {
     errorMessage.textContent = message;
     errorBox.returnValue = '';
     return new Promise((resolve) => {
-      errorBox.addEventListener('close', () => resolve(), { once: true });
+      errorBox.addEventListener('close', () => resolve(errorMessage.textContent), { once: true });
       errorBox.showModal();
     });
   }

@@ -68,7 +68,7 @@ const staffingUi = (() => {
       'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
     }));
     const outputs = table.outputs.map((entry) => element('input', {
-      type: 'text', class: 'field output', readonly: '', tabindex: '-1',
+      type: 'text', class: 'field output', readonly: '',
       'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
     }));
     const button = element('button', { type: 'button', class: 'button staffing-run', text: table.caption });
@@ -93,13 +93,15 @@ const staffingUi = (() => {
         if (result.error === null) curve.refresh(fields);
         else curve.clear();
         for (const input of inputs) input.removeAttribute('aria-invalid');
+        const said = table.outputs.map((entry, i) => (outputs[i].value === '' ? '' : `${entry.label} ${outputs[i].value}`));
         const focus = table.fields.findIndex((entry) => entry.name === result.focus);
         if (result.error !== null) {
           if (focus >= 0) markInvalid(inputs[focus]);
-          await showError(result.problem?.labelled ?? result.error);
+          said.push(await showError(result.problem?.labelled ?? result.error));
         }
         if (focus >= 0) touchFocus.moveFocus(inputs[focus]);
         touchFocus.showAnswer(outputs.find((output) => output.value !== '') ?? inputs[focus]);
+        announcement.say(said);
       } finally {
         running = false;
         delete document.body.dataset.running;

@@ -1,12 +1,13 @@
 // Where Tab and Shift+Tab go. The browser's own order everywhere, except
 // into, through and out of a window's page, where it is: the fields in the
-// order of the page's focus cycle from field 1011 on, then the page's other
-// fields (outputs outside the cycle), then its buttons in reading order.
+// order of the page's focus cycle from field 1011 on, then its buttons in
+// reading order, then the page's other fields (outputs outside the cycle),
+// as the page reads: its inputs, the commands on them, what they wrote.
 // Tab from the last of them goes on to what follows the page (the extras),
 // Shift+Tab from the first back to the selected tab: nothing holds the focus.
 // Enter keeps the window's cycle (page_ui.js).
 //
-//   Erlang B: tab -> 1011 -> 1009 -> 1004 -> 1006 -> its three buttons
+//   Erlang B: tab -> 1011 -> 1009 -> 1004 -> its three buttons -> 1006
 //             -> the traffic helper ...; Shift+Tab the same way back
 const tabOrder = (() => {
   if (typeof document === 'undefined') return null;
@@ -26,10 +27,10 @@ const tabOrder = (() => {
       const field = panel.querySelector(`.field[data-control-id="${id}"]`);
       if (field) order.push(field);
     }
+    order.push(...panel.querySelectorAll('.button'));
     for (const field of panel.querySelectorAll('.field')) {
       if (!seen.has(Number(field.dataset.controlId))) order.push(field);
     }
-    order.push(...panel.querySelectorAll('.button'));
     return order.filter(tabbable);
   }
 
