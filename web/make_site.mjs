@@ -2,7 +2,10 @@
 // window's icons:
 //
 //   node make_site.mjs build/web/web/zandrel.mjs web/site packaging/icons build/web/site
-//     -> build/web/site/index.html            the page, its one module inline
+//     -> build/web/site/index.html            the page
+//        build/web/site/site.js               its script: the modules of web/site
+//                                             from main.js on, and zandrel.mjs,
+//                                             joined by bundle_site.mjs
 //        build/web/site/zandrel.mjs           the API, for scripts
 //        build/web/site/zandrel.css
 //        build/web/site/manifest.webmanifest  name, icons and colours, to install it
@@ -10,31 +13,24 @@
 //        build/web/site/sw.js                 the service worker: the files above
 //                                             and a hash of them, for offline use
 //
-// The module stands inline in index.html because browsers load no module
-// script from file://; a module inline needs no fetch, and the WebAssembly is
-// inside it.
+// The script is one classic script because browsers load no module script
+// from file://; the WebAssembly is inside it. index.html's policy
+// (Content-Security-Policy) runs scripts of the site's own files only.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [moduleFile, sourceDir, iconDir, siteDir] = process.argv.slice(2);
-const api = readFileSync(moduleFile, 'utf8');
-// Worker jobs and their pool, the touch screen's focus, the charts and tables, the extras,
-// the Staffing tab and its curve, the Tab order and the read notes before
-// the page, which calls them.
-const ui = ['work_jobs.js', 'job_pool.js', 'touch_focus.js', 'chart_view.js', 'rows_view.js', 'page_extras.js', 'staffing_curve.js',
-  'announce.js', 'staffing_ui.js', 'tab_order.js', 'read_notes.js', 'page_ui.js', 'offline.js']
-  .map((name) => readFileSync(join(sourceDir, name), 'utf8')).join('\n');
-const template = readFileSync(join(sourceDir, 'index.html'), 'utf8');
+import { bundleSite } from './bundle_site.mjs';
 
-const script = `${api}\n${ui}`;
-if (/<\/script/i.test(script)) throw new Error('script text holds </script');
-const marker = '/* zandrel module */';
-if (!template.includes(marker)) throw new Error(`index.html lacks ${marker}`);
+const [moduleFile, sourceDir, iconDir, siteDir] = process.argv.slice(2);
+const script = bundleSite(join(sourceDir, 'main.js'), { 'zandrel.mjs': moduleFile });
+const page = readFileSync(join(sourceDir, 'index.html'), 'utf8');
+if (!page.includes('<script src="site.js" defer></script>')) throw new Error('index.html lacks its site.js');
 
 mkdirSync(join(siteDir, 'icons'), { recursive: true });
 const files = new Map([
-  ['index.html', template.replace(marker, () => script)],
+  ['index.html', page],
+  ['site.js', script],
   ['zandrel.mjs', readFileSync(moduleFile)],
   ['zandrel.css', readFileSync(join(sourceDir, 'zandrel.css'))],
   ['manifest.webmanifest', readFileSync(join(sourceDir, 'manifest.webmanifest'))],

@@ -29,7 +29,9 @@ export function serveSite(dir, port = 0) {
     try {
       if (!file.startsWith(join(dir, sep))) throw new Error('outside');
       const body = readFileSync(file);
-      response.writeHead(200, { 'content-type': kTypes[extname(file)] ?? 'application/octet-stream' });
+      // nosniff: a file is only ever what its type says.
+      response.writeHead(200, { 'content-type': kTypes[extname(file)] ?? 'application/octet-stream',
+        'x-content-type-options': 'nosniff' });
       response.end(body);
     } catch {
       response.writeHead(404);

@@ -5,7 +5,7 @@
 //   announce(['Lines:n 18', 'Blocking:B(%) 0.714'])
 //     -> the region reads "Lines:n 18, Blocking:B(%) 0.714"
 //   announce([]) -> nothing said
-const announcement = (() => {
+export const announcement = (() => {
   if (typeof document === 'undefined') return null;
   let timer = null;
   return {

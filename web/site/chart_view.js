@@ -16,7 +16,7 @@
 //   chartView.niceTicks(0, 73.2, 5) -> [0, 20, 40, 60, 80]
 //   chartView.niceTicks(3, 27, 5, true) -> [5, 10, 15, 20, 25]
 //   chartView.decades(0.0014, 56.4) -> [0.001, 0.01, 0.1, 1, 10, 100]
-const chartView = (() => {
+export const chartView = (() => {
   const svgNs = 'http://www.w3.org/2000/svg';
   const kMargin = { left: 58, right: 14, top: 14, bottom: 42 };
   const kZeroBand = 16;     // below the lowest decade, where a log axis puts 0

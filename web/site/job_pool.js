@@ -10,11 +10,13 @@
 //     as they go, then onDone({id, kind, csv}), the parts joined in order:
 //     zandrel-cli's --sweep, byte for byte
 //   the same on 1 core, or with fewer than 251 rows -> one worker, whole
-const jobPool = (() => {
+import { runJob } from './work_jobs.js';
+export const jobPool = (() => {
   let page = null;  // {zandrel(): the page's module, note(name, value): a flag for scripts and tests}
   let worker = null;
   let workerTried = false;
   let workerUrl = null;
+  let siteScript = null;
   const tableHelpers = [];  // workers beside the first, for the parts of tables
   let nextJobId = 1;
   const pending = new Map();  // job id -> {onProgress, onDone, parts?}
@@ -28,18 +30,15 @@ const jobPool = (() => {
   const kPartsPerWorker = 8;
   const kMinPartRows = 50;
 
-  // A classic worker, since pages opened from file:// start no module
-  // worker: the module's few exports and import.meta become plain script.
+  // A classic worker of the site's own script (main.js starts its job loop
+  // there), from a blob, since pages opened from file:// start no worker
+  // from a file.
   function makeWorker() {
     workerTried = true;
     try {
       if (workerUrl === null) {
-        const script = document.querySelector('script[type="module"]').textContent
-          .replace(/^export default [\w$]+;/m, '')
-          .replace(/^export (async function|function) /gm, '$1 ')
-          .replace(/import\.meta\.url/g, 'self.location.href');
-        if (/^(export|import) /m.test(script)) return null;
-        workerUrl = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+        if (!siteScript) return null;
+        workerUrl = URL.createObjectURL(new Blob([siteScript()], { type: 'text/javascript' }));
       }
       const made = new Worker(workerUrl);
       made.addEventListener('message', (event) => settle(event.data));
@@ -189,6 +188,10 @@ const jobPool = (() => {
   return {
     attach(host) {
       page = host;
+    },
+    // script() gives the site's script, which a worker runs as well.
+    useScript(script) {
+      siteScript = script;
     },
     start,
   };

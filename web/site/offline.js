@@ -4,12 +4,11 @@
 // a manifest cannot be fetched from there (the console would show an
 // error), there is no service worker to register, and the page works as
 // before. A browser that refuses a service worker only stays online.
-(() => {
-  if (typeof document === 'undefined') return;  // this script also runs in the worker
+export function useOffline() {
   if (!/^https?:$/.test(location.protocol)) return;
   const manifest = document.createElement('link');
   manifest.rel = 'manifest';
   manifest.href = 'manifest.webmanifest';
   document.head.append(manifest);
   navigator.serviceWorker?.register('sw.js').catch(() => {});
-})();
+}

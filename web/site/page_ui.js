@@ -22,10 +22,16 @@
 //
 // Below about 500 px the page drops the window's coordinates and stacks its
 // fields, each under its label. What lies beyond the window (address, curves,
-// tables) is page_extras.js; the fourth tab, Staffing, is staffing_ui.js. In the worker this script also runs in, there is
-// no page to build.
-(() => {
-  if (typeof document === 'undefined') return;
+// tables) is page_extras.js; the fourth tab, Staffing, is staffing_ui.js.
+import { readAddress } from './address.js';
+import { announcement } from './announce.js';
+import { pageExtras } from './page_extras.js';
+import { readNotes } from './read_notes.js';
+import { staffingUi } from './staffing_ui.js';
+import { tabOrder } from './tab_order.js';
+import { touchFocus } from './touch_focus.js';
+import { loadZandrel } from './zandrel.mjs';
+export function startPage() {
   const kGroupCaptionDrop = 7;  // a group box's frame starts mid-caption
   const kRightColumn = 200;     // Erlang C's buttons stand right of this x
   const kFirstField = 1011;     // a new page's focus, where its cycle starts
@@ -338,7 +344,7 @@
   }
 
   function openAddress() {
-    const address = pageExtras.readAddress(tabPages);
+    const address = readAddress(tabPages);
     selectTab(address?.index ?? 0, address?.texts);
   }
 
@@ -380,4 +386,4 @@
     });
     document.body.dataset.ready = 'true';
   });
-})();
+}

@@ -14,7 +14,7 @@
 // The note stands under its field while the field has the focus or the
 // pointer, always at phone width, and is the field's description for screen
 // readers; the field is marked while it has a note.
-const readNotes = (() => {
+export const readNotes = (() => {
   if (typeof document === 'undefined') return null;
 
   // field control ID -> Map(reader -> captions of the commands reading it so)

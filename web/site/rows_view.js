@@ -11,7 +11,7 @@
 //   rowsView.show(scroll, 'sweep', [header, ...rows], (name) => th)
 //     48 rows     -> a table of 48 rows
 //     10,000 rows -> a table of about 80 rows at a time, aria-rowcount 10001
-const rowsView = (() => {
+export const rowsView = (() => {
   const kWholeRows = 500;
   const kBeyondView = 30;  // rows drawn past each edge of the view
   const kGuessedRowPx = 19;

@@ -17,9 +17,10 @@
 //   calls 100000, the rest as above
 //     -> Erlang A answer 8629, Erlang C 10013: n = 8623 .. 8635, every 24th
 //        n between, 10007 .. 10019 (83 n instead of 1,397)
-const staffingCurve = (() => {
+import { chartView } from './chart_view.js';
+import { element, labelOf } from './dom.js';
+export const staffingCurve = (() => {
   if (typeof document === 'undefined') return null;
-  const { element, labelOf } = pageExtras.tools;
   const kReach = 6;        // agents drawn either side of the answers
   const kWhatIfReach = 30; // a what-if's n at most this far out widens the range
   const kMaxSpaced = 60;   // evenly spaced n across a wide range, at most

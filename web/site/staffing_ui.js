@@ -29,9 +29,15 @@
 //
 //   calls 100, AHT 180, service level 80, answer within 20
 //     -> Traffic (erl) 10.000, Agents 14, Service level (%) 88.835, ...
-const staffingUi = (() => {
+import { announcement } from './announce.js';
+import { chartView } from './chart_view.js';
+import { rowsNote, rowsTable, runCsvJob } from './csv_jobs.js';
+import { element, labelOf, markInvalid } from './dom.js';
+import { pageExtras } from './page_extras.js';
+import { staffingCurve } from './staffing_curve.js';
+import { touchFocus } from './touch_focus.js';
+export const staffingUi = (() => {
   if (typeof document === 'undefined') return null;
-  const { element, runCsvJob, rowsTable, rowsNote, labelOf, markInvalid } = pageExtras.tools;
   const kDelimiters = [['\t', 'Tab'], [',', 'Comma'], [';', 'Semicolon']];
 
   // The delimiter a table's first line uses: a tab from a spreadsheet, else

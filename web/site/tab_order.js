@@ -9,7 +9,7 @@
 //
 //   Erlang B: tab -> 1011 -> 1009 -> 1004 -> its three buttons -> 1006
 //             -> the traffic helper ...; Shift+Tab the same way back
-const tabOrder = (() => {
+export const tabOrder = (() => {
   if (typeof document === 'undefined') return null;
   const kFocusable = 'a[href], button, input, select, textarea, summary, [tabindex], [contenteditable]';
 

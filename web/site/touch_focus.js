@@ -13,7 +13,7 @@
 //     -> "a (erl)" focused, as in the window
 //
 // A tap on the marked field (or any focus) clears the mark.
-const touchFocus = (() => {
+export const touchFocus = (() => {
   if (typeof document === 'undefined') return null;  // this script also runs in the worker
   const coarse = matchMedia('(pointer: coarse)');
   let lastPress = null;  // the pointerType of the last press, or "keyboard"

@@ -34,11 +34,12 @@
 //        plan's rows do: a repeated header line is a record); without a
 //        count, to the end of the input, where a record that cannot be read
 //        gives the message
+import { loadZandrel } from './zandrel.mjs';
 const kSliceMs = 12;  // work between two looks at the messages
 
 const nextTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
 
-async function runJob(zandrel, job, post, isCurrent) {
+export async function runJob(zandrel, job, post, isCurrent) {
   let sliceStart = performance.now();
   // True when a newer job of the kind has come, which may have replaced this
   // one's plan. Asked inside a slice too: an await lets a job that waited on
@@ -240,7 +241,7 @@ async function runIntervals(zandrel, job, post, pause) {
 
 // This script running as the worker: the newest job of each kind wins;
 // {kind, id, cancel: true} stops the older one and starts nothing.
-if (typeof document === 'undefined' && typeof self !== 'undefined' && typeof postMessage === 'function') {
+export function serveJobs() {
   const newest = {};
   self.addEventListener('message', async (event) => {
     const job = event.data;
