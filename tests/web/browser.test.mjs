@@ -68,8 +68,17 @@ test('the window\'s three tabs and Staffing in the ARIA tab pattern, captions as
 });
 
 // Where the browser mends the window's look: Erlang C's Output "Lq" label
-// stands level with its field, not 5 px above it.
-const kMendedLabels = { 'erlang-c': { 1026: { y: 424 } } };
+// stands level with its field, not 5 px above it, and so do the labels 2 px
+// off their field's line, which the raised page would draw more than 2 px
+// off.
+const kMendedLabels = {
+  'erlang-b': { 1005: { y: 158 } },
+  'erlang-c': { 1001: { y: 189 }, 1022: { y: 364 }, 1026: { y: 424 } },
+};
+// Tops and heights are raised so that the lowest field or button is 24 px:
+// Erlang B's and Extended Erlang B's fields are 20 px in the window, Erlang
+// C's 18 px.
+const kRaised = { 'erlang-b': 24 / 20, 'extended-erlang-b': 24 / 20, 'erlang-c': 24 / 18 };
 
 test('every control at its window position, with its caption and control ID', async () => {
   const page = await freshPage();
@@ -96,8 +105,9 @@ test('every control at its window position, with its caption and control ID', as
       assert.ok(element, `${table.name} ${control.id}`);
       const where = `${table.name} ${control.id}`;
       const drawnAt = { ...control, ...kMendedLabels[table.name]?.[control.id] };
+      const scale = kRaised[table.name];
       assert.deepEqual([element.x, element.y, element.w, element.h],
-        [drawnAt.x, drawnAt.y, drawnAt.w, drawnAt.h], where);
+        [drawnAt.x, Math.round(drawnAt.y * scale), drawnAt.w, Math.round(drawnAt.h * scale)], where);
       if (control.kind === 'field') assert.equal(element.tag, 'INPUT', where);
       else assert.equal(element.text, control.caption, where);
       if (control.kind === 'button') assert.equal(element.tag, 'BUTTON', where);

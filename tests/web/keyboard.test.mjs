@@ -6,6 +6,7 @@
 //
 //   ZANDREL_SITE=build/web/site node --test tests/web/keyboard.test.mjs
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { test } from 'node:test';
@@ -45,15 +46,15 @@ async function showTab(page, name) {
 }
 
 // The Tab order of each tab after the tab itself, to the first of the
-// extras: the page's fields in the order of the window's cycle, its other
-// fields (outputs), then its buttons top to bottom; on the Staffing tab its
-// inputs, then its button.
+// extras, as the page reads: the page's fields in the order of the window's
+// cycle, then its buttons top to bottom, then its other fields (outputs);
+// on the Staffing tab its inputs, its button, its outputs.
 const kTabOrders = {
-  'erlang-b': [1011, 1009, 1004, 1006, 1008, 1003, 1002, 'helper-calls'],
-  'extended-erlang-b': [1011, 1009, 1004, 1014, 1006, 1008, 1003, 1002, 'helper-calls'],
-  'erlang-c': [1011, 1009, 1019, 1014, 1006, 1004, 1020, 1021, 1028, 1029, 1030, 1031, 1034, 1032,
-    1048, 1008, 1003, 1037, 1002, 1035, 1036, 1038, 1039, 'helper-calls'],
-  staffing: [...staffing.fields.map((f) => f.id), 'staffing-run', 'intervals-text'],
+  'erlang-b': [1011, 1009, 1004, 1008, 1003, 1002, 1006, 'helper-calls'],
+  'extended-erlang-b': [1011, 1009, 1004, 1014, 1008, 1003, 1002, 1006, 'helper-calls'],
+  'erlang-c': [1011, 1009, 1019, 1014, 1006, 1004, 1020, 1021, 1048, 1008, 1003, 1037, 1002, 1035, 1036, 1038, 1039,
+    1028, 1029, 1030, 1031, 1034, 1032, 'helper-calls'],
+  staffing: [...staffing.fields.map((f) => f.id), 'staffing-run', ...staffing.outputs.map((f) => f.id), 'intervals-text'],
 };
 
 test('Tab and Shift+Tab go through the tab, the page and the extras, and nothing holds the focus', async () => {
@@ -279,7 +280,8 @@ const kAxeStates = [
 
 test('axe-core finds no violation on any tab: empty, with a result, with a curve and a table, with the error box open', async () => {
   const page = await openSite(session.browser, session.url);
-  await page.addScriptTag({ path: axePath });
+  // Evaluated, not added as a script: the page's policy runs none but its own.
+  await page.evaluate(readFileSync(axePath, 'utf8'));
   const found = [];
   const check = async (what) => {
     for (const scheme of ['light', 'dark']) {

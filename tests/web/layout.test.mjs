@@ -350,7 +350,7 @@ test('print of a page: its fields, its curve and its table; no helper, buttons o
       getComputedStyle(e).visibility !== 'hidden').length;
     const scroll = document.querySelector('.table-panel .table-scroll');
     return {
-      fields: shown('#page .field'), curve: shown('.curve-panel svg'), rows: shown('.table-panel tbody tr'),
+      fields: shown('#page .field'), curve: shown('.curve-panel svg.chart'), rows: shown('.table-panel tbody tr'),
       clipped: scroll.scrollHeight > scroll.clientHeight + 1 || scroll.scrollWidth > scroll.clientWidth + 1,
       buttons: shown('button:not([role="tab"])'), helper: shown('.helper'), pickers: shown('select, input[type="file"]'),
       tabs: [...document.querySelectorAll('[role="tab"]')].filter((t) => t.getClientRects().length).map((t) => t.dataset.page),

@@ -10,7 +10,7 @@
 //     as they go, then onDone({id, kind, csv}), the parts joined in order:
 //     zandrel-cli's --sweep, byte for byte
 //   the same on 1 core, or with fewer than 251 rows -> one worker, whole
-import { runJob } from './work_jobs.js';
+import { joined, runJob } from './work_jobs.js';
 export const jobPool = (() => {
   let page = null;  // {zandrel(): the page's module, note(name, value): a flag for scripts and tests}
   let worker = null;

@@ -119,14 +119,14 @@ export function startPage() {
   let measure = null;  // a canvas context in the page's font
   const notesOf = new WeakMap();  // a page's panel -> its read notes
 
-  // A label on its field's line as the browser draws it: level with the
-  // field where the window has it further off (Erlang C's Output "Lq", 5 px
+  // A label on its field's line as the browser draws it (its page raised by
+  // scale): level with the field where the window has it further off (Erlang C's Output "Lq", 5 px
   // above), its text at least kLabelGap px before the field ("P(>0) (%)"
   // touches it there), and in a smaller size where the font at hand is
   // wider than the window's Tahoma, rather than cut off.
-  function mendLabel(element, label, field, origin) {
+  function mendLabel(element, label, field, origin, scale) {
     const offLine = (label.y + label.h / 2) - (field.y + field.h / 2);
-    if (Math.abs(offLine) > kLabelOffLine) {
+    if (Math.abs(offLine) * scale > kLabelOffLine) {
       element.style.setProperty('--y', String(field.y + Math.round((field.h - label.h) / 2) - origin.y));
     }
     const gap = field.x - (label.x + label.w);
@@ -142,7 +142,7 @@ export function startPage() {
 
   // The controls of one container (the page or a group box), in reading
   // order: a field with its label as one row, the right column last.
-  function fillContainer(container, controls, origin, columns) {
+  function fillContainer(container, controls, origin, columns, scale) {
     const labels = controls.filter((c) => c.kind === 'label');
     const paired = new Set();
     const items = [];
@@ -155,7 +155,7 @@ export function startPage() {
       if (label) {
         paired.add(label);
         const labelElement = makeElement(label, origin);
-        mendLabel(labelElement, label, control, origin);
+        mendLabel(labelElement, label, control, origin, scale);
         field.setAttribute('aria-labelledby', labelElement.id);
         row.append(labelElement);
       }
@@ -193,11 +193,17 @@ export function startPage() {
     const groups = page.controls.filter((c) => c.kind === 'group');
     const groupOf = (c) => (c.kind === 'group' ? null : groups.find((g) => inside(c, g)));
     const topLevel = page.controls.filter((c) => !groupOf(c));
-    const items = fillContainer(panel, topLevel, { x: 0, y: 0 }, true);
+    // The lowest field or button: the page's tops and heights are raised
+    // by scale until it is a 24 px target (zandrel.css).
+    const targets = page.controls.filter((c) => c.kind === 'field' || c.kind === 'button');
+    const lowest = Math.min(...targets.map((c) => c.h));
+    const scale = Math.max(1, 24 / lowest);
+    panel.style.setProperty('--minh', String(lowest));
+    const items = fillContainer(panel, topLevel, { x: 0, y: 0 }, true, scale);
     for (const { control, element } of items) {
       if (control.kind !== 'group') continue;
       const members = page.controls.filter((c) => groupOf(c) === control);
-      fillContainer(element, members, control, false);
+      fillContainer(element, members, control, false, scale);
     }
     let width = 0;
     let height = 0;
@@ -207,10 +213,6 @@ export function startPage() {
     }
     panel.style.setProperty('--pw', String(width + 12));
     panel.style.setProperty('--ph', String(height + 12));
-    // The lowest field or button: the page's heights are raised until it
-    // is a 24 px target (zandrel.css).
-    const targets = page.controls.filter((c) => c.kind === 'field' || c.kind === 'button');
-    panel.style.setProperty('--minh', String(Math.min(...targets.map((c) => c.h))));
 
     const successors = new Map(page.cycle.map(([id, next]) => [id, next]));
     const routes = new Set(page.routes);

@@ -15,7 +15,7 @@ export function buildHelper(page, written) {
   button.addEventListener('click', () => {
     const field = page.field(fieldId(page.table, 'traffic'));
     field.value = page.zandrel.trafficFromCalls(calls.value, seconds.value);
-    writeAddress();
+    written();
     touchFocus.moveFocus(field);
     touchFocus.showAnswer(field);
   });

@@ -171,7 +171,7 @@ async function runCurve(zandrel, job, post, pause) {
   post({ id: job.id, kind: job.kind, points });
 }
 
-function joined(parts) {
+export function joined(parts) {
   const all = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
   let at = 0;
   for (const part of parts) {
