@@ -297,6 +297,97 @@ function checkRows(drawn, expected, what) {
   assert.ok(inView.length >= Math.floor(drawn.view / px) - 2, `${what}: ${inView.length} rows in view`);
 }
 
+// The charts of every tab, after a command or a table: [address, what
+// draws it, the chart's selector, the series it draws as lines].
+const kEveryChart = [
+  ['#erlang-b&traffic=10&desired=1', field(1003), '.curve', 1],
+  ['#extended-erlang-b&traffic=10&lines=15&recall=50', field(1008), '.curve', 1],
+  ['#erlang-c&traffic=10&lines=13&hold-time=180&threshold=20', field(1038), '.curve', 2],
+  ['#staffing&calls=100&aht=180&service-level=80&answer-within=20&patience=120', '.staffing-run', '.service-curve', 2],
+  [`#staffing&${new URLSearchParams(kExampleOptions)}`, '.intervals-make', '.bars', 0],
+];
+
+// What a chart paints, from the computed style of its parts: every line,
+// axis, grid line, target and key of its legend, and its focus ring.
+async function paintOf(page, selector) {
+  // Once the chart has been drawn again at the width the media gives it.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  return page.evaluate((found) => {
+    const chart = document.querySelector(found);
+    const style = (e) => getComputedStyle(e);
+    const strokes = (part) => [...chart.querySelectorAll(part)].map((e) => style(e).stroke);
+    const legend = chart.closest('.curve-box, .bars-box').querySelector('.curve-legend');
+    const line = (s) => chart.querySelector(`.series-${s} .line`);
+    chart.focus();
+    const ring = style(chart);
+    return {
+      parts: {
+        axes: strokes('.axis'), grid: strokes('.grid line'), ticks: strokes('.tick-mark'),
+        targets: strokes('line.target'), lines: strokes('.line, .step'),
+        bars: [...chart.querySelectorAll('.bar, .bar-columns')].map((e) => style(e).fill),
+      },
+      series: [0, 1].filter(line).map((s) => ({ stroke: style(line(s)).stroke, dash: style(line(s)).strokeDasharray })),
+      keys: [...legend.querySelectorAll('.legend')].map((entry) => {
+        const shape = entry.querySelector('svg.legend-key > *');
+        const [key, text] = [entry.querySelector('svg').getBoundingClientRect(), entry.getBoundingClientRect()];
+        return { name: entry.textContent, stroke: style(shape).stroke, fill: style(shape).fill,
+          dash: style(shape).strokeDasharray, shown: key.width > 0 && key.left >= text.left && key.right <= text.right };
+      }),
+      ring: { focused: chart.matches(':focus-visible'), style: ring.outlineStyle, width: parseFloat(ring.outlineWidth) },
+    };
+  }, selector);
+}
+
+test('every chart on every tab draws its lines, axes, grid, target and keys, in light, dark and print, with a focus ring', async () => {
+  const page = await openSite(session.browser, session.url, { width: 1366, height: 900 });
+  const found = [];
+  for (const [address, press, selector, lines] of kEveryChart) {
+    await page.goto(session.url + address);
+    await page.waitForSelector('body[data-ready="true"]');
+    if (press === '.intervals-make') {
+      await page.$eval('.intervals-text', (text, value) => {
+        text.value = value;
+        text.dispatchEvent(new Event('input'));
+      }, readFileSync(example, 'utf8'));
+    }
+    await page.click(press);
+    await page.waitForSelector(`${selector}`);
+    // A key pressed first, as a keyboard user would reach the chart.
+    await page.keyboard.press('Shift');
+    for (const [media, scheme] of [['screen', 'light'], ['screen', 'dark'], ['print', 'light'], ['print', 'dark']]) {
+      await page.emulateMediaType(media);
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      const where = `${address} ${media} ${scheme}`;
+      const paint = await paintOf(page, selector).catch((error) => assert.fail(`${where}: ${error.message}`));
+      for (const [part, paints] of Object.entries(paint.parts)) {
+        for (const painted of paints) if (painted === 'none' || painted === '') found.push(`${where}: ${part} ${painted || 'unset'}`);
+      }
+      assert.ok(paint.parts.axes.length === 2 && paint.parts.grid.length > 2, where);
+      assert.equal(paint.series.length, lines, where);
+      if (lines === 2) {
+        // Erlang C beside Erlang A (P(>0) beside P(>T)): in colour and in dash.
+        assert.notEqual(paint.series[0].stroke, paint.series[1].stroke, where);
+        assert.notEqual(paint.series[0].dash, paint.series[1].dash, where);
+      }
+      for (const key of paint.keys) {
+        if (!key.shown || (key.stroke === 'none' && key.fill === 'none')) found.push(`${where}: key of "${key.name}" unseen`);
+      }
+      // Each series' key is drawn as its line.
+      paint.series.forEach((series, s) => {
+        const key = paint.keys[s];
+        if (key.stroke !== series.stroke || key.dash !== series.dash) found.push(`${where}: key of "${key.name}" unlike its line`);
+      });
+      if (media === 'screen') {
+        assert.ok(paint.ring.focused && paint.ring.style !== 'none' && paint.ring.width >= 2, `${where}: ${JSON.stringify(paint.ring)}`);
+      }
+    }
+    await page.emulateMediaType('screen');
+  }
+  assert.deepEqual(found, []);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('tables of 10,000 rows hold no frame long and show zandrel-cli\'s rows wherever they scroll', async () => {
   const page = await openSite(session.browser, session.url, { width: 1366, height: 768 });
   const intervals = ['interval,calls', ...Array.from({ length: 10000 }, (_, i) => `r${i + 1},${1 + ((i * 37) % 300)}`)];

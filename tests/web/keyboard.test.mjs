@@ -99,7 +99,7 @@ const kTasks = [
   { page: 'erlang-b', command: 'blocking', typed: { traffic: '1e19', lines: '5' }, key: 'Enter' },
 ];
 
-test('by keyboard alone every tab reaches its command, presses it with Enter or Space, and gets its texts', async () => {
+test('by keyboard alone every tab reaches its command, presses it with Enter or Space, gets its texts and hears them', async () => {
   const page = await openSite(session.browser, session.url);
   const tabNames = [...pages.map((p) => p.name), 'staffing'];
   for (const task of kTasks) {
@@ -146,11 +146,20 @@ test('by keyboard alone every tab reaches its command, presses it with Enter or 
         focus: calls.find((c) => 'focus' in c)?.focus ?? button };
       for (const call of calls.filter((c) => 'set' in c)) expected.values[call.set] = call.text;
     }
+    // Said after it: each text written, by its field's label, in the order
+    // written ("Lines:n 18, Blocking:B(%) 0.714"), then the message shown.
+    const labelOf = (id) => [...table.fields, ...table.outputs].find((f) => f.id === id).label;
+    const said = isStaffing
+      ? table.outputs.filter((o) => expected.values[o.id] !== '').map((o) => `${o.label} ${expected.values[o.id]}`)
+      : zandrel.pressButton(pages.indexOf(table), button, before).filter((c) => 'set' in c && c.text !== '')
+        .map((c) => `${labelOf(c.set)} ${c.text}`);
+    await page.$eval('.announcement', (region) => { region.textContent = ''; });
     await page.keyboard.press(task.key);
     const where = `${task.page} ${task.command} by ${task.key}`;
     if (expected.error !== null) {
       await page.waitForSelector('.error-box[open]');
-      assert.equal(await page.$eval('#error-message', (p) => p.textContent), expected.error, where);
+      said.push(await page.$eval('#error-message', (p) => p.textContent));
+      assert.equal(said.at(-1), expected.error, where);
       assert.equal(await focused(page), 'BUTTON', `${where}: OK has the focus`);
       await page.keyboard.press('Enter');
     }
@@ -159,6 +168,8 @@ test('by keyboard alone every tab reaches its command, presses it with Enter or 
     assert.deepEqual(await fieldValues(page), expected.values, where);
     if (expected.error === null) assert.notDeepEqual(expected.values, before, `${where} wrote nothing`);
     assert.equal(await focused(page), expected.focus, `${where}: the focus after it`);
+    const region = await page.waitForFunction(() => document.querySelector('.announcement[role="status"]').textContent);
+    assert.equal(await region.jsonValue(), said.join(', '), `${where}: what is said`);
   }
   assert.deepEqual(page.problems, []);
   await page.close();
