@@ -12,6 +12,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -34,8 +35,8 @@ const address = (page, texts) =>
   `${session.url}#${page}${Object.entries(texts).map(([name, text]) => `&${name}=${encodeURIComponent(text)}`).join('')}`;
 
 // The Staffing tab with the 48 intervals made into a table.
-async function openExampleTable(viewport) {
-  const page = await openSite(session.browser, address('staffing', kExampleOptions), viewport);
+async function openExampleTable(viewport, options = kExampleOptions) {
+  const page = await openSite(session.browser, address('staffing', options), viewport);
   await page.focus('.intervals-text');
   await page.keyboard.sendCharacter(readFileSync(example, 'utf8'));
   await page.click('.intervals-make');
@@ -47,32 +48,40 @@ function box(page, selector) {
   return page.$eval(selector, (e) => JSON.parse(JSON.stringify(e.getBoundingClientRect())));
 }
 
-test('1366 x 768: the classic page left, the 48-interval table beside it with all its columns', async () => {
-  const page = await openExampleTable({ width: 1366, height: 768 });
-  const [window, extras] = [await box(page, '.window'), await box(page, '.extras')];
-  assert.ok(window.right <= extras.left && Math.abs(window.top - extras.top) < 2, 'side by side');
-  assert.ok(extras.width >= 2 * window.width, `the results use the rest: ${extras.width} px`);
-  const columns = await page.evaluate(() => {
-    const scroll = document.querySelector('.intervals-panel .table-scroll');
-    const edge = scroll.getBoundingClientRect().right;
-    return {
-      sideways: scroll.scrollWidth - scroll.clientWidth,
-      page: document.documentElement.scrollWidth,
-      outside: [...scroll.querySelectorAll('th')].filter((th) => th.getBoundingClientRect().right > edge + 0.5)
-        .map((th) => th.textContent),
-      names: [...scroll.querySelectorAll('th')].map((th) => th.title),
-    };
-  });
-  const native = runCli(cliPath(), ['staffing', '--csv', '--keep', 'interval',
-    ...Object.entries(kExampleOptions).filter(([name]) => name !== 'calls').map(([n, t]) => `--${n}=${t}`)],
-  readFileSync(example));
-  const [header] = parseCsv(native.stdout);
-  assert.ok(columns.names.includes('staff') && columns.names.length >= header.length - 1, columns.names.join());
-  assert.equal(columns.sideways, 0, 'the table scrolls sideways');
-  assert.deepEqual(columns.outside, []);
-  assert.ok(columns.page <= 1366, `the page is ${columns.page} px wide`);
-  assert.deepEqual(page.problems, []);
-  await page.close();
+test('1366 x 768: the classic page left, the 48-interval table beside it with all its columns, with and without a patience', async () => {
+  for (const options of [kExampleOptions, { ...kExampleOptions, patience: '120' }]) {
+    const page = await openExampleTable({ width: 1366, height: 768 }, options);
+    // The form's command and its chart (with a patience two curves and a
+    // longer legend) widen nothing.
+    const form = (await box(page, '.staffing-form')).width;
+    await page.click('.staffing-run');
+    await page.waitForSelector('.service-curve-box[data-ready="true"]');
+    assert.equal((await box(page, '.staffing-form')).width, form, 'the form keeps its width');
+    const [window, extras] = [await box(page, '.window'), await box(page, '.extras')];
+    assert.ok(window.right <= extras.left && Math.abs(window.top - extras.top) < 2, 'side by side');
+    assert.ok(extras.width >= 2 * window.width, `the results use the rest: ${extras.width} px`);
+    const columns = await page.evaluate(() => {
+      const scroll = document.querySelector('.intervals-panel .table-scroll');
+      const edge = scroll.getBoundingClientRect().right;
+      return {
+        sideways: scroll.scrollWidth - scroll.clientWidth,
+        page: document.documentElement.scrollWidth,
+        outside: [...scroll.querySelectorAll('th')].filter((th) => th.getBoundingClientRect().right > edge + 0.5)
+          .map((th) => th.textContent),
+        names: [...scroll.querySelectorAll('th')].map((th) => th.title),
+      };
+    });
+    const native = runCli(cliPath(), ['staffing', '--csv', '--keep', 'interval',
+      ...Object.entries(options).filter(([name]) => name !== 'calls').map(([n, t]) => `--${n}=${t}`)],
+    readFileSync(example));
+    const [header] = parseCsv(native.stdout);
+    assert.ok(columns.names.includes('staff') && columns.names.length >= header.length - 1, columns.names.join());
+    assert.equal(columns.sideways, 0, 'the table scrolls sideways');
+    assert.deepEqual(columns.outside, []);
+    assert.ok(columns.page <= 1366, `the page is ${columns.page} px wide`);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
 });
 
 // Widths in px: the tabs stand in one row from 1,024 px, the results beside
@@ -230,11 +239,12 @@ test('390 x 844 on a touch screen: the Staffing tab shows its answer after a tap
   }
 });
 
-// Every control in view that a finger presses: its height, and the text
-// size of those one types into. A box ticked through its label is measured
-// by its label.
-function smallTargets(page) {
-  return page.evaluate(() => {
+// Every control in view that a finger presses: its height (at least
+// least px) and width (at least 24 px), and the text size of those one types
+// into where least is a finger's 44 px. A box ticked through its label is
+// measured by its label.
+function smallTargets(page, least = 44) {
+  return page.evaluate((tall) => {
     const controls = document.querySelectorAll(
       'button, input, select, textarea, a[href], [role="tab"], [tabindex]:not([tabindex="-1"])');
     const found = [];
@@ -244,16 +254,82 @@ function smallTargets(page) {
       if (!control.getClientRects().length || control.closest('dialog:not([open]), svg')) continue;
       if (getComputedStyle(control).visibility === 'hidden') continue;
       const target = control.matches('[type="checkbox"], [type="radio"]') ? control.closest('label') ?? control : control;
-      const height = target.getBoundingClientRect().height;
+      const { height, width } = target.getBoundingClientRect();
       const typed = control.matches('input:not([type="checkbox"], [type="radio"], [type="file"]), select, textarea');
       const size = parseFloat(getComputedStyle(control).fontSize);
       const name = control.dataset.controlId ?? control.className ?? control.tagName;
-      if (height < 44) found.push(`${name}: ${height.toFixed(1)} px tall`);
-      if (typed && size < 16) found.push(`${name}: ${size} px text`);
+      if (height < tall) found.push(`${name}: ${height.toFixed(1)} px tall`);
+      if (width < 24) found.push(`${name}: ${width.toFixed(1)} px wide`);
+      if (tall >= 44 && typed && size < 16) found.push(`${name}: ${size} px text`);
     }
     return found;
-  });
+  }, least);
 }
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// axe-core's target-size (WCAG 2.2 AA: 24 px, or room around a smaller one).
+async function axeTargetSize(page) {
+  if (!(await page.evaluate(() => typeof axe !== 'undefined'))) await page.evaluate(readFileSync(axePath, 'utf8'));
+  return page.evaluate(async () => (await axe.run(document, { runOnly: ['target-size'] })).violations
+    .flatMap((v) => v.nodes.map((n) => n.target.join(' '))));
+}
+
+// The sizes people use: [viewport, the least height of a target]. A tablet
+// has a coarse pointer too, and so 44 px targets.
+const kTargetScreens = [
+  [kPhone, 44],
+  [{ width: 768, height: 1024, isMobile: true, hasTouch: true }, 44],
+  [{ width: 768, height: 1024 }, 24],
+  [{ width: 1366, height: 768 }, 24],
+  [{ width: 1920, height: 1080 }, 24],
+];
+
+test('every control a 24 px target at 390, 768, 1366 and 1920 px, 44 px tall where the pointer is coarse; axe target-size clean', async () => {
+  for (const [viewport, least] of kTargetScreens) {
+    const page = await openSite(session.browser, `${session.url}#erlang-b&traffic=1e19&lines=5`, viewport);
+    const at = `${viewport.width} px${viewport.hasTouch ? ' touch' : ''}`;
+    const found = [];
+    const check = async (what) => {
+      for (const small of await smallTargets(page, least)) found.push(`${at} ${what}: ${small}`);
+      for (const node of await axeTargetSize(page)) found.push(`${at} ${what}: axe target-size ${node}`);
+    };
+    await page.click(field(1008));
+    await page.waitForSelector('.error-box[open]');
+    await check('the error box');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('body:not([data-running])');
+    for (const [name, texts, press] of [['erlang-b', { traffic: '10', desired: '1' }, 1003],
+      ['extended-erlang-b', { traffic: '10', lines: '15', recall: '50' }, 1008],
+      ['erlang-c', { traffic: '10', lines: '13', 'hold-time': '180', threshold: '20' }, 1038]]) {
+      await page.goto(address(name, texts));
+      await page.waitForSelector('body[data-ready="true"]');
+      await check(`${name} empty`);
+      await page.click(field(press));
+      await page.waitForSelector('.curve-box[data-ready="true"]');
+      await page.$eval('.curve-points', (details) => { details.open = true; });
+      await setText(page, '.table-from', '1');
+      await setText(page, '.table-to', '20');
+      await page.click('.table-make');
+      await page.waitForSelector('.table-panel[data-ready="true"]');
+      await check(`${name} with a curve and a table`);
+    }
+    await page.goto(address('staffing', { ...kExampleOptions, patience: '120' }));
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.click('.staffing-run');
+    await page.waitForSelector('.service-curve-box[data-ready="true"]');
+    await page.$eval('.intervals-text', (text) => {
+      text.value = 'calls\n100\n250\n';
+      text.dispatchEvent(new Event('input'));
+    });
+    await page.click('.intervals-make');
+    await page.waitForSelector('.intervals-panel[data-ready]');
+    await check('staffing with a result and a table');
+    assert.deepEqual(found, []);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  }
+});
 
 test('390 x 844: every control at least 44 px tall, text in fields at least 16 px', async () => {
   const page = await openSite(session.browser, `${session.url}#erlang-b`, kPhone);
