@@ -438,3 +438,65 @@ test('print of a page: its fields, its curve and its table; no helper, buttons o
   assert.ok(!text.includes('Traffic from calls'));
   await page.close();
 });
+
+// The words of a PDF's pages with their boxes in points (pdftotext -bbox),
+// and its page as pixels at 72 dpi, one per point (pdftoppm).
+function pdfWords(bytes) {
+  const run = spawnSync('pdftotext', ['-bbox', '-', '-'], { input: bytes, maxBuffer: 1 << 26 });
+  assert.equal(run.status, 0, run.stderr.toString());
+  return run.stdout.toString('utf8').split('<page ').slice(1).map((page) =>
+    [...page.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+      .map(([, x0, y0, x1, y1, text]) => ({ x0: Number(x0), y0: Number(y0), x1: Number(x1), y1: Number(y1),
+        text: text.replace(/&gt;/g, '>').replace(/&lt;/g, '<').replace(/&quot;/g, '"').replace(/&amp;/g, '&') })));
+}
+
+function pdfPixels(bytes, pageNumber) {
+  const run = spawnSync('pdftoppm', ['-r', '72', '-f', String(pageNumber), '-l', String(pageNumber), '-'],
+    { input: bytes, maxBuffer: 1 << 28 });
+  assert.equal(run.status, 0, run.stderr.toString());
+  // Binary PPM: "P6\n<width> <height>\n255\n" then RGB.
+  const header = run.stdout.subarray(0, 40).toString('latin1').match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  const [width, height] = [Number(header[1]), Number(header[2])];
+  const data = run.stdout.subarray(header[0].length);
+  return { width, height, at: (x, y) => data.subarray(3 * (y * width + x), 3 * (y * width + x) + 3) };
+}
+
+// The charts printed with their legends: [address, what draws the chart].
+const kPrintedLegends = [
+  ['#erlang-c&traffic=10&lines=13&hold-time=180&threshold=20', field(1038)],
+  ['#staffing&calls=100&aht=180&service-level=80&answer-within=20&patience=120', '.staffing-run'],
+];
+
+test('printed charts carry their keys: each series name on paper beside its key, without background graphics', async () => {
+  const page = await openSite(session.browser, session.url, { width: 1366, height: 768 });
+  for (const [where, press] of kPrintedLegends) {
+    await page.goto(session.url + where);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.click(press);
+    await page.waitForSelector('.curve-box[data-ready="true"]');
+    const names = await page.$$eval('.curve-legend .legend', (entries) => entries.map((e) => e.textContent));
+    const bytes = await page.pdf({ format: 'A4', printBackground: false });
+    const pages = pdfWords(bytes);
+    for (const name of names) {
+      const words = name.split(/\s+/);
+      let found = null;
+      pages.forEach((list, p) => list.forEach((word, i) => {
+        if (!found && words.every((w, k) => list[i + k]?.text === w)) found = { page: p + 1, word };
+      }));
+      assert.ok(found, `${where}: "${name}" is not on paper`);
+      // Left of its first word, within the key's 18 pt and its margin,
+      // something is drawn in a colour that is not the paper's.
+      const pixels = pdfPixels(bytes, found.page);
+      let inked = 0;
+      for (let x = Math.floor(found.word.x0) - 24; x < Math.floor(found.word.x0) - 1; ++x) {
+        for (let y = Math.floor(found.word.y0); y <= Math.ceil(found.word.y1); ++y) {
+          const [r, g, b] = pixels.at(x, y);
+          if (r + g + b < 600) ++inked;
+        }
+      }
+      assert.ok(inked >= 6, `${where}: no key beside "${name}" (${inked} inked pixels)`);
+    }
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
