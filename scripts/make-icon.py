@@ -8,6 +8,10 @@ as one thick trunk, on a rounded blue tile.
     python3 scripts/make-icon.py --png 48 zandrel-48.png
         -> the same motif, 48 x 48, in true colour with smooth edges (the
            desktop icons of the Debian package)
+    python3 scripts/make-icon.py --maskable 512 zandrel-maskable-512.png
+        -> the motif in the middle 60 % of a square filled with the tile's
+           blue, so that a launcher's mask (a circle, down to 80 % across)
+           cuts only the tile (the installed web app's icon)
 """
 import struct
 import sys
@@ -140,6 +144,31 @@ def render_rgba(size):
     return rows
 
 
+MASKABLE_SHARE = 0.6  # of the side the motif takes, centred
+
+
+def render_maskable(size):
+    """Rows of (r, g, b, 255): the tile's colour to every edge, the motif
+    in the middle MASKABLE_SHARE of the side."""
+    scale = max(2, 256 // size)
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            total = [0, 0, 0]
+            for sy in range(scale):
+                for sx in range(scale):
+                    # The point in motif units, the motif's square at 0..SIZE.
+                    x = ((px + (sx + 0.5) / scale) / size - (1 - MASKABLE_SHARE) / 2) * SIZE / MASKABLE_SHARE
+                    y = ((py + (sy + 0.5) / scale) / size - (1 - MASKABLE_SHARE) / 2) * SIZE / MASKABLE_SHARE
+                    c = colour_at(x, y) if 0 <= x <= SIZE and 0 <= y <= SIZE else None
+                    for i in range(3):
+                        total[i] += (c or TILE)[i]
+            row.append(tuple(t // (scale * scale) for t in total) + (255,))
+        rows.append(row)
+    return rows
+
+
 def png_bytes(rows):
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
@@ -154,9 +183,10 @@ def png_bytes(rows):
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--png":
+    if len(sys.argv) == 4 and sys.argv[1] in ("--png", "--maskable"):
+        render_at = render_rgba if sys.argv[1] == "--png" else render_maskable
         with open(sys.argv[3], "wb") as f:
-            f.write(png_bytes(render_rgba(int(sys.argv[2]))))
+            f.write(png_bytes(render_at(int(sys.argv[2]))))
         return
     out = sys.argv[1] if len(sys.argv) > 1 else "shell/zandrel.ico"
     with open(out, "wb") as f:

@@ -69,10 +69,25 @@ test('over http: installable, with the window\'s icons; the files served with th
   assert.equal(manifest.theme_color, await page.$eval('meta[name="theme-color"]', (m) => m.content));
   const served = await page.evaluate(async (files) => Promise.all(files.map(async (file) => {
     const response = await fetch(file, { cache: 'no-store' });
-    return { type: response.headers.get('content-type'), bytes: [...new Uint8Array(await response.arrayBuffer())] };
-  })), ['sw.js', 'manifest.webmanifest', ...manifest.icons.map((icon) => icon.src)]);
+    return { type: response.headers.get('content-type'), sniff: response.headers.get('x-content-type-options'),
+      bytes: [...new Uint8Array(await response.arrayBuffer())] };
+  })), ['sw.js', 'manifest.webmanifest', ...manifest.icons.map((icon) => icon.src), 'site.js', 'index.html']);
   assert.match(served[0].type, /^text\/javascript/);
   assert.match(served[1].type, /^application\/manifest\+json/);
+  // Every file is only what its type says; a launcher may mask an icon.
+  assert.deepEqual(served.filter((file) => file.sniff !== 'nosniff'), []);
+  assert.ok(manifest.icons.some((icon) => icon.purpose.split(' ').includes('maskable')), 'a maskable icon');
+  // The page's policy runs its own script (and its WebAssembly) and no
+  // script written into the page.
+  const ran = await page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.injected = true;';
+    document.head.append(script);
+    return window.injected === true;
+  });
+  assert.equal(ran, false, 'an inline script ran');
+  assert.ok(page.problems.length === 1 && /Content Security Policy/.test(page.problems[0]), page.problems.join());
+  page.problems.length = 0;
   const pictures = await drawn;
   manifest.icons.forEach((icon, i) => {
     const png = Buffer.from(served[i + 2].bytes);
