@@ -93,7 +93,7 @@ const kWidths = [
   { width: 1920, beside: true },
 ];
 
-test('the four tabs in one row from 1,024 px, the results beside the page from 1,100 px', async () => {
+test('the four tabs in one row from 1,024 px, the results beside the page from 1,100 px, the chart as wide as its room', async () => {
   const page = await openSite(session.browser, address('erlang-b', { traffic: '10', desired: '1' }), { width: 1024, height: 768 });
   await page.click(field(1003));
   await page.waitForSelector('.curve-box[data-ready="true"]');
@@ -107,6 +107,11 @@ test('the four tabs in one row from 1,024 px, the results beside the page from 1
     assert.equal(curve.left >= window.right, beside, `${width} px`);
     assert.equal(curve.top >= window.bottom, !beside, `${width} px`);
     assert.ok(await page.evaluate((w) => document.documentElement.scrollWidth <= w, width), `${width} px`);
+    // The chart takes the width its panel has, up to 1,200 px.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const chart = await page.evaluate(() => ({ drawn: document.querySelector('.curve').getBoundingClientRect().width,
+      room: document.querySelector('.curve-box').clientWidth }));
+    assert.ok(Math.abs(chart.drawn - Math.min(1200, chart.room)) <= 1, `${width} px: ${JSON.stringify(chart)}`);
   }
   await page.close();
 });
