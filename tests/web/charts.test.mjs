@@ -422,8 +422,10 @@ test('tables of 10,000 rows hold no frame long and show zandrel-cli\'s rows wher
     assert.equal(await page.$eval(c.panel, (p) => p.dataset.ready), 'true');
     const [, ...records] = parseCsv(c.native().stdout);
     assert.equal(records.length, 10000);
-    // Where no row has an error, the page leaves the "error" column out.
-    const expected = records.some((r) => r.at(-1) !== '') ? records : records.map((r) => r.slice(0, -1));
+    // The page leaves out a column empty in every row ("error" where no
+    // row has one, staffing's risk figures without a risk).
+    const filled = records[0].map((_, i) => i).filter((i) => records.some((r) => r[i] !== ''));
+    const expected = records.map((r) => filled.map((i) => r[i]));
     checkRows(await drawnRows(page, c.panel), expected, `${c.what} at the top`);
     // Scrolled to the middle, and by the keyboard to the end.
     await page.$eval(`${c.panel} .table-scroll`, (scroll) => {

@@ -74,8 +74,12 @@ test('1366 x 768: the classic page left, the 48-interval table beside it with al
     const native = runCli(cliPath(), ['staffing', '--csv', '--keep', 'interval',
       ...Object.entries(options).filter(([name]) => name !== 'calls').map(([n, t]) => `--${n}=${t}`)],
     readFileSync(example));
-    const [header] = parseCsv(native.stdout);
-    assert.ok(columns.names.includes('staff') && columns.names.length >= header.length - 1, columns.names.join());
+    // Every column with a value in some row (those empty in all, as the
+    // risk figures without a risk, are left out; the CSV keeps them).
+    const [header, ...rows] = parseCsv(native.stdout);
+    const filled = header.filter((_, i) => rows.some((row) => row[i]));
+    assert.ok(filled.includes('staff') && filled.includes('occupancy'), filled.join());
+    assert.deepEqual(columns.names, filled);
     assert.equal(columns.sideways, 0, 'the table scrolls sideways');
     assert.deepEqual(columns.outside, []);
     assert.ok(columns.page <= 1366, `the page is ${columns.page} px wide`);

@@ -5,8 +5,9 @@
 // Its columns are set as wide as their longest text, so that they stay put
 // while it scrolls; aria-rowcount and aria-rowindex tell a screen reader
 // where each row stands, and printing draws every row. A row whose "error"
-// (the last column) holds a message is marked and shows it; where no row has
-// one, the column is left out (the CSV keeps it).
+// (the last column) holds a message is marked and shows it. A column empty
+// in every row (the error column where no row has one, staffing's risk
+// figures without a risk) is left out; the CSV keeps it.
 //
 //   rowsView.show(scroll, 'sweep', [header, ...rows], (name) => th)
 //     48 rows     -> a table of 48 rows
@@ -17,12 +18,12 @@ export const rowsView = (() => {
   const kGuessedRowPx = 19;
   const inPart = new Set();  // the tables drawn in part: {table, drawAll, drawInView}
 
-  // columns: how many of the row's cells are shown.
+  // columns: the indices of the row's cells that are shown.
   function rowElement(row, error, index, columns) {
     const tr = document.createElement('tr');
     if (row[error]) tr.className = 'error';
     if (index !== null) tr.setAttribute('aria-rowindex', String(index + 2));
-    for (let i = 0; i < columns; ++i) {
+    for (const i of columns) {
       const td = document.createElement('td');
       td.textContent = row[i] ?? '';
       if (i === error && row[i]) td.className = 'message';
@@ -36,7 +37,7 @@ export const rowsView = (() => {
     tr.className = 'gap';
     tr.setAttribute('aria-hidden', 'true');
     const td = document.createElement('td');
-    td.colSpan = columns;
+    td.colSpan = columns.length;
     tr.append(td);
     return tr;
   }
@@ -45,9 +46,11 @@ export const rowsView = (() => {
   // header's cells made by headerCell(name).
   function show(scroll, className, [header, ...rows], headerCell) {
     const error = header.length - 1;
-    const columns = rows.some((row) => row[error]) ? header.length : error;
+    // With no rows, every column but the error column.
+    const columns = header.map((_, i) => i).filter((i) =>
+      (rows.length === 0 ? i !== error : rows.some((row) => row[i])));
     const headRow = document.createElement('tr');
-    headRow.append(...header.slice(0, columns).map((name) => {
+    headRow.append(...columns.map((i) => header[i]).map((name) => {
       const th = headerCell(name);
       th.setAttribute('scope', 'col');
       return th;
@@ -78,8 +81,8 @@ export const rowsView = (() => {
     for (const row of rows) {
       for (let i = 0; i < row.length; ++i) longest[i] = Math.max(longest[i], row[i].length);
     }
-    [...headRow.children].forEach((th, i) => {
-      th.style.minWidth = `${longest[i]}ch`;
+    [...headRow.children].forEach((th, k) => {
+      th.style.minWidth = `${longest[columns[k]]}ch`;
     });
     const above = gapRow(columns);
     const below = gapRow(columns);
