@@ -153,6 +153,12 @@ test('staffing: random intervals, WebAssembly and native agree', () => {
     'what-if-agents': () => pick('', '', '', '', whole(40), '0'),
     'service-level-of': () => pick('', '', '', 'offered', 'answered', 'served'),
     'short-abandon': () => pick('', '', '', '5', whole(30)),
+    // The risk figures simulate each row; their own tests hold them, so a
+    // row here asks for none and stays quick.
+    risk: () => pick('', '', '', '0'),
+    replications: () => pick('', '', '200'),
+    seed: () => pick('', '', '3'),
+    confidence: () => '',
   };
   const header = staffing.fields.map((f) => f.name);
   const names = staffing.outputs.map((o) => o.name);

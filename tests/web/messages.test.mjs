@@ -47,8 +47,8 @@ const kRefusals = [
     'keep needs NAME[,NAME...]'],
   [() => zandrel.planCsvTable({ page: 'staffing' }, { aht: '180' }, ',', toAnsi('date,calls\n1,5\n')),
     'CSV header: staffing has no field "date"; staffing reads calls, interval-minutes, aht, service-level, ' +
-    'answer-within, max-occupancy, shrinkage, patience, max-abandoned, asa-target, what-if-agents, service-level-of, short-abandon ' +
-    '(rename maps a column to one, keep carries it unchanged)'],
+    'answer-within, max-occupancy, shrinkage, patience, max-abandoned, asa-target, what-if-agents, service-level-of, short-abandon, ' +
+    'risk, replications, seed, confidence (rename maps a column to one, keep carries it unchanged)'],
   [() => zandrel.planCsvTable({ page: 'staffing', keep: 'interval' }, { aht: '180' }, ',', toAnsi('interval\n00:00\n')),
     'staffing needs calls, service-level and answer-within, or columns of those names'],
   [() => zandrel.planCsvTable({ page: 'staffing' }, staffing, ',', toAnsi('')),
