@@ -56,9 +56,30 @@ bool WholeExponent(std::string_view text) {
   return true;
 }
 
+// A sign, then at most 15 decimal digits with at most one point: its value
+// is finite, and not 0 unless its digits are, so it needs no reading here
+// (a table's cells are mostly such texts).
+bool IsShortDecimal(std::string_view text) {
+  if (!text.empty() && IsSign(text[0])) text.remove_prefix(1);
+  if (text.empty() || text.size() > 16) return false;
+  int digits = 0;
+  bool point = false;
+  for (char c : text) {
+    if (IsDecimalDigit(c)) {
+      ++digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0 && digits <= 15;
+}
+
 }  // namespace
 
 NumberFault StrictNumberFault(FieldReader reader, std::string_view text) {
+  if (IsShortDecimal(text)) return NumberFault::kNone;
   std::string_view mantissa = text;
   if (reader == FieldReader::kTextToNumber) {
     const std::size_t e = text.find_first_of("eE");

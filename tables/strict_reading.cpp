@@ -162,7 +162,7 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     PercentText percent{typed, false};
     if (field != nullptr && IsPercentField(*field)) {
       percent = TakePercentSign(typed);
-      text = std::string(percent.number);
+      if (percent.sign) text = std::string(percent.number);
     }
     if (rules.decimalComma && !text.empty()) {
       if (HasGroupingMark(text)) {
@@ -202,10 +202,11 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     }
     // Staffing checks the ranges of its inputs itself, with its own words.
     const double value = ValueOf(reader, text);
-    if (!IsStaffing(page) && value < 0) {
+    const bool staffing = IsStaffing(page);
+    if (!staffing && value < 0) {
       return Refused(ProblemKind::kBelowZero, typed, page, id);
     }
-    if (IsStaffing(page) && !percent.sign && !duration) {
+    if (staffing && !percent.sign && !duration) {
       Problem slip = StaffingSlip(name, value, typed, rules.decimalComma);
       if (slip) return Refused(std::move(slip), page, id);
     }
