@@ -6,18 +6,23 @@ from the textbook formula.
     python3 bench/python_staffing_bench.py frame ROWS      # zandrel.staffing
     python3 bench/python_staffing_bench.py numbers ROWS    # numbers=True
     python3 bench/python_staffing_bench.py loop ROWS       # the Python loop
+    python3 bench/python_staffing_bench.py setup ROWS      # the day alone
     python3 bench/python_staffing_bench.py csv ROWS FILE   # the CSV for the CLI
-    python3 bench/python_staffing_bench.py compare ROWS    # same agents?
     python3 bench/python_staffing_bench.py file ROWS FILE  # pandas reads FILE
+    python3 bench/python_staffing_bench.py versus ROWS     # loop vs package
 
-Each run makes the same seeded day (calls 0 to 1999 per half hour, AHT
-180 s, 80 % answered within 20 s) and prints the seconds the work took
-inside the process. zandrel-cli's run on the same rows:
+Each run makes the same seeded day (0 to 1349 calls per half hour, AHT
+180 s, 80 % answered within 20 s: up to 135 erlangs, as the textbook
+formula overflows a float from 137) and prints the seconds the work took
+inside the process. versus runs the loop once and zandrel.staffing 15
+times, prints both, their ratio (the median run) and how many intervals
+have the same agents. zandrel-cli's run on the same rows:
     zandrel-cli staffing --csv --aht 180 --service-level 80
         --answer-within 20 < FILE
 """
 
 import math
+import statistics
 import sys
 import time
 
@@ -25,43 +30,71 @@ AHT = 180.0
 TARGET = 80.0
 WITHIN = 20.0
 INTERVAL = 1800.0
+MOST_CALLS = 1350
 
 
-def day_calls(rows, most):
+def day_calls(rows):
     import random
     rng = random.Random(2027)
-    return [rng.randrange(most) for _ in range(rows)]
+    return [rng.randrange(MOST_CALLS) for _ in range(rows)]
 
 
-def erlang_c(agents, traffic):
-    """The probability of waiting, from the textbook formula by the Erlang B
-    recursion (A^N / N! over the sum of A^k / k! overflows a float beyond
-    some 130 erlangs), computed afresh for each count as the workforce
-    libraries do."""
-    inverse = 1.0
-    for k in range(1, agents + 1):
-        inverse = 1.0 + inverse * k / traffic
-    b = 1.0 / inverse
-    return agents * b / (agents - traffic * (1 - b))
+def erlang_c(n, a):
+    """The probability that a call waits with n agents and a erlangs, from
+    the closed form:
+
+        C(n, a) = (a^n / n!) (n / (n - a))
+                  / (sum_{k < n} a^k / k!  +  (a^n / n!) (n / (n - a)))
+    """
+    top = a ** n / math.factorial(n) * n / (n - a)
+    return top / (sum(a ** k / math.factorial(k) for k in range(n)) + top)
+
+
+def service_level(n, a):
+    """P(wait <= WITHIN) = 1 - C(n, a) e^{-(n - a) WITHIN / AHT}."""
+    return 1 - erlang_c(n, a) * math.exp(-(n - a) * WITHIN / AHT)
 
 
 def agents_for(calls):
-    """The fewest agents that answer TARGET % of the calls within WITHIN s:
-    service level 1 - C(n, A) exp(-(n - A) T / AHT), from n = ceil(A) up."""
-    traffic = calls * AHT / INTERVAL
-    if traffic == 0:
+    """The fewest agents that answer TARGET % of the calls within WITHIN s,
+    counted up one at a time from the traffic."""
+    a = calls * AHT / INTERVAL
+    if a == 0:
         return 0
-    n = max(1, math.floor(traffic) + 1)
-    while True:
-        level = 1 - erlang_c(n, traffic) * math.exp(-(n - traffic) * WITHIN / AHT)
-        if level * 100 >= TARGET:
-            return n
+    n = math.floor(a) + 1
+    while service_level(n, a) * 100 < TARGET:
         n += 1
+    return n
+
+
+def staffed(zandrel, day, numbers):
+    return zandrel.staffing(day, aht=AHT, service_level=TARGET,
+                            answer_within=WITHIN, numbers=numbers)
+
+
+def versus(calls):
+    import pandas as pd
+    import zandrel
+    start = time.perf_counter()
+    ours = [agents_for(c) for c in calls]
+    loop = time.perf_counter() - start
+    day = pd.DataFrame({"calls": calls})
+    runs = []
+    for _ in range(15):
+        start = time.perf_counter()
+        got = staffed(zandrel, day, True)
+        runs.append(time.perf_counter() - start)
+    theirs = got["agents"].astype(int).tolist()
+    same = sum(a == b for a, b in zip(ours, theirs))
+    median = statistics.median(runs)
+    print(f"loop {loop:.3f} s; zandrel.staffing median {median:.4f} s "
+          f"({min(runs):.4f} to {max(runs):.4f}); {loop / median:.0f} times; "
+          f"same agents in {same} of {len(calls)} intervals")
 
 
 def main():
     what, rows = sys.argv[1], int(sys.argv[2])
-    calls = [] if what == "file" else day_calls(rows, 2000)
+    calls = [] if what == "file" else day_calls(rows)
     if what == "csv":
         with open(sys.argv[3], "w") as out:
             out.write("calls\n" + "".join(f"{c}\n" for c in calls))
@@ -71,24 +104,20 @@ def main():
         agents = [agents_for(c) for c in calls]
         print(f"loop {time.perf_counter() - start:.3f} s, {sum(agents)} agents")
         return
+    if what == "versus":
+        versus(calls)
+        return
     import pandas as pd
     import zandrel
     if what == "file":  # the CSV's day read with pandas, as a notebook would
         day = pd.read_csv(sys.argv[3])
     else:
         day = pd.DataFrame({"calls": calls})
-    start = time.perf_counter()
-    got = zandrel.staffing(day, aht=AHT, service_level=TARGET,
-                           answer_within=WITHIN,
-                           numbers=what in ("numbers", "compare"))
-    seconds = time.perf_counter() - start
-    if what == "compare":
-        ours = [agents_for(c) for c in calls]
-        theirs = got["agents"].astype(int).tolist()
-        same = sum(a == b for a, b in zip(ours, theirs))
-        print(f"same agents in {same} of {rows} intervals")
+    if what == "setup":
         return
-    print(f"{what} {seconds:.3f} s, {len(got)} rows")
+    start = time.perf_counter()
+    got = staffed(zandrel, day, what == "numbers")
+    print(f"{what} {time.perf_counter() - start:.3f} s, {len(got)} rows")
 
 
 if __name__ == "__main__":

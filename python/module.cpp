@@ -17,6 +17,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "python/plain_number.h"
 #include "python/python_job.h"
 #include "staffing/day_summary.h"
+#include "staffing/staffing.h"
 #include "tables/available_cpus.h"
 #include "tables/csv.h"
 #include "tables/day_summary_rows.h"
@@ -70,6 +73,31 @@ const char* ReaderName(FieldReader reader) {
   return reader == FieldReader::kParseValue ? "plain" : "quantity";
 }
 
+// What staffing's definition says of an input, or None for a page's field,
+// whose definition holds its unit and example instead.
+//   aht -> {"required": True, "about": "average handle time",
+//           "range": {"low": 0.0, "low_included": False, "high": inf,
+//                     "high_included": False, "whole": False,
+//                     "text": "above 0"}}
+void AddStaffingInput(py::dict& entry, std::string_view name) {
+  entry["required"] = py::none();
+  entry["about"] = py::none();
+  entry["range"] = py::none();
+  for (const StaffingInputEntry& input : StaffingInputs()) {
+    if (input.name != name) continue;
+    py::dict range;
+    range["low"] = input.range.low;
+    range["low_included"] = input.range.lowIncluded;
+    range["high"] = input.range.high;
+    range["high_included"] = input.range.highIncluded;
+    range["whole"] = input.range.whole;
+    range["text"] = std::string(input.range.text);
+    entry["required"] = input.required;
+    entry["about"] = std::string(input.about);
+    entry["range"] = range;
+  }
+}
+
 py::list Catalogue() {
   py::list pages;
   for (const PageEntry* page : AllPages()) {
@@ -83,6 +111,7 @@ py::list Catalogue() {
       entry["unit"] = std::string(field.unit);
       entry["example"] = std::string(field.example);
       entry["may_be_empty"] = FieldMayBeEmpty(*page, field.name);
+      AddStaffingInput(entry, field.name);
       fields.append(entry);
     }
     py::list commands;
@@ -124,6 +153,14 @@ py::list Catalogue() {
     pages.append(entry);
   }
   return pages;
+}
+
+// Four batches a thread, 64 to kBatchRows rows each.
+//   10,000 rows, 15 threads -> 167;   1,000,000 rows -> 1,024
+std::size_t BatchRowsFor(std::size_t rows, int threads) {
+  const std::size_t batches = 4 * static_cast<std::size_t>(std::max(threads, 1));
+  return std::clamp<std::size_t>((rows + batches - 1) / batches, 64,
+                                 kBatchRows);
 }
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -339,13 +376,42 @@ class TableThread {
 };
 
 // Texts in columns of Python strings; the outputs, with numbers, as doubles.
+// A column's texts repeat (counts, "yes", the same figures for the same
+// calls), so each column hands out one string object per text it has seen,
+// up to kCachedTexts of them: a million rows then hold a few thousand
+// strings, not twelve million.
+constexpr std::size_t kCachedTexts = 4096;
+
+struct TextColumn {
+  py::list cells;
+  std::unordered_map<std::string, py::str> seen;
+};
+
 struct Collected {
-  std::vector<py::list> texts;
+  std::vector<TextColumn> texts;
   std::vector<std::string> doubles;  // packed float64s, for numbers columns
   std::vector<bool> isNumber;
-  py::str empty = py::str("");
   char decimalComma = false;
 };
+
+py::str NewText(std::string_view text) {
+  PyObject* made = PyUnicode_DecodeUTF8(
+      text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
+  if (made == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::str>(made);
+}
+
+void AppendText(TextColumn& column, std::string_view text) {
+  std::string key(text);  // short texts: no allocation
+  const auto found = column.seen.find(key);
+  if (found != column.seen.end()) {
+    column.cells.append(found->second);
+    return;
+  }
+  py::str made = NewText(text);
+  if (column.seen.size() < kCachedTexts) column.seen.emplace(std::move(key), made);
+  column.cells.append(made);
+}
 
 double NumberOf(std::string_view text, bool decimalComma) {
   if (text.empty()) return std::numeric_limits<double>::quiet_NaN();
@@ -411,6 +477,13 @@ py::dict RunTable(const std::string& page, const std::string& command,
     }
   }
 
+  // A frame's or a sweep's length is known: batches small enough that each
+  // thread has some (a batch costs a thread's start, not a row's compute).
+  const std::size_t knownRows =
+      frame ? frameRows
+            : (call.csvRows ? 0 : static_cast<std::size_t>(job.sweep.rows));
+  if (knownRows > 0) job.batchRows = BatchRowsFor(knownRows, job.threads);
+
   Flow flow;
   DaySummary day;
   std::size_t at = 0;
@@ -446,14 +519,7 @@ py::dict RunTable(const std::string& page, const std::string& command,
               reinterpret_cast<const char*>(&value), sizeof value);
           return;
         }
-        if (text.empty()) {
-          collected.texts[column].append(collected.empty);
-          return;
-        }
-        PyObject* made = PyUnicode_DecodeUTF8(
-            text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
-        if (made == nullptr) throw py::error_already_set();
-        collected.texts[column].append(py::reinterpret_steal<py::str>(made));
+        AppendText(collected.texts[column], text);
       });
   bool named = false;
   for (;;) {
@@ -506,7 +572,7 @@ py::dict RunTable(const std::string& page, const std::string& command,
     if (collected.isNumber[i]) {
       data.append(py::bytes(collected.doubles[i]));
     } else {
-      data.append(collected.texts[i]);
+      data.append(collected.texts[i].cells);
     }
   }
   py::list numberColumns;

@@ -1,6 +1,7 @@
 """Builds the zandrel package: the extension module with CMake from the
 sources around this folder (the same flags as every other build of the
-calculator), the Python files as they are.
+calculator) and the type stubs from its pages, the Python files as they
+are.
 
     python3 -m venv ~/zandrel-env
     ~/zandrel-env/bin/pip install --no-build-isolation ./python
@@ -34,18 +35,22 @@ class CMakeBuild(build_ext):
         if shutil.which("ninja") and not (build / "CMakeCache.txt").exists():
             configure += ["-G", "Ninja"]
         subprocess.run(configure, check=True)
-        subprocess.run(["cmake", "--build", str(build), "--target", "_zandrel",
+        subprocess.run(["cmake", "--build", str(build), "--target",
+                        "python_package",
                         "-j", str(os.cpu_count() or 1)], check=True)
         built = next((build / "python" / "site" / "zandrel").glob("_zandrel*"))
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(built, target)
+        # The type stubs the build wrote from the module's pages.
+        shutil.copyfile(built.with_name("__init__.pyi"),
+                        target.with_name("__init__.pyi"))
 
 
 setup(
     version=VERSION,
     packages=["zandrel"],
-    package_data={"zandrel": ["py.typed", "__init__.pyi"]},
+    package_data={"zandrel": ["py.typed"]},
     ext_modules=[Extension("zandrel._zandrel", sources=[])],
     cmdclass={"build_ext": CMakeBuild},
 )

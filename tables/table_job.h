@@ -25,12 +25,14 @@
 #ifndef ZANDREL_TABLES_TABLE_JOB_H_
 #define ZANDREL_TABLES_TABLE_JOB_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pages/page_catalogue.h"
 #include "tables/problem.h"
+#include "tables/rows_in_flight.h"
 #include "tables/strict_reading.h"
 #include "tables/sweep.h"
 
@@ -62,6 +64,9 @@ struct TableJob {
   bool jsonLines = false;  // rows as JSON objects, no header
   bool bom = false;        // CSV output starts with a UTF-8 byte order mark
   int threads = 1;         // rows computed side by side
+  // Rows per batch on the threads: a front end that knows a short table's
+  // length gives smaller batches, so that every thread has rows to compute.
+  std::size_t batchRows = kBatchRows;
 };
 
 // Whether the job's fields give the field.

@@ -634,7 +634,7 @@ TableOutcome CsvTable::RowsOnThreads(int threads, const TextSink& sink) {
   TableOutcome outcome;
   RunOrderedBatches<RowBatch>(
       threads, TableWindow(threads),
-      [&](RowBatch& batch) { return state.Fill(batch, kBatchRows, outcome); },
+      [&](RowBatch& batch) { return state.Fill(batch, state.job.batchRows, outcome); },
       [&](RowBatch& batch) { state.Compute(batch); },
       [&](RowBatch& batch) {
         for (const TableRowValues& seen : batch.seen) state.observer(seen);
@@ -671,7 +671,8 @@ TableOutcome RunSweepTable(const TableJob& job, const TextSink& sink) {
       job.threads, TableWindow(job.threads),
       [&](RowBatch& batch) {
         batch.first = next;
-        batch.end = std::min<std::int64_t>(next + kBatchRows, job.sweep.rows);
+        batch.end = std::min<std::int64_t>(
+            next + static_cast<std::int64_t>(job.batchRows), job.sweep.rows);
         next = batch.end;
         return batch.first < batch.end;
       },

@@ -497,3 +497,92 @@ def test_the_examples_of_docs_python_md_print_what_they_show(monkeypatch):
         str(ROOT / "docs/python.md"), module_relative=False,
         optionflags=doctest.ELLIPSIS | doctest.NORMALIZE_WHITESPACE)
     assert tried > 10 and failed == 0
+
+
+def test_the_fields_carry_what_their_definitions_hold(cli):
+    fields = {page["name"]: {f["keyword"]: f for f in page["fields"]}
+              for page in PAGES}
+    assert {k: fields["erlang-c"]["hold_time"][k]
+            for k in ("unit", "example", "range")} == {
+                "unit": "s", "example": "180", "range": None}
+    aht = fields["staffing"]["aht"]
+    assert aht["required"] is True and aht["about"] == "average handle time"
+    assert aht["range"] == {"low": 0.0, "low_included": False,
+                            "high": math.inf, "high_included": False,
+                            "whole": False, "text": "above 0"}
+    assert fields["staffing"]["what_if_agents"]["range"]["whole"] is True
+    # Each staffing range is the one the engine holds the input to: its
+    # edges are taken or refused with the range's own words.
+    base = {"calls": "100", "aht": "180", "service-level": "80",
+            "answer-within": "20"}
+    for keyword, field in fields["staffing"].items():
+        edges = field["range"]
+        for edge, taken in ((edges["low"], edges["low_included"]),
+                            (edges["high"], edges["high_included"])):
+            if math.isinf(edge):
+                continue
+            given = {**base, field["name"]: zandrel._zandrel.number_text(edge)}
+            got = cli.json("staffing", "", given)
+            refused = f"out of range ({edges['text']})" in (got["error"] or "")
+            assert refused == (not taken), (keyword, edge, got)
+
+
+def stub_signatures():
+    """The keyword-only names of each overload in the shipped stubs, by
+    function and page."""
+    import ast
+    import pathlib
+    stubs = pathlib.Path(zandrel.__file__).with_name("__init__.pyi")
+    signatures = {}
+    for node in ast.parse(stubs.read_text()).body:
+        if not isinstance(node, ast.FunctionDef) or node.name not in (
+                "calculate", "table", "staffing"):
+            continue
+        args = node.args
+        page = "staffing"
+        if node.name != "staffing":
+            annotation = args.posonlyargs[0].annotation
+            page = (annotation.slice.value
+                    if isinstance(annotation, ast.Subscript) else None)
+        commands = None
+        if node.name != "staffing" and page is not None:
+            slice_ = args.posonlyargs[1].annotation.slice
+            elements = slice_.elts if isinstance(slice_, ast.Tuple) else [slice_]
+            commands = [element.value for element in elements]
+        signatures[node.name, page] = (
+            [arg.arg for arg in args.kwonlyargs], commands,
+            args.kwarg is not None)
+    return signatures
+
+
+def test_the_type_stubs_name_every_page_command_and_keyword():
+    signatures = stub_signatures()
+    reading = ["as_typed", "decimal_comma", "decimal_point"]
+    for page in PAGES:
+        keywords = [field["keyword"] for field in page["fields"]]
+        commands = [command["name"] for command in page["commands"]]
+        if page["staffing"]:
+            commands = ["", page["name"]]
+            names, _, more = signatures["staffing", page["name"]]
+            assert names[-len(keywords):] == keywords and not more
+        names, listed, more = signatures["calculate", page["name"]]
+        assert (names, listed, more) == (reading + keywords, commands, False)
+        names, listed, more = signatures["table", page["name"]]
+        assert names[-len(keywords):] == keywords and listed == commands
+        assert {"keep", "jobs", "sweep", "numbers"} <= set(names) and not more
+    # A page's string from a variable still type-checks.
+    assert signatures["calculate", None][2] and signatures["table", None][2]
+
+
+def test_the_shipped_stubs_are_those_of_the_modules_pages():
+    import importlib.util
+    import pathlib
+    maker = pathlib.Path(__file__).resolve().parents[1] / "make_stubs.py"
+    spec = importlib.util.spec_from_file_location("make_stubs", maker)
+    make_stubs = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(make_stubs)
+    stubs = pathlib.Path(zandrel.__file__).with_name("__init__.pyi")
+    assert stubs.read_text() == make_stubs.stubs_text(
+        zandrel._zandrel.catalogue()), (
+        f"{stubs} is not what python/make_stubs.py writes for the module's "
+        "pages: rebuild")
