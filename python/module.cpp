@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -382,10 +383,39 @@ class TableThread {
 // strings, not twelve million.
 constexpr std::size_t kCachedTexts = 4096;
 
+// A column's cells: with the row count known (a frame), a NumPy array of
+// objects of that length (a list where NumPy is not installed) filled in
+// place, so that a million rows are neither copied as a list grows nor again
+// into an array; otherwise a list appended to.
 struct TextColumn {
   py::list cells;
+  py::object array;            // the NumPy array, or None
+  PyObject** items = nullptr;  // its objects, or the list's
+  std::size_t size = 0;        // room for this many cells in place
+  std::size_t filled = 0;
   std::unordered_map<std::string, py::str> seen;
 };
+
+// n cells to fill in place: NumPy's array of objects, or a list.
+void SizeColumn(TextColumn& column, std::size_t n, bool withNumpy) {
+  if (withNumpy) {
+    py::object array = py::module_::import("numpy").attr("empty")(
+        n, py::arg("dtype") = "object");  // None in every cell
+    const py::tuple data = array.attr("__array_interface__")["data"];
+    column.items = reinterpret_cast<PyObject**>(data[0].cast<std::uintptr_t>());
+    column.array = std::move(array);
+  } else {
+    column.cells = py::reinterpret_steal<py::list>(
+        PyList_New(static_cast<Py_ssize_t>(n)));
+    if (!column.cells) throw py::error_already_set();
+    column.items = PySequence_Fast_ITEMS(column.cells.ptr());
+    for (std::size_t i = 0; i < n; ++i) {
+      Py_INCREF(Py_None);
+      column.items[i] = Py_None;
+    }
+  }
+  column.size = n;
+}
 
 struct Collected {
   std::vector<TextColumn> texts;
@@ -401,16 +431,28 @@ py::str NewText(std::string_view text) {
   return py::reinterpret_steal<py::str>(made);
 }
 
+void PutCell(TextColumn& column, const py::str& text) {
+  if (column.filled < column.size) {
+    PyObject* old = column.items[column.filled];
+    Py_INCREF(text.ptr());
+    column.items[column.filled] = text.ptr();
+    Py_XDECREF(old);
+  } else {
+    column.cells.append(text);
+  }
+  ++column.filled;
+}
+
 void AppendText(TextColumn& column, std::string_view text) {
   std::string key(text);  // short texts: no allocation
   const auto found = column.seen.find(key);
   if (found != column.seen.end()) {
-    column.cells.append(found->second);
+    PutCell(column, found->second);
     return;
   }
   py::str made = NewText(text);
   if (column.seen.size() < kCachedTexts) column.seen.emplace(std::move(key), made);
-  column.cells.append(made);
+  PutCell(column, made);
 }
 
 double NumberOf(std::string_view text, bool decimalComma) {
@@ -507,6 +549,14 @@ py::dict RunTable(const std::string& page, const std::string& command,
 
   Collected collected;
   collected.decimalComma = decimalComma;
+  bool withNumpy = false;
+  if (frame) {
+    try {
+      py::module_::import("numpy");
+      withNumpy = true;
+    } catch (const py::error_already_set&) {  // lists, then
+    }
+  }
   const std::size_t outputCount =
       CommandOutputs(*job.page, *job.command).size();
   OutputColumns output(
@@ -542,6 +592,14 @@ py::dict RunTable(const std::string& page, const std::string& command,
         collected.texts.resize(count);
         collected.doubles.resize(count);
         collected.isNumber.assign(count, false);
+        if (frame) {
+          for (TextColumn& column : collected.texts) {
+            SizeColumn(column, frameRows, withNumpy);
+          }
+          for (std::string& packed : collected.doubles) {
+            packed.reserve(frameRows * sizeof(double));
+          }
+        }
         for (std::size_t i = 0; numbers && i < outputCount; ++i) {
           if (count >= outputCount + 1) {
             collected.isNumber[count - 1 - outputCount + i] = true;
@@ -572,7 +630,8 @@ py::dict RunTable(const std::string& page, const std::string& command,
     if (collected.isNumber[i]) {
       data.append(py::bytes(collected.doubles[i]));
     } else {
-      data.append(collected.texts[i].cells);
+      const TextColumn& column = collected.texts[i];
+      data.append(column.array ? column.array : py::object(column.cells));
     }
   }
   py::list numberColumns;

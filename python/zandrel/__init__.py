@@ -56,7 +56,9 @@ def pages():
 
     A list of dicts: name, title, staffing (whether it is the staffing page,
     whose one command needs no name), fields (name, keyword, label, unit,
-    example, may_be_empty), commands (name, caption, reads: the keywords it
+    example, may_be_empty; for staffing's inputs also required, about and
+    range: low, low_included, high, high_included, whole and text, the
+    range's words in a message; None for a page's fields), commands (name, caption, reads: the keywords it
     reads, readers: "quantity" for a field that takes an exponent, "plain"
     for one that does not, writes: the outputs it writes) and outputs (name,
     label).
@@ -386,6 +388,10 @@ def _catalogue_help():
         units = [f"{k} ({f['unit']})" for k, f in keywords.items() if f["unit"]]
         if units:
             lines.append(f"        units: {', '.join(units)}")
+        ranges = [f"{k} ({f['range']['text']})" for k, f in keywords.items()
+                  if f["range"]]
+        if ranges:
+            lines.append(f"        ranges: {', '.join(ranges)}")
     return "\n".join(lines)
 
 
