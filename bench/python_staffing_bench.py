@@ -1,7 +1,8 @@
 """Staffing from Python: zandrel.staffing on a DataFrame against zandrel-cli
 --csv on the same rows and cores, and against the usual Python way, a loop
 over the intervals calling an Erlang C staffing function written in Python
-from the textbook formula.
+from the textbook formula (agents counted up from the traffic, then the
+interval's figures at that count).
 
     python3 bench/python_staffing_bench.py frame ROWS      # zandrel.staffing
     python3 bench/python_staffing_bench.py numbers ROWS    # numbers=True
@@ -67,6 +68,22 @@ def agents_for(calls):
     return n
 
 
+def interval_row(calls):
+    """An interval's row as a workforce library gives it: the agents, then
+    the service level, the probability of waiting, the ASA and the
+    occupancy at that count, each from its own formula."""
+    n = agents_for(calls)
+    a = calls * AHT / INTERVAL
+    if n == 0:
+        return {"agents": 0, "service_level": 100.0, "waiting": 0.0,
+                "asa": 0.0, "occupancy": 0.0}
+    return {"agents": n,
+            "service_level": 100 * service_level(n, a),
+            "waiting": 100 * erlang_c(n, a),
+            "asa": erlang_c(n, a) * AHT / (n - a),
+            "occupancy": 100 * a / n}
+
+
 def staffed(zandrel, day, numbers):
     return zandrel.staffing(day, aht=AHT, service_level=TARGET,
                             answer_within=WITHIN, numbers=numbers)
@@ -76,7 +93,7 @@ def versus(calls):
     import pandas as pd
     import zandrel
     start = time.perf_counter()
-    ours = [agents_for(c) for c in calls]
+    ours = [interval_row(c)["agents"] for c in calls]
     loop = time.perf_counter() - start
     day = pd.DataFrame({"calls": calls})
     runs = []
@@ -101,7 +118,7 @@ def main():
         return
     if what == "loop":
         start = time.perf_counter()
-        agents = [agents_for(c) for c in calls]
+        agents = [interval_row(c)["agents"] for c in calls]
         print(f"loop {time.perf_counter() - start:.3f} s, {sum(agents)} agents")
         return
     if what == "versus":
