@@ -81,7 +81,7 @@ class CommandInfo(TypedDict):
     name: str
     caption: str
     reads: List[str]
-    readers: List[Literal["quantity", "plain"]]
+    readers: List[Literal["quantity", "plain", "word"]]
     writes: List[str]
 
 class OutputInfo(TypedDict):

@@ -71,7 +71,15 @@ ReadingRules Rules(bool asTyped, bool decimalComma, bool decimalPoint) {
 }
 
 const char* ReaderName(FieldReader reader) {
-  return reader == FieldReader::kParseValue ? "plain" : "quantity";
+  switch (reader) {
+    case FieldReader::kParseValue:
+      return "plain";
+    case FieldReader::kWord:
+      return "word";
+    case FieldReader::kTextToNumber:
+      break;
+  }
+  return "quantity";
 }
 
 // What staffing's definition says of an input, or None for a page's field,

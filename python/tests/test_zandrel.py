@@ -515,7 +515,13 @@ def test_the_fields_carry_what_their_definitions_hold(cli):
     # edges are taken or refused with the range's own words.
     base = {"calls": "100", "aht": "180", "service-level": "80",
             "answer-within": "20"}
+    staffing = next(page for page in PAGES if page["staffing"])
+    command = staffing["commands"][0]
+    readers = dict(zip(command["reads"], command["readers"]))
+    assert readers["service_level_of"] == "word"
     for keyword, field in fields["staffing"].items():
+        if readers[keyword] == "word":  # its range holds its words' values
+            continue
         edges = field["range"]
         for edge, taken in ((edges["low"], edges["low_included"]),
                             (edges["high"], edges["high_included"])):

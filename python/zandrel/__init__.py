@@ -55,13 +55,16 @@ def pages():
     """The pages, each with its commands, fields and outputs.
 
     A list of dicts: name, title, staffing (whether it is the staffing page,
-    whose one command needs no name), fields (name, keyword, label, unit,
-    example, may_be_empty; for staffing's inputs also required, about and
-    range: low, low_included, high, high_included, whole and text, the
-    range's words in a message; None for a page's fields), commands (name, caption, reads: the keywords it
-    reads, readers: "quantity" for a field that takes an exponent, "plain"
-    for one that does not, writes: the outputs it writes) and outputs (name,
-    label).
+    whose one command needs no name), fields, commands and outputs.
+
+    A field: name, keyword, label, unit, example, may_be_empty; for
+    staffing's inputs also required, about and range (low, low_included,
+    high, high_included, whole, and text, the range in a message's words),
+    None for the other pages' fields. A command: name, caption, reads (the
+    keywords it reads), readers ("quantity" for a field that takes an
+    exponent, "plain" for one that does not, "word" for one that takes
+    words, named by its range's text) and writes (the outputs it writes).
+    An output: name, label.
 
     >>> [page["name"] for page in zandrel.pages()]
     ['erlang-b', 'extended-erlang-b', 'erlang-c', 'staffing']
