@@ -167,7 +167,8 @@ py::list Catalogue() {
 // Four batches a thread, 64 to kBatchRows rows each.
 //   10,000 rows, 15 threads -> 167;   1,000,000 rows -> 1,024
 std::size_t BatchRowsFor(std::size_t rows, int threads) {
-  const std::size_t batches = 4 * static_cast<std::size_t>(std::max(threads, 1));
+  const std::size_t batches =
+      4 * static_cast<std::size_t>(std::max(threads, 1));
   return std::clamp<std::size_t>((rows + batches - 1) / batches, 64,
                                  kBatchRows);
 }
@@ -413,8 +414,8 @@ void SizeColumn(TextColumn& column, std::size_t n, bool withNumpy) {
     column.items = reinterpret_cast<PyObject**>(data[0].cast<std::uintptr_t>());
     column.array = std::move(array);
   } else {
-    column.cells = py::reinterpret_steal<py::list>(
-        PyList_New(static_cast<Py_ssize_t>(n)));
+    column.cells =
+        py::reinterpret_steal<py::list>(PyList_New(static_cast<Py_ssize_t>(n)));
     if (!column.cells) throw py::error_already_set();
     column.items = PySequence_Fast_ITEMS(column.cells.ptr());
     for (std::size_t i = 0; i < n; ++i) {
@@ -459,7 +460,8 @@ void AppendText(TextColumn& column, std::string_view text) {
     return;
   }
   py::str made = NewText(text);
-  if (column.seen.size() < kCachedTexts) column.seen.emplace(std::move(key), made);
+  if (column.seen.size() < kCachedTexts)
+    column.seen.emplace(std::move(key), made);
   PutCell(column, made);
 }
 

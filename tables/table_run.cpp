@@ -634,7 +634,9 @@ TableOutcome CsvTable::RowsOnThreads(int threads, const TextSink& sink) {
   TableOutcome outcome;
   RunOrderedBatches<RowBatch>(
       threads, TableWindow(threads),
-      [&](RowBatch& batch) { return state.Fill(batch, state.job.batchRows, outcome); },
+      [&](RowBatch& batch) {
+        return state.Fill(batch, state.job.batchRows, outcome);
+      },
       [&](RowBatch& batch) { state.Compute(batch); },
       [&](RowBatch& batch) {
         for (const TableRowValues& seen : batch.seen) state.observer(seen);
