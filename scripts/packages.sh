@@ -31,7 +31,7 @@ echo "== packages: native zandrel-cli, manual page, completion"
 cmake --preset native "$skip_all" \
   -DZANDREL_WINDOWS_EXE="$PWD/build/windows/shell/zandrel.exe" >/dev/null
 cmake --build --preset native -j "$jobs" --target zandrel-cli package_files \
-  _zandrel
+  python_package
 
 out=build/packages
 rm -rf "$out"
