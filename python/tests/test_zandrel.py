@@ -453,20 +453,39 @@ def run_python(code, timeout=60, **popen):
                                                 sys.path)}, **popen)
 
 
-def test_without_pandas_a_table_is_a_dict_of_columns():
-    run = run_python("""
+@pytest.mark.parametrize("blocked,numbers_kind", [
+    ('sys.modules["pandas"] = sys.modules["numpy"] = None', "list"),
+    ('sys.modules["pandas"] = None', "ndarray"),
+])
+def test_without_pandas_a_table_is_a_dict_of_columns(blocked, numbers_kind):
+    run = run_python(f"""
         import sys
-        sys.modules["pandas"] = sys.modules["numpy"] = None
+        {blocked}
         import zandrel
-        got = zandrel.table("erlang-b", "blocking",
-                            [{"traffic": 10}, {"traffic": "x"}], lines=15,
-                            numbers=True)
-        print(got)
+        for data in ([{{"traffic": 10}}, {{"traffic": "x"}}],
+                     {{"traffic": [10, "x"]}}):
+            got = zandrel.table("erlang-b", "blocking", data, lines=15,
+                                numbers=True)
+            print([(name, type(column).__name__, list(column))
+                   for name, column in got.items()])
     """)
     out, err = run.communicate(timeout=60)
     assert run.returncode == 0, err
-    assert out.strip() == ("{'traffic': ['10', 'x'], 'blocking': [3.65, nan], "
-                           "'error': ['', 'traffic \"x\" is not a number']}")
+    expected = (f"[('traffic', 'list', ['10', 'x']), "
+                f"('blocking', '{numbers_kind}', [3.65, nan]), "
+                f"('error', 'list', ['', 'traffic \"x\" is not a number'])]")
+    assert out.splitlines() == [expected, expected]
+
+
+def test_a_column_of_more_texts_than_are_shared_is_the_cli_csv(cli):
+    # 6,000 different traffics: more texts than a column shares objects for.
+    traffics = [f"{i / 100:.2f}" for i in range(1, 6001)]
+    header, rows = cli.csv(["erlang-b", "blocking", "--lines", "40", "--csv"],
+                           ("traffic\n" + "\n".join(traffics) + "\n").encode())
+    got = zandrel.table("erlang-b", "blocking", {"traffic": traffics},
+                        lines=40, jobs=4)
+    assert frame_rows(got) == (header, rows)
+    assert len(set(got["traffic"])) > 4096
 
 
 def test_ctrl_c_stops_a_long_table():

@@ -283,8 +283,9 @@ def _result(run, index):
     columns = run["columns"]
     for i in run["numbers"]:
         columns[i] = _number_column(columns[i])
-    if _pd is None:
-        return {name: column for name, column in zip(names, columns)}
+    if _pd is None:  # texts as lists, whether NumPy filled them or not
+        return {name: column.tolist() if getattr(column, "dtype", None) == object
+                else column for name, column in zip(names, columns)}
     arrays = {}
     for i, column in enumerate(columns):
         if isinstance(column, list):
