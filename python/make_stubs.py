@@ -31,7 +31,9 @@ HEAD = '''\
 # Type stubs of the zandrel package, written at build time from the pages
 # of the calculator's definitions by python/make_stubs.py: do not edit. The
 # fields of each page are keyword arguments named as zandrel-cli's options
-# with "_" for "-"; pages() lists them with their units and ranges.
+# with "_" for "-"; pages() lists them with their units and ranges. A page
+# named by a str variable needs Literal["erlang-b", ...] for a type checker
+# to pick its overload.
 import os
 from typing import (IO, Any, Dict, List, Literal, Mapping, Optional,
                     Sequence, Tuple, TypedDict, Union, overload)
@@ -43,8 +45,10 @@ class UsageError(ValueError): ...
 FieldValue = Union[str, int, float, None]
 Delimiter = Literal[",", ";", "|", "\\t", "tab"]
 Sweep = Union[str, Tuple[str, float, float, float]]
+# A pandas DataFrame (Any: pandas need not be installed, nor typed), a dict
+# of columns, a list of dicts, or CSV.
 TableData = Union[
-    "pandas.DataFrame",
+    Any,
     Mapping[str, Sequence[Any]],
     Sequence[Mapping[str, Any]],
     bytes,
@@ -148,9 +152,6 @@ def stubs_text(catalogue):
             "calculate",
             [f"page: {literal([page['name']])}", command_literal(page)],
             READING + field_keywords(page), "Result"))
-    parts.append(function(
-        "calculate", ["page: str", 'command: str = ""'],
-        READING + ["**fields: FieldValue"], "Result"))
     for page in catalogue:
         parts.append(function(
             "table",
@@ -159,11 +160,6 @@ def stubs_text(catalogue):
             TABLE_OPTIONS + ["sweep: Optional[Sweep] = ...",
                              "summary: bool = ..."] + field_keywords(page),
             "Any"))
-    parts.append(function(
-        "table", ["page: str", 'command: str = ""',
-                  "data: Optional[TableData] = ..."],
-        TABLE_OPTIONS + ["sweep: Optional[Sweep] = ...", "summary: bool = ...",
-                         "**fields: FieldValue"], "Any"))
     for page in catalogue:
         if page["staffing"]:
             parts.append(function(

@@ -21,7 +21,7 @@ esac
 
 scripts/ensure-packages.sh cmake ninja-build g++ clang libclang-rt-14-dev \
   libgtest-dev libbenchmark-dev clang-format python3-dev python3-pybind11 \
-  python3-pytest python3-pandas python3-numpy
+  python3-pytest python3-pandas python3-numpy mypy
 
 # Wine's prefix is the largest part of the build trees: about 2.5 GB in all.
 free_mb="$(df -Pm . | awk 'NR == 2 { print $4 }')"

@@ -595,8 +595,7 @@ def test_the_type_stubs_name_every_page_command_and_keyword():
         names, listed, more = signatures["table", page["name"]]
         assert names[-len(keywords):] == keywords and listed == commands
         assert {"keep", "jobs", "sweep", "numbers"} <= set(names) and not more
-    # A page's string from a variable still type-checks.
-    assert signatures["calculate", None][2] and signatures["table", None][2]
+    assert {page for _, page in signatures} == {p["name"] for p in PAGES}
 
 
 def test_the_shipped_stubs_are_those_of_the_modules_pages():
@@ -611,3 +610,36 @@ def test_the_shipped_stubs_are_those_of_the_modules_pages():
         zandrel._zandrel.catalogue()), (
         f"{stubs} is not what python/make_stubs.py writes for the module's "
         "pages: rebuild")
+
+
+def test_a_type_checker_takes_the_pages_calls_and_names_a_wrong_keyword(
+        tmp_path):
+    import importlib.util
+    import pathlib
+    if importlib.util.find_spec("mypy") is None:
+        pytest.skip("no mypy (Debian's mypy)")
+    (tmp_path / "good.py").write_text(textwrap.dedent("""
+        import zandrel
+        zandrel.calculate("erlang-c", "wait-time", traffic=10, lines=13,
+                          hold_time=180)
+        zandrel.table("erlang-b", "lines", sweep=("traffic", 1, 3, 1),
+                      desired=1, jobs=2)
+        zandrel.staffing({"calls": [100]}, aht=180, service_level=80,
+                         answer_within=20, patience=120, summary=True)
+    """))
+    (tmp_path / "bad.py").write_text(textwrap.dedent("""
+        import zandrel
+        zandrel.calculate("erlang-b", "lines", traffic=10, hold_time=1)
+        zandrel.table("erlang-c", "lnes", {"traffic": [1]})
+        zandrel.staffing({"calls": [100]}, aht=180, service_lvl=80)
+    """))
+    run = subprocess.run(
+        [sys.executable, "-m", "mypy", "--no-incremental", "--cache-dir",
+         os.devnull, "good.py", "bad.py"], cwd=tmp_path, capture_output=True,
+        text=True, timeout=120,
+        env={**os.environ, "MYPYPATH": str(
+            pathlib.Path(zandrel.__file__).parents[1])})
+    errors = [line for line in run.stdout.splitlines() if ": error:" in line]
+    assert [line.split(":")[:2] for line in errors] == [
+        ["bad.py", "3"], ["bad.py", "4"], ["bad.py", "5"]], run.stdout
+    assert 'Unexpected keyword argument "service_lvl"' in errors[2]
