@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -465,8 +466,16 @@ void AppendText(TextColumn& column, std::string_view text) {
   PutCell(column, made);
 }
 
+// An output's text as a double, NaN for a text that is not one number whole
+// (as strtod reads it). from_chars, as correctly rounded as glibc's strtod,
+// takes the engine's plain texts without a copy; strtod the rest (a comma,
+// a sign or blanks in front).
 double NumberOf(std::string_view text, bool decimalComma) {
   if (text.empty()) return std::numeric_limits<double>::quiet_NaN();
+  double fast = 0;
+  const auto [at, error] =
+      std::from_chars(text.data(), text.data() + text.size(), fast);
+  if (error == std::errc() && at == text.data() + text.size()) return fast;
   std::string copy(text);
   if (decimalComma) {
     for (char& c : copy) {
