@@ -443,6 +443,10 @@ def test_pages_come_from_the_definitions(cli):
     assert zandrel.__version__ in cli.run(["--version"]).stdout.decode()
     assert "erlang-c wait-beyond: traffic, lines, hold_time, threshold" in (
         zandrel.calculate.__doc__)
+    staffing = next(page for page in PAGES if page["staffing"])
+    for field in staffing["fields"]:
+        assert f"    {field['keyword']}: {field['about']} ({field['range']['text']}" in (
+            zandrel.staffing.__doc__)
 
 
 def run_python(code, timeout=60, **popen):

@@ -363,12 +363,9 @@ def staffing(day, /, *, summary=False, **options):
     """The agents of each interval of a day: zandrel-cli staffing --csv.
 
     day is a table of intervals as table() takes it, with a "calls" column
-    (or calls= for every row); the other fields come as keywords or
-    columns: aht, service_level, answer_within (required), and
-    interval_minutes, max_occupancy, shrinkage, patience (Erlang A when
-    given), max_abandoned, asa_target, what_if_agents (the figures of a
-    given count instead of a search); None leaves one out. keep, rename,
-    jobs, numbers and the reading options as in table().
+    (or calls= for every row); the other fields (listed below) come as
+    keywords or columns, None leaves one out. keep, rename, jobs, numbers
+    and the reading options as in table().
 
     With summary=True, gives (agents, day summary): the summary is
     zandrel-cli --summary's dict (figures as texts, counts as numbers).
@@ -399,5 +396,18 @@ def _catalogue_help():
     return "\n".join(lines)
 
 
+def _staffing_help():
+    lines = ["", "Its fields, from staffing's definition:", ""]
+    for page in _CATALOGUE:
+        if not page["staffing"]:
+            continue
+        for field in page["fields"]:
+            required = ", required" if field["required"] else ""
+            lines.append(f"    {field['keyword']}: {field['about']} "
+                         f"({field['range']['text']}{required})")
+    return "\n".join(lines)
+
+
 calculate.__doc__ += _catalogue_help()
 table.__doc__ += _catalogue_help()
+staffing.__doc__ += _staffing_help()
