@@ -611,17 +611,16 @@ py::dict RunTable(const std::string& page, const std::string& command,
         collected.texts.resize(count);
         collected.doubles.resize(count);
         collected.isNumber.assign(count, false);
-        if (frame) {
-          for (TextColumn& column : collected.texts) {
-            SizeColumn(column, frameRows, withNumpy);
-          }
-          for (std::string& packed : collected.doubles) {
-            packed.reserve(frameRows * sizeof(double));
-          }
-        }
         for (std::size_t i = 0; numbers && i < outputCount; ++i) {
           if (count >= outputCount + 1) {
             collected.isNumber[count - 1 - outputCount + i] = true;
+          }
+        }
+        for (std::size_t i = 0; frame && i < count; ++i) {
+          if (collected.isNumber[i]) {
+            collected.doubles[i].reserve(frameRows * sizeof(double));
+          } else {
+            SizeColumn(collected.texts[i], frameRows, withNumpy);
           }
         }
       }
