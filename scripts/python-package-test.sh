@@ -15,9 +15,11 @@ out=build/python-package
 rm -rf "$out/venv" "$out/dist"
 mkdir -p "$out"
 /usr/bin/python3 -m venv --system-site-packages "$out/venv"
-"$out/venv/bin/pip" install --quiet --no-build-isolation ./python
+# The engine is compiled once: the wheel is built from the sources, then
+# installed, as pip install ./python does in one step.
 "$out/venv/bin/pip" wheel --quiet --no-build-isolation --no-deps ./python \
   -w "$out/dist"
+"$out/venv/bin/pip" install --quiet --no-deps "$out"/dist/zandrel-*.whl
 rm -rf python/build python/*.egg-info
 
 failures=0
