@@ -138,6 +138,16 @@ std::string SetSummary(Invocation& invocation, bool hasEquals,
 // The rules between options, once all are known.
 std::string CheckCombination(const Invocation& invocation, bool delimiterGiven,
                              bool jobsGiven) {
+  if (invocation.table) {
+    if (invocation.mode == OutputMode::kSweep) {
+      return "--sweep does not go with table";
+    }
+    if (invocation.job.jsonLines || !invocation.job.keep.empty() ||
+        invocation.job.rules.decimalComma) {
+      return "--jsonl, --keep and --decimal-comma do not go with table";
+    }
+    return {};
+  }
   const bool table = invocation.mode == OutputMode::kCsv ||
                      invocation.mode == OutputMode::kSweep;
   if (invocation.job.jsonLines && !table) {
@@ -287,6 +297,15 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
     ++next;
     if (IsStaffing(*invocation.job.page)) {
       invocation.job.command = &invocation.job.page->commands.front();
+    } else if (next < args.size() && args[next] == "table" &&
+               FindCommand(*invocation.job.page, "table") == nullptr) {
+      if (invocation.job.page->table == nullptr) {
+        parse.error = std::string(invocation.job.page->name) + " has no table";
+        return parse;
+      }
+      invocation.table = true;
+      invocation.job.command = &invocation.job.page->table->cell;
+      ++next;
     } else if (next < args.size() && !IsOption(args[next])) {
       invocation.job.command = FindCommand(*invocation.job.page, args[next]);
       if (invocation.job.command == nullptr) {

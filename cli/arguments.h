@@ -34,6 +34,9 @@
 //                                                  as --summary=FILE
 //   erlang-b lines --csv --summary              -> error: --summary goes
 //                                                  with staffing --csv
+//   erlang-b table --lines 1:200 --desired 0.1,1
+//       -> the classic table, job.command the page's table cell
+//   erlang-c table                              -> error: no table
 //   --version                                   -> version set
 #ifndef ZANDREL_CLI_ARGUMENTS_H_
 #define ZANDREL_CLI_ARGUMENTS_H_
@@ -54,6 +57,9 @@ struct Invocation {
   OutputMode mode = OutputMode::kText;
   bool summary = false;     // --summary: the day summary of a staffing table
   std::string summaryFile;  // its file, or "" for standard error
+  // COMMAND "table": the page's classic table (tables/classic_table.h), as
+  // CSV, or with --json as one JSON object; job.command is its cell.
+  bool table = false;
   // Its page and command may be null only when help or version is set.
   TableJob job;
 };

@@ -86,6 +86,9 @@ void AppendCommands(std::string& out, const PageEntry& page,
   for (const CommandEntry& command : page.commands) {
     AppendRow(out, indent, command.name, width, command.caption);
   }
+  if (page.table != nullptr) {
+    AppendRow(out, indent, "table", width, "the classic table of traffic");
+  }
 }
 
 std::size_t CommandWidth(const PageEntry& page) {
@@ -328,10 +331,44 @@ std::string StaffingHelp() {
 
 std::string VersionText() { return "zandrel-cli " ZANDREL_VERSION "\n"; }
 
+// The classic table: its rows, its columns and what fills a cell, then the
+// other fields its cells read.
+std::string TableHelp(const PageEntry& page) {
+  const TableEntry& table = *page.table;
+  const std::string name(page.name);
+  const std::string rows(table.rowField);
+  const std::string columns(table.columnField);
+  std::string out =
+      name + " table: the classic table of the " + std::string(page.title) +
+      " page: a row for each\n--" + rows +
+      " from FROM to TO, a column for each target of --" + columns +
+      ",\neach cell the largest traffic whose blocking is at most the "
+      "target.\n\nUsage: zandrel-cli " +
+      name + " table --" + rows + " FROM:TO\n      --" + columns +
+      " T1[,T2...] [--FIELD TEXT]... [--json | --csv]\n      [--as-typed] "
+      "[--delimiter CHAR] [--crlf]\n\nFields its cells read, in this "
+      "order:\n";
+  std::vector<const FieldEntry*> read;
+  for (int id : table.cell.reads) {
+    for (const FieldEntry& field : page.fields) {
+      if (field.controlId == id) read.push_back(&field);
+    }
+  }
+  AppendFields(out, page, read);
+  out +=
+      "\nOutput: CSV (the row field, a column for each target, \"error\"), "
+      "or with\n--json one object {\"rows\", \"columns\", \"cells\", "
+      "\"targets\", \"table\": [...]}.\n";
+  return out;
+}
+
 std::string HelpText(const PageEntry* page, const CommandEntry* command) {
   if (page == nullptr) return ProgramHelp();
   if (IsStaffing(*page)) return StaffingHelp();
   if (command == nullptr) return PageHelp(*page);
+  if (page->table != nullptr && command == &page->table->cell) {
+    return TableHelp(*page);
+  }
   return CommandHelp(*page, *command);
 }
 

@@ -42,6 +42,7 @@
 #include "cli/table_progress.h"
 #include "cli/unicode_arguments.h"
 #include "cli/whole_row_output.h"
+#include "tables/classic_table.h"
 #include "tables/day_summary_rows.h"
 #include "tables/replication_threads.h"
 #include "tables/result_output.h"
@@ -156,6 +157,29 @@ int RunTable(const Invocation& invocation) {
   return kExitRan;
 }
 
+// The classic table: CSV, or one JSON object with --json.
+int RunClassic(const Invocation& invocation) {
+  ClassicTable table;
+  const std::string error = SetJobTable(invocation.job, table);
+  if (!error.empty()) return UsageError(error, invocation);
+  table.json = invocation.mode == OutputMode::kJson;
+  CatchInterrupts();
+  const bool csv = !table.json;
+  const TableOutcome outcome =
+      RunClassicTable(table, [csv](std::string_view chunk) {
+        return WriteRowsToStandardOutput(chunk, csv);
+      });
+  if (const int interrupted = InterruptExitStatus()) return interrupted;
+  if (outcome.outputError || !FinishOutput()) return OutputError();
+  if (outcome.failedRows > 0) {
+    std::fprintf(stderr, "zandrel-cli: %lld of %lld rows have errors\n",
+                 static_cast<long long>(outcome.failedRows),
+                 static_cast<long long>(outcome.rows));
+    return kExitRowErrors;
+  }
+  return kExitRan;
+}
+
 int Main(int argc, char** argv) {
 #ifdef _WIN32
   // CSV line breaks and field bytes pass through unchanged, and messages
@@ -177,6 +201,7 @@ int Main(int argc, char** argv) {
     return kExitRan;
   }
   SetReplicationRunner(ReplicationThreads(invocation.job.threads));
+  if (invocation.table) return RunClassic(invocation);
   if (invocation.mode == OutputMode::kCsv ||
       invocation.mode == OutputMode::kSweep) {
     return RunTable(invocation);

@@ -1,87 +1,101 @@
 #include "models/engset.h"
 
+#include <cmath>
+#include <limits>
+
+#include "models/weight_below_top.h"
+
 namespace zandrel {
 namespace {
 
-// E = p(m) and the mean of i over the states 0..m, for sources S and the
-// traffic b of an idle source, m = min(n, S).
-struct Truncated {
-  double last = 1;  // p(m)
-  double mean = 0;  // sum i p(i)
-};
-
-Truncated TruncatedBinomial(double sources, double perIdle, double lines) {
-  Truncated state;
-  const double top = lines < sources ? lines : sources;
-  for (double i = 1; i <= top; ++i) {
-    const double t = (sources - i + 1) * perIdle / i;
-    const double grown = t * state.last;
-    state.mean = (state.mean + i * grown) / (1 + grown);
-    state.last = grown / (1 + grown);
-  }
-  return state;
+// b = a / (1 - a) with a = A / S, as A / (S - A).
+double PerIdleSource(double sources, double traffic) {
+  return traffic / (sources - traffic);
 }
 
-double PerIdleSource(double sources, double traffic) {
-  const double a = traffic / sources;
-  return a / (1 - a);
+// p(n) of S sources with the traffic b of an idle source, for n <= S, and
+// 1 - p(n) from the same sum, without the cancellation of 1 - p(n).
+struct LastState {
+  double share = 1;
+  double rest = 0;
+};
+
+LastState LastShare(double sources, double perIdle, double lines) {
+  if (lines <= 0) return {1, 0};
+  if (!(perIdle > 0)) return {0, 1};
+  const double below = WeightBelowTop(
+      lines, [&](double i) { return i / ((sources - i + 1) * perIdle); });
+  if (below == std::numeric_limits<double>::infinity()) return {0, 1};
+  return {1 / (1 + below), below / (1 + below)};
+}
+
+LastState CallShare(double sources, double traffic, double lines) {
+  if (lines >= sources) return {0, 1};
+  return LastShare(sources - 1, PerIdleSource(sources, traffic), lines);
 }
 
 }  // namespace
 
+double EngsetCallCongestion(double sources, double traffic, double lines) {
+  return CallShare(sources, traffic, lines).share;
+}
+
 EngsetFigures Engset(double sources, double traffic, double lines) {
   EngsetFigures figures;
   const double b = PerIdleSource(sources, traffic);
-  const Truncated all = TruncatedBinomial(sources, b, lines);
-  figures.timeCongestion = lines <= sources ? all.last : 0;
-  figures.callCongestion = EngsetCallCongestion(sources, traffic, lines);
-  figures.carried = all.mean;
-  figures.trafficCongestion =
-      traffic > 0 ? (traffic - figures.carried) / traffic : 0;
-  if (figures.trafficCongestion < 0) figures.trafficCongestion = 0;
+  figures.timeCongestion =
+      lines <= sources ? LastShare(sources, b, lines).share : 0;
+  const LastState call = CallShare(sources, traffic, lines);
+  figures.callCongestion = call.share;
+  if (traffic > 0) {
+    // Y = b (S - Y) (1 - B): the carried calls are the idle sources'
+    // attempts that find a line, so Y = A (1 - B) / (1 - a B), with
+    // 1 - a B = (1 - a) + a (1 - B) summed from its positive parts.
+    const double idle = (sources - traffic) / sources;  // 1 - a
+    const double a = traffic / sources;
+    const double denominator = idle + a * call.rest;
+    figures.trafficCongestion = call.share * idle / denominator;
+    figures.carried = traffic * call.rest / denominator;
+  }
   return figures;
 }
 
-double EngsetCallCongestion(double sources, double traffic, double lines) {
-  // A call comes from one of the S - 1 other sources' view of the lines.
-  if (lines >= sources) return 0;
-  if (traffic <= 0) return lines > 0 ? 0 : 1;
-  const double b = PerIdleSource(sources, traffic);
-  return TruncatedBinomial(sources - 1, b, lines).last;
-}
-
 double EngsetLines(double sources, double traffic, double desired) {
-  if (traffic <= 0) return 0;
+  // The call congestion of n + 1 lines from that of n, by the recursion
+  // B(n) = t B(n - 1) / (1 + t B(n - 1)), t = (S - n) b / n: one pass up to
+  // the answer. The answer is then held to the figure the page shows.
   const double b = PerIdleSource(sources, traffic);
-  // The call congestion at n lines is the last state of S - 1 sources.
+  double n = 0;
   double last = 1;
-  for (double n = 0; n < sources; ++n) {
-    if (n > 0) {
-      const double t = (sources - 1 - n + 1) * b / n;
-      const double grown = t * last;
-      last = grown / (1 + grown);
-    }
-    if (last <= desired) return n;
+  while (n < sources && !(last <= desired)) {
+    ++n;
+    const double grown = (sources - n) * b / n * last;
+    last = grown / (1 + grown);
   }
-  return sources;
+  while (n < sources && !(EngsetCallCongestion(sources, traffic, n) <= desired))
+    ++n;
+  while (n > 0 && EngsetCallCongestion(sources, traffic, n - 1) <= desired) --n;
+  return n;
 }
 
 double EngsetTraffic(double sources, double lines, double desired,
-                     double step) {
-  if (lines >= sources) return sources;
-  if (lines <= 0 || desired < 0) return 0;
-  double low = 0;         // blocks at most desired
-  double high = sources;  // blocks everything in the limit
-  while (high - low > step) {
-    const double middle = low + (high - low) / 2;
-    if (middle <= low || middle >= high) break;
-    if (EngsetCallCongestion(sources, middle, lines) <= desired) {
+                     double perErlang) {
+  // Bisection over the whole steps k: k = low meets the target, k = high
+  // (A = S, or the first step past it) does not.
+  double low = 0;
+  double high = std::ceil(sources * perErlang);
+  if (!(EngsetCallCongestion(sources, 0, lines) <= desired)) return 0;
+  while (high - low > 1) {
+    const double middle = std::floor(low + (high - low) / 2);
+    const double traffic = middle / perErlang;
+    if (traffic < sources &&
+        EngsetCallCongestion(sources, traffic, lines) <= desired) {
       low = middle;
     } else {
       high = middle;
     }
   }
-  return low;
+  return low / perErlang;
 }
 
 }  // namespace zandrel

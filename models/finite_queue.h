@@ -17,22 +17,25 @@
 //   carried      a (1 - blocking), in erlang
 //   occupancy    carried / n
 //
-//   FiniteQueue(10, 12, 5, 180, 20) -> blocking 0.0102, waiting 0.3974,
-//     queueLength 0.5019, waitTime 9.125 s, beyond 0.2302,
-//     carried 9.898, occupancy 0.8248
+//   FiniteQueue(10, 12, 5, 180, 20) -> blocking 0.03543, waiting 0.3280,
+//     queueLength 0.6962, waitTime 12.99 s, beyond 0.2189,
+//     carried 9.6457, occupancy 0.8038
 //   FiniteQueue(10, 12, 0, 180, 20) -> blocking = Erlang B 0.11974, no wait
 //   FiniteQueue(10, 12, 1000, 180, 20) -> Erlang C: waiting 0.44939,
-//     waitTime 40.445 s
-//   FiniteQueue(20, 10, 50, 180, 20) -> above n: blocking 0.5 in the limit
-//     of many places (1 - n / a)
+//     queueLength 2.2469, waitTime 40.445 s, beyond 0.35984
+//   FiniteQueue(20, 10, 50, 180, 20) -> above n: blocking 0.5, next to
+//     1 - n / a, the limit of many places; carried 10
 //   FiniteQueue(0, 5, 3, 180, 20)   -> all 0
 //
 // FiniteQueueLines(a, q, h, T, blocking, beyond): the least n >= 1 whose
 // blocking is at most the blocking target and whose beyond is at most the
 // beyond target (a target below 0 is not set).
-// FiniteQueuePlaces(a, n, blocking): the least q with blocking at most the
-// target; -1 when no q can reach it (a >= n and the target at most
-// 1 - n / a, the limit of many places).
+//   FiniteQueueLines(10, 5, 180, 20, 0.01, -1) -> 14
+// FiniteQueuePlaces(a, n, blocking, most): the least q with blocking at most
+// the target; -1 when no q can reach it (a > n and the target at most
+// 1 - n / a, the limit of many places); most + 1 when more than most
+// places are needed (a just above n and a target just above the limit).
+//   FiniteQueuePlaces(10, 12, 0.01, 1e6) -> 12   (20, 10, 0.5, 1e6) -> -1
 #ifndef ZANDREL_MODELS_FINITE_QUEUE_H_
 #define ZANDREL_MODELS_FINITE_QUEUE_H_
 
@@ -53,7 +56,14 @@ FiniteQueueFigures FiniteQueue(double traffic, double lines, double places,
                                double holdTime, double threshold);
 double FiniteQueueLines(double traffic, double places, double holdTime,
                         double threshold, double blocking, double beyond);
-double FiniteQueuePlaces(double traffic, double lines, double blocking);
+double FiniteQueuePlaces(double traffic, double lines, double blocking,
+                         double mostPlaces);
+// FiniteQueueTraffic(n, q, blocking, perErlang): the largest traffic
+// k / perErlang whose blocking is at most the target, by bisection over k;
+// never above n / (1 - target), where even many places block more.
+//   FiniteQueueTraffic(12, 5, 0.01, 1000) -> 8.453
+double FiniteQueueTraffic(double lines, double places, double blocking,
+                          double perErlang);
 // 1 - n / a for a above n, else 0: the blocking no count of places goes
 // below.
 double FiniteQueueBlockingLimit(double traffic, double lines);

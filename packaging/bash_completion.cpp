@@ -98,6 +98,7 @@ std::string PageCases() {
       for (const CommandEntry& command : page->commands) {
         commands.emplace_back(command.name);
       }
+      if (page->table != nullptr) commands.emplace_back("table");
     }
     out += "    " + std::string(page->name) + ")\n      commands=\"" +
            Join("", commands) + "\" ;;\n";
@@ -111,7 +112,12 @@ std::string PageCases() {
 std::string CommandCases() {
   std::string out;
   for (const PageEntry* page : AllPages()) {
-    for (const CommandEntry& command : page->commands) {
+    std::vector<const CommandEntry*> runs;
+    for (const CommandEntry& command : page->commands) runs.push_back(&command);
+    // The classic table, as the command "table" (its cell reads the fields).
+    if (page->table != nullptr) runs.push_back(&page->table->cell);
+    for (const CommandEntry* run : runs) {
+      const CommandEntry& command = *run;
       std::vector<std::string> read;
       for (int id : command.reads) read.emplace_back(FieldName(*page, id));
       const std::string key =

@@ -44,6 +44,22 @@ constexpr WindowPage kWindow{
     "TabWnd0", 380, 280, kErlangBControls, kErlangBCycle, {},
 };
 
+const TableEntry& Table() {
+  static const TableEntry table{
+      "lines",
+      "desired",
+      "traffic",
+      {"table",
+       0,
+       "",
+       ErlangBTableTrafficCommand,
+       {b::kDesiredBlocking, b::kLines},
+       {b::kTraffic},
+       {kParseValue, kTextToNumber}},
+  };
+  return table;
+}
+
 PageEntry MakeDefinition() {
   return PageEntry{
       "erlang-b",
@@ -81,6 +97,7 @@ PageEntry MakeDefinition() {
       },
       LossOutputs(),
       &kWindow,
+      &Table(),
   };
 }
 

@@ -27,6 +27,13 @@ void ErlangBBlockingCommand(PageForm& form);  // button 1008
 void ErlangBLinesCommand(PageForm& form);     // button 1003
 void ErlangBTrafficCommand(PageForm& form);   // button 1002
 
+// The classic table's cell: the largest traffic of three decimals whose
+// blocking (the page's kernel) is at most the desired blocking; the same
+// messages as the traffic command. Runs no button of the window.
+//   Lines "18", Desired "1" -> Traffic "10.436" (the traffic command's
+//   10.437 blocks a little over 1 %)
+void ErlangBTableTrafficCommand(PageForm& form);
+
 }  // namespace zandrel
 
 #endif  // ZANDREL_PAGES_ERLANG_B_PAGE_H_

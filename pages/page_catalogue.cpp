@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "pages/engset_definition.h"
 #include "pages/erlang_b_definition.h"
 #include "pages/erlang_c_definition.h"
 #include "pages/extended_erlang_b_definition.h"
+#include "pages/finite_queue_definition.h"
 
 namespace zandrel {
 
 const std::vector<PageEntry>& CataloguePages() {
   static const std::vector<PageEntry> tables = {
-      ErlangBDefinition(), ExtendedErlangBDefinition(), ErlangCDefinition()};
+      ErlangBDefinition(), ExtendedErlangBDefinition(), ErlangCDefinition(),
+      EngsetDefinition(), FiniteQueueDefinition()};
   return tables;
 }
 
@@ -26,10 +29,10 @@ const std::vector<const PageEntry*>& WindowPages() {
 }
 
 PageCommand RoutedCommand(const PageEntry& page, int controlId) {
-  if (page.window == nullptr) return nullptr;
   for (const CommandEntry& command : page.commands) {
     if (command.buttonId == controlId) return command.run;
   }
+  if (page.window == nullptr) return nullptr;
   for (const ExtraButton& button : page.window->extraButtons) {
     if (button.buttonId == controlId) return button.run;
   }

@@ -32,13 +32,15 @@ namespace zandrel {
 // An input field: option --name fills field controlId.
 // Its unit says what a number in it means ("erl", "%", "s", "" for a count);
 // its example is a text with which every command of the page runs without a
-// message, for help texts, placeholders and the tests.
+// message, for help texts, placeholders and the tests. A field that may be
+// empty gives its empty text a meaning of its own (no target).
 struct FieldEntry {
   std::string_view name;
   int controlId;
   std::string_view label;
   std::string_view unit = {};
   std::string_view example = {};
+  bool mayBeEmpty = false;
 };
 
 // A field a command writes its result to. An output the browser can plot
@@ -77,6 +79,18 @@ struct CommandEntry {
   std::vector<CurveSeries> curve = {};  // what the browser plots after it
 };
 
+// The classic table of a page: one row per lines n, one column per target,
+// each cell one output of the cell command run at that n and target (the
+// largest traffic whose blocking is at most the target, to its shown
+// digits).
+//   erlang-b: rows "lines", columns "desired", cells "traffic"
+struct TableEntry {
+  std::string_view rowField;
+  std::string_view columnField;
+  std::string_view output;  // an output the cell command writes
+  CommandEntry cell;        // reads the row and column fields
+};
+
 struct PageEntry {
   std::string_view name;
   std::string_view title;          // the tab's text
@@ -84,17 +98,20 @@ struct PageEntry {
   std::vector<CommandEntry> commands;
   std::vector<OutputEntry> outputs;    // top-to-bottom page order
   const WindowPage* window = nullptr;  // for a page the window shows
+  const TableEntry* table = nullptr;   // for a page with a classic table
 };
 
-// erlang-b, extended-erlang-b, erlang-c, in tab order.
+// erlang-b, extended-erlang-b, erlang-c (the window's tabs, in tab order),
+// then engset and finite-queue.
 const std::vector<PageEntry>& CataloguePages();
 
 // The window's tabs: the pages with a window part, in catalogue order.
 inline constexpr int kWindowPageCount = 3;
 const std::vector<const PageEntry*>& WindowPages();
 
-// The command a press of the control on the page's window runs: a catalogue
-// command's button or one of the window's extra buttons; nullptr otherwise.
+// The command a press of the control runs: a catalogue command's button
+// (on the window, or on the browser's form of a page without a window part)
+// or one of the window's extra buttons; nullptr otherwise.
 PageCommand RoutedCommand(const PageEntry& page, int controlId);
 
 // nullptr when there is no such name.

@@ -8,7 +8,7 @@
 //     -> "" (the job of zandrel-cli erlang-b lines --traffic 10 --desired 1)
 //   MakePythonJob({"erlang-x", "lines"})
 //     -> "unknown page \"erlang-x\"; the pages are erlang-b,
-//         extended-erlang-b, erlang-c, staffing"
+//         extended-erlang-b, erlang-c, engset, finite-queue, staffing"
 //   MakePythonJob({"erlang-c", "waiting", {{"hold-time", "1"}}})
 //     -> "erlang-c has no field hold-time; its keywords are traffic, lines,
 //         hold_time, ..."

@@ -34,6 +34,9 @@ std::vector<const PageEntry*> AllPages() {
 bool IsStaffing(const PageEntry& page) { return &page == &StaffingPage(); }
 
 bool FieldMayBeEmpty(const PageEntry& page, std::string_view field) {
+  if (const FieldEntry* entry = FindField(page, field)) {
+    if (entry->mayBeEmpty) return true;
+  }
   if (!IsStaffing(page)) return false;
   const StaffingInputEntry* entry = FindStaffingInput(field);
   return entry != nullptr && !entry->required;

@@ -155,6 +155,17 @@ void Control(std::string& out, const ControlSpec& control) {
 }
 
 void Layout(std::string& out, const PageEntry& page) {
+  if (page.window == nullptr) {
+    // No window part: the browser builds a form from the definition, and
+    // its buttons run the catalogue's commands.
+    std::vector<int> routes;
+    for (const CommandEntry& command : page.commands) {
+      routes.push_back(command.buttonId);
+    }
+    out += "\"controls\": [], \"cycle\": [], ";
+    Ids(out, "routes", routes);
+    return;
+  }
   const WindowPage& window = *page.window;
   Key(out, "controls");
   out += '[';
@@ -257,6 +268,23 @@ void Staffing(std::string& out) {
 
 }  // namespace
 
+// The classic table of a page: its row and column fields and what fills a
+// cell; null for a page without one.
+void ClassicTableEntry(std::string& out, const PageEntry& page) {
+  Key(out, "table");
+  if (page.table == nullptr) {
+    out += "null";
+    return;
+  }
+  out += '{';
+  Text(out, "rows", page.table->rowField);
+  out += ", ";
+  Text(out, "columns", page.table->columnField);
+  out += ", ";
+  Text(out, "cells", page.table->output);
+  out += '}';
+}
+
 std::string SiteTablesJson() {
   std::string out = "{\"pages\": [";
   const std::vector<PageEntry>& pages = CataloguePages();
@@ -275,6 +303,8 @@ std::string SiteTablesJson() {
     Commands(out, page);
     out += ", ";
     Layout(out, page);
+    out += ", ";
+    ClassicTableEntry(out, page);
     out += '}';
   }
   out += "], ";

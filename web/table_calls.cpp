@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "tables/classic_table.h"
 #include "tables/table_job.h"
+#include "tables/table_pages.h"
 #include "tables/table_run.h"
 #include "tables/windows_1252.h"
 #include "web/ansi_text.h"
@@ -13,6 +15,48 @@ namespace zandrel {
 namespace {
 
 std::optional<TableJob> plannedTable;
+std::optional<ClassicTable> plannedClassic;
+
+// The classic table, command "table": the row field's FROM:TO and the
+// column field's targets are among the fields, as zandrel-cli takes them.
+TablePlan PlanClassic(
+    std::string_view page,
+    const std::vector<std::pair<std::string, std::string>>& fields,
+    const ReadingRules& rules) {
+  TableJob job;
+  job.rules = rules;
+  job.page = FindAnyPage(page);
+  std::string error;
+  if (job.page == nullptr) {
+    error = UnknownPageReason(page);
+  } else if (job.page->table == nullptr) {
+    error = std::string(job.page->name) + " has no table";
+  } else {
+    job.command = &job.page->table->cell;
+  }
+  for (const auto& [name, text] : fields) {
+    if (!error.empty()) break;
+    const FieldEntry* field = nullptr;
+    error = FindNewField(job, name, field);
+    if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
+  }
+  ClassicTable table;
+  if (error.empty()) error = SetJobTable(job, table);
+  TablePlan plan;
+  if (!error.empty()) {
+    plan.message = TextAsUtf8(UsageMessage(error, job));
+    return plan;
+  }
+  if (table.job.sweep.rows > kMaxTableRows) {
+    plan.message =
+        "A table has at most " + std::to_string(kMaxTableRows) + " rows.";
+    return plan;
+  }
+  plan.ok = true;
+  plan.rows = table.job.sweep.rows;
+  plannedClassic = std::move(table);
+  return plan;
+}
 
 }  // namespace
 
@@ -21,6 +65,10 @@ TablePlan PlanTable(
     const std::vector<std::pair<std::string, std::string>>& fields,
     const ReadingRules& rules) {
   plannedTable.reset();
+  plannedClassic.reset();
+  if (command == "table" && sweep.empty()) {
+    return PlanClassic(page, fields, rules);
+  }
   // The parts in the order zandrel-cli would check them.
   TableJob job;
   job.rules = rules;
@@ -52,7 +100,16 @@ TablePlan PlanTable(
 
 std::string TableRows(std::int64_t first, std::int64_t count) {
   std::string out;
-  if (!plannedTable || first < 0 || count <= 0) return out;
+  if (first < 0 || count <= 0) return out;
+  if (plannedClassic) {
+    RunClassicTableRows(*plannedClassic, first, count,
+                        [&out](std::string_view text) {
+                          out += text;
+                          return true;
+                        });
+    return out;
+  }
+  if (!plannedTable) return out;
   RunSweepRows(*plannedTable, first, count, [&out](std::string_view text) {
     out += text;
     return true;

@@ -17,6 +17,9 @@
 //     -> {false, 0, "erlang-b needs desired"}  (web/problem_words.h)
 //   PlanTable("erlang-b", "lines", "traffic=1:20000:1", {{"desired", "1"}})
 //     -> {false, 0, "A table has at most 10000 rows."}
+//   PlanTable("erlang-b", "table", "", {{"lines", "1:2"}, {"desired", "1"}})
+//     -> {true, 2 rows, ""}; TableRows(0, 5) -> "lines,1,error\n1,0.010,\n"
+//        "2,0.152,\n" (the classic table, tables/classic_table.h)
 //   PlanTable(..., "traffic=1:3:0", ...)
 //     -> {false, 0, "sweep STEP must not be 0"}
 //   PlanTable(..., "traffic=::1", ...)

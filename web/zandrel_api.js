@@ -14,7 +14,8 @@
 //         focus: null}   (staffing's one command: 'staffing' or '')
 //   await runCommand('erlang-x', 'lines', {})
 //     -> throws Error('unknown page "erlang-x"; the pages are erlang-b, ' +
-//                     'extended-erlang-b, erlang-c, staffing')
+//                     'extended-erlang-b, erlang-c, engset, finite-queue, ' +
+//                     'staffing')
 //
 // A call that cannot be made throws a message in the module's words: its
 // pages, commands and field names (the keys of fields), and for the tables

@@ -14,9 +14,11 @@
 
 #include "child_process.h"
 #include "numtext/number_to_text.h"
+#include "pages/engset_page.h"
 #include "pages/erlang_b_page.h"
 #include "pages/erlang_c_page.h"
 #include "pages/extended_erlang_b_page.h"
+#include "pages/finite_queue_page.h"
 #include "pages/memory_page_form.h"
 
 namespace zandrel {
@@ -61,6 +63,36 @@ const PageNames& NamesOf(const std::string& page) {
                                    {"queue-length", 1031, "Lq"},
                                    {"wait-time", 1034, "Wq (sec)"},
                                    {"beyond", 1032, "P(>T) (%)"}}};
+  static const PageNames engset = {
+      {{"sources", 2001, "Sources S"},
+       {"traffic", 2002, "Traffic A (erl)"},
+       {"lines", 2003, "Lines n"},
+       {"desired", 2004, "Desired call congestion (%)"}},
+      {{"traffic", 2002, "Traffic A (erl)"},
+       {"lines", 2003, "Lines n"},
+       {"time-congestion", 2011, "Time congestion E (%)"},
+       {"call-congestion", 2012, "Call congestion B (%)"},
+       {"traffic-congestion", 2013, "Traffic congestion C (%)"},
+       {"carried", 2014, "Carried Y (erl)"}}};
+  static const PageNames finiteQueue = {
+      {{"traffic", 3001, "Traffic a (erl)"},
+       {"lines", 3002, "Lines n"},
+       {"places", 3003, "Places q"},
+       {"hold-time", 3004, "Hold time h (s)"},
+       {"threshold", 3005, "Threshold T (s)"},
+       {"desired-blocking", 3006, "Desired blocking (%)"},
+       {"desired-beyond", 3007, "Desired P(>T) (%)"}},
+      {{"lines", 3002, "Lines n"},
+       {"places", 3003, "Places q"},
+       {"blocking", 3011, "Blocking (%)"},
+       {"waiting", 3012, "Waiting P(>0) (%)"},
+       {"queue-length", 3013, "Queue length Lq"},
+       {"wait-time", 3014, "Wait time Wq (s)"},
+       {"beyond", 3015, "Beyond P(>T) (%)"},
+       {"carried", 3016, "Carried (erl)"},
+       {"occupancy", 3017, "Occupancy (%)"}}};
+  if (page == "engset") return engset;
+  if (page == "finite-queue") return finiteQueue;
   return page == "erlang-c" ? delay : loss;
 }
 
@@ -276,6 +308,58 @@ const std::vector<SingleCase>& SingleCases() {
         {"traffic", "10"},
         {"hold-time", "180"},
         {"threshold", "20"}}},
+      {"engset",
+       "blocking",
+       EngsetBlockingCommand,
+       {{"sources", "40"}, {"traffic", "10"}, {"lines", "12"}}},
+      {"engset",
+       "blocking",
+       EngsetBlockingCommand,
+       {{"sources", "40"}, {"traffic", "40"}, {"lines", "12"}}},
+      {"engset",
+       "lines",
+       EngsetLinesCommand,
+       {{"sources", "40"}, {"traffic", "10"}, {"desired", "1"}}},
+      {"engset",
+       "traffic",
+       EngsetTrafficCommand,
+       {{"sources", "40"}, {"lines", "17"}, {"desired", "1"}}},
+      {"engset",
+       "traffic",
+       EngsetTrafficCommand,
+       {{"sources", "40"}, {"lines", "41"}, {"desired", "1"}}},
+      {"finite-queue",
+       "figures",
+       FiniteQueueFiguresCommand,
+       {{"traffic", "10"},
+        {"lines", "12"},
+        {"places", "5"},
+        {"hold-time", "180"},
+        {"threshold", "20"}}},
+      {"finite-queue",
+       "figures",
+       FiniteQueueFiguresCommand,
+       {{"traffic", "10"},
+        {"lines", "12"},
+        {"places", "2.5"},
+        {"hold-time", "180"},
+        {"threshold", "20"}}},
+      {"finite-queue",
+       "lines",
+       FiniteQueueLinesCommand,
+       {{"traffic", "10"},
+        {"places", "5"},
+        {"hold-time", "180"},
+        {"threshold", "20"},
+        {"desired-beyond", "10"}}},
+      {"finite-queue",
+       "places",
+       FiniteQueuePlacesCommand,
+       {{"traffic", "20"}, {"lines", "10"}, {"desired-blocking", "40"}}},
+      {"finite-queue",
+       "places",
+       FiniteQueuePlacesCommand,
+       {{"traffic", "10"}, {"lines", "12"}, {"desired-blocking", "1"}}},
   };
   return cases;
 }
@@ -496,6 +580,22 @@ TEST(CliCsvTest, AColumnNamedLikeAnOutputIsKeptBesideIt) {
         {{"desired", "5"}, {"recall", "50"}}},
        "lines",
        {{"7", "100"}, {"", "1e19"}}},
+      {{"engset",
+        EngsetLinesCommand,
+        {"lines", "time-congestion", "call-congestion", "traffic-congestion",
+         "carried"},
+        {"sources", "traffic", "lines"},
+        {{"desired", "1"}}},
+       "lines",
+       {{"40", "10", "99"}, {"40", "41", "99"}, {"1e6", "10", ""}}},
+      {{"finite-queue",
+        FiniteQueuePlacesCommand,
+        {"places", "blocking", "waiting", "queue-length", "carried",
+         "occupancy"},
+        {"traffic", "lines", "places"},
+        {{"desired-blocking", "1"}}},
+       "places",
+       {{"10", "12", "7"}, {"20", "10", "7"}, {"10", "0", "7"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.oracle.page + " " + c.command);
@@ -518,6 +618,69 @@ TEST(CliCsvTest, AColumnNamedLikeAnOutputIsKeptBesideIt) {
     const ChildResult result = RunProgram(kCli, args, input);
     EXPECT_EQ(result.exitCode, c.oracle.Status());
     EXPECT_EQ(result.out, expected);
+  }
+}
+
+// Strict reading on the pages that name their ranges: a target left empty
+// is no target, a text not read whole is refused naming its field, and
+// every row gives one row.
+TEST(CliCsvTest, StrictRowsOfTheFiniteQueue) {
+  const std::string input =
+      "desired-blocking,desired-beyond\n1,\n,10\n,\n10abc,\n1,1e1\n";
+  const ChildResult result =
+      RunProgram(kCli,
+                 {"finite-queue", "lines", "--traffic", "10", "--places", "5",
+                  "--hold-time", "180", "--threshold", "20", "--csv"},
+                 input);
+  const std::string figures = "14,0.947,14.650,0.244,4.441,8.198,9.905,70.752";
+  EXPECT_EQ(result.out,
+            "desired-blocking,desired-beyond,lines,blocking,waiting,"
+            "queue-length,wait-time,beyond,carried,occupancy,error\n"
+            "1,," +
+                figures + ",\n" + ",10," + figures +
+                ",\n"
+                ",,,,,,,,,,line 4: the row is empty\n"
+                "10abc,,,,,,,,,,\"desired-blocking \"\"10abc\"\" is not a "
+                "number\"\n"
+                "1,1e1," +
+                figures + ",\n");
+  EXPECT_EQ(result.exitCode, 1);
+}
+
+// The classic table as a program: CSV by default, one JSON object with
+// --json, rows with a message counted (status 1), usage errors status 2.
+TEST(CliClassicTableTest, WritesTheTableAndRefusesWhatMakesNone) {
+  const ChildResult csv = RunProgram(
+      kCli, {"erlang-b", "table", "--lines", "1:2", "--desired", "1,5"}, "");
+  EXPECT_EQ(csv.out, "lines,1,5,error\n1,0.010,0.052,\n2,0.152,0.381,\n");
+  EXPECT_EQ(csv.exitCode, 0);
+  const ChildResult json =
+      RunProgram(kCli,
+                 {"finite-queue", "table", "--places", "5", "--lines", "12",
+                  "--desired-blocking", "1", "--json"},
+                 "");
+  EXPECT_EQ(json.out,
+            "{\"rows\": \"lines\", \"columns\": \"desired-blocking\", "
+            "\"cells\": \"traffic\", \"targets\": [\"1\"], \"table\": [\n"
+            "{\"lines\": \"12\", \"traffic\": [\"8.453\"], \"error\": "
+            "null}\n]}\n");
+  const ChildResult rowErrors = RunProgram(
+      kCli,
+      {"engset", "table", "--sources", "3", "--lines", "2:3", "--desired", "1"},
+      "");
+  EXPECT_EQ(rowErrors.exitCode, 1);
+  EXPECT_EQ(rowErrors.err, "zandrel-cli: 1 of 2 rows have errors\n");
+  const std::vector<std::vector<std::string>> refused = {
+      {"erlang-c", "table", "--lines", "1:3"},
+      {"erlang-b", "table", "--lines", "1:3", "--desired", "1", "--sweep",
+       "lines=1:3:1"},
+      {"erlang-b", "table", "--lines", "3:1", "--desired", "1"},
+      {"erlang-b", "table", "--desired", "1"},
+  };
+  for (const auto& args : refused) {
+    const ChildResult result = RunProgram(kCli, args, "");
+    EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[2];
+    EXPECT_EQ(result.out, "");
   }
 }
 

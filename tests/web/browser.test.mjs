@@ -17,6 +17,10 @@ const siteDir = resolve(process.env.ZANDREL_SITE ?? 'build/web/site');
 const { loadZandrel } = await import(pathToFileURL(join(siteDir, 'zandrel.mjs')));
 const zandrel = await loadZandrel();
 const { pages } = zandrel.pageTables();
+// The pages with a window part; the others are forms built from their
+// definitions.
+const windowPages = pages.filter((p) => p.controls.length > 0);
+const formPages = pages.filter((p) => p.controls.length === 0);
 
 const session = browserSession(siteDir);
 
@@ -38,7 +42,7 @@ async function typeFields(page, byId) {
   for (const [id, text] of Object.entries(byId)) await setText(page, fieldSelector(id), text);
 }
 
-test('the window\'s three tabs and Staffing in the ARIA tab pattern, captions as the window\'s', async () => {
+test('the window\'s three tabs, the form pages and Staffing in the ARIA tab pattern, captions as the window\'s', async () => {
   const page = await freshPage();
   const tabs = await page.$$eval('[role="tablist"] [role="tab"]', (list) =>
     list.map((t) => [t.textContent, t.getAttribute('aria-selected')]));
@@ -46,14 +50,19 @@ test('the window\'s three tabs and Staffing in the ARIA tab pattern, captions as
     ['Erlang B V4.0', 'true'],
     ['Extended Erlang B V2.1', 'false'],
     ['Erlang C V2.1', 'false'],
+    ['Engset', 'false'],
+    ['Finite Queue', 'false'],
     ['Staffing', 'false'],
   ]);
   await showTab(page, 'erlang-c');
   const selected = await page.$$eval('[role="tab"]', (list) => list.map((t) => t.getAttribute('aria-selected')));
-  assert.deepEqual(selected, ['false', 'false', 'true', 'false']);
+  assert.deepEqual(selected, ['false', 'false', 'true', 'false', 'false', 'false']);
   assert.equal(await page.$eval('[role="tabpanel"]', (p) => p.getAttribute('aria-labelledby')), 'tab-erlang-c');
   // Arrow keys move between tabs, End and Home to the last and first.
   await page.focus('[role="tab"][data-page="erlang-c"]');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'engset');
+  await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   assert.equal(await page.$eval('#page', (p) => p.dataset.page), 'staffing');
   assert.equal(await page.$eval('[role="tabpanel"]', (p) => p.getAttribute('aria-labelledby')), 'tab-staffing');
@@ -82,7 +91,7 @@ const kRaised = { 'erlang-b': 24 / 20, 'extended-erlang-b': 24 / 20, 'erlang-c':
 
 test('every control at its window position, with its caption and control ID', async () => {
   const page = await freshPage();
-  for (const table of pages) {
+  for (const table of windowPages) {
     await showTab(page, table.name);
     const drawn = await page.$$eval('#page [data-control-id]', (elements) => {
       const origin = document.querySelector('#page').getBoundingClientRect();
@@ -165,7 +174,44 @@ const kTypical = {
     traffic: '10', lines: '13', 'desired-waiting': '20', 'desired-queue-length': '0.5',
     'hold-time': '180', 'desired-wait-time': '20', threshold: '20', 'desired-beyond': '20',
   },
+  engset: { sources: '40', traffic: '10', lines: '17', desired: '1' },
+  'finite-queue': {
+    traffic: '10', lines: '12', places: '5', 'hold-time': '180', threshold: '20',
+    'desired-blocking': '1', 'desired-beyond': '10',
+  },
 };
+
+// A page without a window part: every field and output labelled by its
+// definition's label, its buttons with their captions, in reading order
+// (fields, buttons, outputs), and Enter moving from field to field.
+test('the form pages: labelled fields, buttons and read-only outputs from the definition, Enter to the next field', async () => {
+  const page = await freshPage();
+  for (const table of formPages) {
+    await showTab(page, table.name);
+    const drawn = await page.$$eval('#page [data-control-id]', (elements) => elements.map((e) => ({
+      id: Number(e.dataset.controlId),
+      tag: e.tagName,
+      label: e.labels?.[0]?.textContent ?? e.textContent,
+      readOnly: e.readOnly ?? false,
+    })));
+    const fieldIds = new Set(table.fields.map((f) => f.id));
+    const expected = [
+      ...table.fields.map((f) => ({ id: f.id, tag: 'INPUT', label: f.label, readOnly: false })),
+      ...table.commands.map((c) => ({ id: c.button, tag: 'BUTTON', label: c.caption, readOnly: false })),
+      ...table.outputs.filter((o) => !fieldIds.has(o.id))
+        .map((o) => ({ id: o.id, tag: 'INPUT', label: o.label, readOnly: true })),
+    ];
+    assert.deepEqual(drawn, expected, table.name);
+    assert.equal(await focusedId(page), String(table.fields[0].id), `${table.name}: focus on a new page`);
+    for (let step = 1; step <= table.fields.length; ++step) {
+      await page.keyboard.press('Enter');
+      assert.equal(await focusedId(page), String(table.fields[step % table.fields.length].id), `${table.name} step ${step}`);
+    }
+    assert.equal(await page.$eval('.error-box', (d) => d.open), false);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
 
 test('every button runs its command: the texts of runCommand, focus where it says', async () => {
   const page = await freshPage();

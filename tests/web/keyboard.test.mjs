@@ -54,6 +54,10 @@ const kTabOrders = {
   'extended-erlang-b': [1011, 1009, 1004, 1014, 1008, 1003, 1002, 1006, 'helper-calls'],
   'erlang-c': [1011, 1009, 1019, 1014, 1006, 1004, 1020, 1021, 1048, 1008, 1003, 1037, 1002, 1035, 1036, 1038, 1039,
     1028, 1029, 1030, 1031, 1034, 1032, 'helper-calls'],
+  // A page without a window part in reading order: fields, buttons, outputs.
+  engset: [2001, 2002, 2003, 2004, 2021, 2022, 2023, 2011, 2012, 2013, 2014, 'helper-calls'],
+  'finite-queue': [3001, 3002, 3003, 3004, 3005, 3006, 3007, 3021, 3022, 3023,
+    3011, 3012, 3013, 3014, 3015, 3016, 3017, 'helper-calls'],
   staffing: [...staffing.fields.map((f) => f.id), 'staffing-run', ...staffing.outputs.map((f) => f.id), 'intervals-text'],
 };
 
@@ -97,6 +101,9 @@ const kTasks = [
   { page: 'staffing', command: 'staffing', typed: { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20' }, key: 'Enter' },
   { page: 'staffing', command: 'staffing', typed: { calls: '100', aht: '180', 'service-level': '120' }, key: 'Space' },
   { page: 'erlang-b', command: 'blocking', typed: { traffic: '1e19', lines: '5' }, key: 'Enter' },
+  { page: 'engset', command: 'lines', typed: { sources: '40', traffic: '10', desired: '1' }, key: 'Enter' },
+  { page: 'finite-queue', command: 'places', typed: { traffic: '20', lines: '10', 'desired-blocking': '40' }, key: 'Space' },
+  { page: 'finite-queue', command: 'lines', typed: { traffic: '10', places: '5', 'hold-time': '180', threshold: '20', 'desired-beyond': '10' }, key: 'Enter' },
 ];
 
 test('by keyboard alone every tab reaches its command, presses it with Enter or Space, gets its texts and hears them', async () => {
@@ -199,7 +206,7 @@ test('each tab keeps its fields while another is shown; the address follows the 
   }
   assert.notEqual(kept['erlang-b'][1006], '', 'the command wrote Blocking');
   await page.focus('[role="tab"][data-page="staffing"]');
-  for (const name of ['erlang-c', 'extended-erlang-b', 'erlang-b']) {
+  for (const name of ['finite-queue', 'engset', 'erlang-c', 'extended-erlang-b', 'erlang-b']) {
     await page.keyboard.press('ArrowLeft');
     assert.deepEqual(await fieldValues(page), kept[name], `${name} by arrow key`);
   }

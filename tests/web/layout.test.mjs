@@ -1,11 +1,12 @@
 // The page at the sizes people use, in real headless Chromium: a desktop
 // (the classic page left, the tables beside it; the 48-interval staffing
-// table whole at 1366 x 768; the four tabs in one row from 1,024 px), a
+// table whole at 1366 x 768; the six tabs in two rows from 1,024 px), a
 // phone on a touch screen (390 x 844: after a tap on a command its answer is
 // on the screen and no field has the focus, so no on-screen keyboard opens;
 // every control a 44 px target, text in fields 16 px), and print to PDF on
 // A4 and Letter (every row and column of the staffing table, the header on
-// each page, no buttons, helpers or file pickers).
+// each page, no buttons, helpers or file pickers; a classic table printed
+// alone, its header on each page).
 //
 //   ZANDREL_SITE=build/web/site ZANDREL_NATIVE_CLI=build/native/cli/zandrel-cli \
 //     node --test tests/web/layout.test.mjs
@@ -88,7 +89,8 @@ test('1366 x 768: the classic page left, the 48-interval table beside it with al
   }
 });
 
-// Widths in px: the tabs stand in one row from 1,024 px, the results beside
+// Widths in px: the tabs (the window's three, Engset, Finite Queue and
+// Staffing) stand in two rows from 1,024 px, the results beside
 // the page from 1,100 px, below it under that.
 const kWidths = [
   { width: 1024, beside: false },
@@ -97,16 +99,19 @@ const kWidths = [
   { width: 1920, beside: true },
 ];
 
-test('the four tabs in one row from 1,024 px, the results beside the page from 1,100 px, the chart as wide as its room', async () => {
+test('the tabs in two rows from 1,024 px, the results beside the page from 1,100 px, the chart as wide as its room', async () => {
   const page = await openSite(session.browser, address('erlang-b', { traffic: '10', desired: '1' }), { width: 1024, height: 768 });
   await page.click(field(1003));
   await page.waitForSelector('.curve-box[data-ready="true"]');
   for (const { width, beside } of kWidths) {
     await page.setViewport({ width, height: 768 });
-    // The chosen tab stands 2 px higher than the others.
+    // The window's three tabs and Engset in the first row, the chosen one 2
+    // px higher than the others; Finite Queue and Staffing in the second.
     const tops = await page.$$eval('[role="tab"]', (tabs) => tabs.map((t) => t.getBoundingClientRect().top));
-    assert.equal(tops.length, 4);
-    assert.ok(Math.max(...tops) - Math.min(...tops) < 4, `${width} px: tabs at ${tops}`);
+    assert.equal(tops.length, 6);
+    const [first, second] = [tops.slice(0, 4), tops.slice(4)];
+    assert.ok(Math.max(...first) - Math.min(...first) < 4, `${width} px: tabs at ${tops}`);
+    assert.ok(Math.abs(second[0] - second[1]) < 4 && second[0] > Math.max(...first) + 10, `${width} px: tabs at ${tops}`);
     const [window, curve] = [await box(page, '.window'), await box(page, '.curve-panel')];
     assert.equal(curve.left >= window.right, beside, `${width} px`);
     assert.equal(curve.top >= window.bottom, !beside, `${width} px`);
@@ -415,6 +420,59 @@ test('print on A4 and Letter: the 48-interval table whole, its header on each pa
     for (const hidden of ['Choose File', 'No file chosen', 'Make table', 'Download CSV', 'Columns by', '->', 'Paste rows']) {
       assert.ok(!all.includes(hidden), `${format}: "${hidden}" printed`);
     }
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The classic table of a page, made in its panel from the form's fields.
+async function classicTable(page, { from, to, targets }) {
+  await setText(page, '.classic-from', from);
+  await setText(page, '.classic-to', to);
+  if (targets !== undefined) await setText(page, '.classic-targets', targets);
+  await page.click('.classic-make');
+  await page.waitForSelector('.classic-panel[data-ready="true"]');
+  return page.$$eval('.classic-panel table tbody tr:not(.gap)', (trs) =>
+    trs.map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)));
+}
+
+test('classic tables as zandrel-cli PAGE table writes them; "Print table" prints the table alone, its header on each A4 and Letter page', async () => {
+  const page = await openSite(session.browser, address('engset', { sources: '40', traffic: '7' }), { width: 1366, height: 768 });
+  const engset = await classicTable(page, { from: '38', to: '40', targets: '1, 5' });
+  const engsetCli = parseCsv(runCli(cliPath(), ['engset', 'table', '--sources', '40', '--lines', '38:40', '--desired', '1,5'], '').stdout);
+  assert.deepEqual(engset, engsetCli.slice(1), 'engset: each cell, and the error of 40 lines');
+
+  await page.goto(address('erlang-b', {}));
+  await page.waitForSelector('body[data-ready="true"]');
+  const cells = await classicTable(page, { from: '1', to: '200' });
+  const [header, ...rows] = parseCsv(runCli(cliPath(), ['erlang-b', 'table', '--lines', '1:200',
+    '--desired', '0.1,0.5,1,2,5'], '').stdout);
+  assert.deepEqual(header, ['lines', '0.1', '0.5', '1', '2', '5', 'error']);
+  // No row has an error, so the error column is left out.
+  assert.deepEqual(cells, rows.map((row) => row.slice(0, -1)));
+  const heading = await page.$$eval('.classic-panel th', (ths) => ths.map((th) => th.textContent));
+  assert.deepEqual(heading, ['Lines:n', '0.1 %', '0.5 %', '1 %', '2 %', '5 %']);
+  await page.evaluate(() => {
+    window.print = () => {};
+  });
+  const kClassicRow = /^\s*\d+\s+\d+\.\d{3}\s+\d+\.\d{3}/m;
+  for (const format of ['A4', 'Letter']) {
+    // Each press prints once: the page is whole again after the print.
+    await page.click('.classic-print');
+    assert.equal(await page.evaluate(() => document.body.dataset.print), 'classic');
+    const printed = pdfPages(await page.pdf({ format }));
+    assert.ok(printed.length >= 3, `${format}: ${printed.length} pages`);
+    const rowLines = printed.flatMap((text) => text.split('\n')).filter((line) => kClassicRow.test(line)).map(words);
+    assert.deepEqual(rowLines, rows.map((row) => row.slice(0, -1)), format);
+    for (const text of printed.filter((t) => kClassicRow.test(t))) {
+      const above = words(text.slice(0, text.search(kClassicRow)));
+      for (const word of ['Lines:n', '0.1', '0.5', '%']) assert.ok(above.includes(word), `${format}: a page without "${word}" above its rows`);
+    }
+    const all = printed.join('\n');
+    for (const hidden of ['Erlang B V4.0', 'Traffic from calls', 'Make classic table', 'Print table', 'Curve']) {
+      assert.ok(!all.includes(hidden), `${format}: "${hidden}" printed`);
+    }
+    assert.equal(await page.evaluate(() => document.body.dataset.print), undefined, `${format}: whole again`);
   }
   assert.deepEqual(page.problems, []);
   await page.close();

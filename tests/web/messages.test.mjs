@@ -19,7 +19,7 @@ const toAnsi = (text) => zandrel.toAnsi(text);
 // Each call and the message it throws.
 const kRefusals = [
   [() => zandrel.runCommand('erlang-x', 'lines', {}),
-    'unknown page "erlang-x"; the pages are erlang-b, extended-erlang-b, erlang-c, staffing'],
+    'unknown page "erlang-x"; the pages are erlang-b, extended-erlang-b, erlang-c, engset, finite-queue, staffing'],
   [() => zandrel.runCommand('erlang-b', 'wait-time', {}),
     'erlang-b has no command "wait-time"; its commands are blocking, lines, traffic'],
   [() => zandrel.runCommand('erlang-b', 'lines', { recall: '5' }),

@@ -81,7 +81,7 @@ const std::vector<WordsCase>& Cases() {
   static const std::vector<WordsCase> cases = {
       {Of(K::kUnknownPage, {}, {}, {}, "erlang"), "unknown page \"erlang\"",
        "unknown page \"erlang\"; the pages are erlang-b, extended-erlang-b, "
-       "erlang-c, staffing",
+       "erlang-c, engset, finite-queue, staffing",
        nullptr},
       {Of(K::kUnknownCommand, "erlang-b", "", {}, "wait"),
        "erlang-b has no command \"wait\"",

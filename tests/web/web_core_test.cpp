@@ -174,10 +174,10 @@ TEST(WebCallsTest, UnknownNamesGiveTheModulesMessage) {
   } cases[] = {
       {"erlang-x", "lines", "",
        "unknown page \"erlang-x\"; the pages are erlang-b, "
-       "extended-erlang-b, erlang-c, staffing"},
+       "extended-erlang-b, erlang-c, engset, finite-queue, staffing"},
       {"", "", "",
        "unknown page \"\"; the pages are erlang-b, extended-erlang-b, "
-       "erlang-c, staffing"},
+       "erlang-c, engset, finite-queue, staffing"},
       {"erlang-b", "wait", "",
        "erlang-b has no command \"wait\"; its commands are blocking, lines, "
        "traffic"},
@@ -367,6 +367,47 @@ TEST(FieldReadingTest, ValuesAsJavaScriptReadsThem) {
 }
 
 // The pieces of a planned table, joined, are zandrel-cli's --sweep output.
+// A page without a window part: no controls, its command buttons routed,
+// and the buttons pressed on the browser's form run the commands.
+TEST(SiteTablesTest, PagesWithoutAWindowGiveTheirButtonsAndTable) {
+  const std::string json = SiteTablesJson();
+  EXPECT_NE(json.find("\"controls\": [], \"cycle\": [], \"routes\": [2021, "
+                      "2022, 2023], \"table\": {\"rows\": \"lines\", "
+                      "\"columns\": \"desired\", \"cells\": \"traffic\"}}"),
+            std::string::npos);
+  EXPECT_NE(json.find("\"routes\": [1002, 1003, 1008], \"table\": {"),
+            std::string::npos);
+  EXPECT_NE(json.find("\"table\": null}"), std::string::npos);  // Erlang C
+  EXPECT_EQ(PressButton(3, 2021, {{2001, "40"}, {2002, "10"}, {2003, "12"}}),
+            "[{\"set\": 2011, \"text\": \"\"}, {\"set\": 2011, \"text\": "
+            "\"12.879\"}, {\"set\": 2012, \"text\": \"\"}, {\"set\": 2012, "
+            "\"text\": \"11.670\"}, {\"set\": 2013, \"text\": \"\"}, "
+            "{\"set\": 2013, \"text\": \"9.015\"}, {\"set\": 2014, \"text\": "
+            "\"\"}, {\"set\": 2014, \"text\": \"9.098\"}, {\"focus\": 2001}]");
+  EXPECT_EQ(PressButton(3, 2001, {}), "[]");  // a field runs nothing
+}
+
+// The classic table in the table panel: the same CSV as zandrel-cli's
+// PAGE table, in pieces; its refusals in zandrel-cli's words.
+TEST(TableCallsTest, ClassicTablesAsTheCliWritesThem) {
+  const TablePlan plan = PlanTable(
+      "finite-queue", "table", "",
+      {{"lines", "11:12"}, {"places", "5"}, {"desired-blocking", "1,2"}});
+  ASSERT_TRUE(plan.ok) << plan.message;
+  EXPECT_EQ(plan.rows, 2);
+  EXPECT_EQ(TableRows(0, 1) + TableRows(1, 9),
+            "lines,1,2,error\n11,7.661,8.378,\n12,8.453,9.224,\n");
+  const TablePlan none = PlanTable("erlang-c", "table", "", {{"lines", "1"}});
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.message,
+            "zandrel-cli: erlang-c has no table\nTry 'zandrel-cli erlang-c "
+            "--help'.\n");
+  const TablePlan large = PlanTable("erlang-b", "table", "",
+                                    {{"lines", "1:20000"}, {"desired", "1"}});
+  EXPECT_EQ(large.message, "A table has at most 10000 rows.");
+  EXPECT_EQ(TableRows(0, 5), "");  // no plan is left
+}
+
 TEST(TableCallsTest, PiecesJoinToTheWholeSweep) {
   const TablePlan plan =
       PlanTable("erlang-b", "lines", "traffic=1:3:1", {{"desired", "1"}});

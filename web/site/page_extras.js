@@ -1,16 +1,19 @@
 // What the browser page offers beyond the window, below it: the address that
 // holds the tab and the field texts (address.js), a traffic helper
-// (traffic_helper.js), a curve after each command (curves.js) and a table
-// panel (table_panel.js). Every number shown comes from the page commands
+// (traffic_helper.js), a curve after each command (curves.js), a table
+// panel (table_panel.js) and, on a page that has one, its classic table
+// (classic_table.js). Every number shown comes from the page commands
 // (curves and tables through job_pool.js and work_jobs.js); the helper only
 // writes a text into the traffic field. A curve mirrors the window, so it
 // reads the fields as typed; the table panel is zandrel-cli's --sweep and
 // reads them strictly.
 //
 //   pageExtras.pageBuilt({index: 0, table, field, zandrel})
-//     -> the helper, an empty curve and the table panel below the window
+//     -> the helper, an empty curve, the table panel and the classic table
+//        below the window
 //   pageExtras.commandDone(1003, true) -> the curve of that command
 import { writeAddress as addressOf } from './address.js';
+import { buildClassicPanel } from './classic_table.js';
 import { refreshCurve } from './curves.js';
 import { element } from './dom.js';
 import { jobPool } from './job_pool.js';
@@ -42,7 +45,8 @@ export const pageExtras = {
     extras.replaceChildren(...sections);
     writeAddress();
   },
-  // A page was built: its helper, curve box and table panel start afresh.
+  // A page was built: its helper, curve box, table panel and classic
+  // table start afresh.
   pageBuilt(page) {
     attach();
     current = { ...page, parts: {} };
@@ -51,11 +55,12 @@ export const pageExtras = {
     // Where no curve can be drawn, this says why.
     const curveNote = element('p', { class: 'curve-note', role: 'status' });
     const tablePanel = buildTablePanel(current);
-    current.parts = { curve, curveProgress, curveNote, tablePanel };
+    const classicPanel = current.table.table ? buildClassicPanel(current) : null;
+    current.parts = { curve, curveProgress, curveNote, tablePanel, classicPanel };
     extras.replaceChildren(buildHelper(current, writeAddress),
       element('section', { class: 'curve-panel', 'aria-label': 'Curve' },
         element('h2', { text: 'Curve' }), curveProgress, curveNote, curve),
-      tablePanel);
+      tablePanel, ...(classicPanel ? [classicPanel] : []));
     writeAddress();
   },
   // A button ran to its end; succeeded is false when it showed a message.

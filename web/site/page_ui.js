@@ -1,6 +1,9 @@
-// The three pages in the browser, drawn from the tables that the C++ side
-// exports (pageTables(): the catalogue and the window's layouts, focus cycles
-// and button routes), so no caption is written here. As in the window:
+// The pages in the browser, drawn from the tables that the C++ side exports
+// (pageTables(): the catalogue and the window's layouts, focus cycles and
+// button routes), so no caption is written here. A page without a window
+// part (Engset, finite queue) is a form built from its definition: labelled
+// fields, its command buttons and read-only outputs (form_page.js). As in
+// the window:
 //
 //   - a change of tab builds its page anew, with the focus on field 1011;
 //   - Enter (Shift or not) in a field moves the focus along the page's
@@ -25,6 +28,7 @@
 // tables) is page_extras.js; the fourth tab, Staffing, is staffing_ui.js.
 import { readAddress } from './address.js';
 import { announcement } from './announce.js';
+import { buildForm } from './form_page.js';
 import { pageExtras } from './page_extras.js';
 import { readNotes } from './read_notes.js';
 import { staffingUi } from './staffing_ui.js';
@@ -182,14 +186,9 @@ export function startPage() {
     return items;
   }
 
-  function buildPage(page, index) {
-    const panel = document.createElement('div');
-    panel.className = 'page';
-    panel.id = 'page';
-    panel.setAttribute('role', 'tabpanel');
-    panel.setAttribute('aria-labelledby', `tab-${page.name}`);
-    panel.dataset.page = page.name;
-
+  // A page with a window part, at the window's coordinates; gives its
+  // focus cycle.
+  function buildLayout(page, panel) {
     const groups = page.controls.filter((c) => c.kind === 'group');
     const groupOf = (c) => (c.kind === 'group' ? null : groups.find((g) => inside(c, g)));
     const topLevel = page.controls.filter((c) => !groupOf(c));
@@ -213,8 +212,21 @@ export function startPage() {
     }
     panel.style.setProperty('--pw', String(width + 12));
     panel.style.setProperty('--ph', String(height + 12));
+    return new Map(page.cycle.map(([id, next]) => [id, next]));
+  }
 
-    const successors = new Map(page.cycle.map(([id, next]) => [id, next]));
+  // The first field of a page: the window's 1011, or a form's first field.
+  const firstFieldOf = (page) => (page.controls.length > 0 ? kFirstField : page.fields[0].id);
+
+  function buildPage(page, index) {
+    const windowed = page.controls.length > 0;
+    const panel = document.createElement('div');
+    panel.className = windowed ? 'page' : 'form-page';
+    panel.id = 'page';
+    panel.setAttribute('role', 'tabpanel');
+    panel.setAttribute('aria-labelledby', `tab-${page.name}`);
+    panel.dataset.page = page.name;
+    const successors = windowed ? buildLayout(page, panel) : buildForm(page, panel);
     const routes = new Set(page.routes);
     const control = (id) => panel.querySelector(`[data-control-id="${id}"]`);
 
@@ -227,7 +239,8 @@ export function startPage() {
       const next = successors.get(Number(target.dataset.controlId));
       if (next) control(next)?.focus();
     });
-    tabOrder.usePage(panel, successors, kFirstField);
+    if (windowed) tabOrder.usePage(panel, successors, kFirstField);
+    else tabOrder.useBrowserOrder();
 
     let running = false;
     panel.addEventListener('click', async (event) => {
@@ -340,7 +353,7 @@ export function startPage() {
       pageExtras.formBuilt(page, staffing.sections);
     } else {
       notesOf.get(panel).refresh();
-      touchFocus.moveFocus(control(kFirstField));
+      touchFocus.moveFocus(control(firstFieldOf(table)));
       pageExtras.pageBuilt(page);
     }
   }
