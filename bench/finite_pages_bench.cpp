@@ -141,7 +141,7 @@ void ClassicTable(benchmark::State& state) {
       {FindField(*job.page, "lines"), "1:1000"},
       {FindField(*job.page, "desired"), "0.01,0.05,0.1,0.5,1,2,3,5,10,20"}};
   zandrel::ClassicTable table;
-  if (!SetJobTable(job, table).empty()) {
+  if (SetJobTable(job, table)) {
     state.SkipWithError("no table");
     return;
   }

@@ -300,7 +300,10 @@ ArgumentParse ParseArguments(const std::vector<std::string_view>& args) {
     } else if (next < args.size() && args[next] == "table" &&
                FindCommand(*invocation.job.page, "table") == nullptr) {
       if (invocation.job.page->table == nullptr) {
-        parse.error = std::string(invocation.job.page->name) + " has no table";
+        Problem problem;
+        problem.kind = ProblemKind::kNoTable;
+        problem.page = invocation.job.page;
+        parse.error = CliWords(problem);
         return parse;
       }
       invocation.table = true;

@@ -160,8 +160,9 @@ int RunTable(const Invocation& invocation) {
 // The classic table: CSV, or one JSON object with --json.
 int RunClassic(const Invocation& invocation) {
   ClassicTable table;
-  const std::string error = SetJobTable(invocation.job, table);
-  if (!error.empty()) return UsageError(error, invocation);
+  if (const Problem problem = SetJobTable(invocation.job, table)) {
+    return UsageError(CliWords(problem), invocation);
+  }
   table.json = invocation.mode == OutputMode::kJson;
   CatchInterrupts();
   const bool csv = !table.json;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "tables/classic_table_words.h"
 #include "tables/message_quote.h"
 #include "tables/sweep.h"
 #include "tables/table_pages.h"
@@ -144,6 +145,14 @@ std::string CliWords(const Problem& problem) {
              ": the CSV header has no such column";
     case ProblemKind::kKeepNoColumn:
       return "--keep " + problem.name + ": the CSV header has no such column";
+    case ProblemKind::kNoTable:
+    case ProblemKind::kTableRowsShape:
+    case ProblemKind::kTableRowsBackward:
+    case ProblemKind::kTableTooManyRows:
+    case ProblemKind::kTableTargets:
+      return TableWords(problem, problem.field == nullptr
+                                     ? std::string()
+                                     : Option(problem.field->name));
     default:
       return FieldProblemText(problem);
   }

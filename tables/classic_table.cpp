@@ -5,7 +5,6 @@
 
 #include "tables/csv.h"
 #include "tables/json.h"
-#include "tables/message_quote.h"
 #include "tables/run_command.h"
 #include "tables/strict_reading.h"
 
@@ -26,31 +25,37 @@ bool ReadCount(std::string_view text, double& value) {
   return true;
 }
 
-std::string RowsError(std::string_view name, std::string_view text) {
-  return "--" + std::string(name) + " " + QuotedForMessage(text) +
-         " is not FROM:TO with whole FROM and TO from 0";
+Problem TableProblem(ProblemKind kind, const PageEntry& page,
+                     const FieldEntry& field, std::string_view text,
+                     std::string detail = {}) {
+  Problem problem;
+  problem.kind = kind;
+  problem.page = &page;
+  problem.field = &field;
+  problem.text = std::string(text);
+  problem.detail = std::move(detail);
+  return problem;
 }
 
-std::string SetRows(std::string_view name, std::string_view text,
-                    SweepRange& rows) {
+Problem SetRows(const PageEntry& page, const FieldEntry& field,
+                std::string_view text, SweepRange& rows) {
   const std::size_t colon = text.find(':');
   double from = 0, to = 0;
-  if (colon == std::string_view::npos) {
-    if (!ReadCount(text, from)) return RowsError(name, text);
-    to = from;
-  } else if (!ReadCount(text.substr(0, colon), from) ||
-             !ReadCount(text.substr(colon + 1), to)) {
-    return RowsError(name, text);
+  const bool read = colon == std::string_view::npos
+                        ? ReadCount(text, from) && ReadCount(text, to)
+                        : ReadCount(text.substr(0, colon), from) &&
+                              ReadCount(text.substr(colon + 1), to);
+  if (!read) {
+    return TableProblem(ProblemKind::kTableRowsShape, page, field, text);
   }
   if (from > to) {
-    return "--" + std::string(name) + " " + std::string(text) +
-           ": FROM is above TO";
+    return TableProblem(ProblemKind::kTableRowsBackward, page, field, text);
   }
   if (to - from + 1 > kMaxClassicRows) {
-    return "--" + std::string(name) + " " + std::string(text) +
-           ": a table has at most " + std::to_string(kMaxClassicRows) + " rows";
+    return TableProblem(ProblemKind::kTableTooManyRows, page, field, text,
+                        std::to_string(kMaxClassicRows));
   }
-  rows.name = std::string(name);
+  rows.name = std::string(field.name);
   rows.from = from;
   rows.to = to;
   rows.step = 1;
@@ -58,8 +63,8 @@ std::string SetRows(std::string_view name, std::string_view text,
   return {};
 }
 
-std::string SetTargets(std::string_view name, std::string_view text,
-                       std::vector<std::string>& targets) {
+Problem SetTargets(const PageEntry& page, const FieldEntry& field,
+                   std::string_view text, std::vector<std::string>& targets) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
@@ -67,9 +72,8 @@ std::string SetTargets(std::string_view name, std::string_view text,
         start, comma == std::string_view::npos ? std::string_view::npos
                                                : comma - start);
     if (target.empty() || targets.size() == kMaxTableColumns) {
-      return "--" + std::string(name) + " " + QuotedForMessage(text) +
-             " is not a list of up to " + std::to_string(kMaxTableColumns) +
-             " targets";
+      return TableProblem(ProblemKind::kTableTargets, page, field, text,
+                          std::to_string(kMaxTableColumns));
     }
     targets.emplace_back(target);
     if (comma == std::string_view::npos) return {};
@@ -153,9 +157,14 @@ void AppendJsonRow(std::string& out, const ClassicTable& table,
 
 }  // namespace
 
-std::string SetJobTable(const TableJob& given, ClassicTable& table) {
+Problem SetJobTable(const TableJob& given, ClassicTable& table) {
   const PageEntry& page = *given.page;
-  if (page.table == nullptr) return std::string(page.name) + " has no table";
+  if (page.table == nullptr) {
+    Problem problem;
+    problem.kind = ProblemKind::kNoTable;
+    problem.page = &page;
+    return problem;
+  }
   const TableEntry& entry = *page.table;
   table = ClassicTable{};
   table.job = given;
@@ -165,39 +174,35 @@ std::string SetJobTable(const TableJob& given, ClassicTable& table) {
   table.columnField = FindField(page, entry.columnField);
   bool rowsGiven = false, targetsGiven = false;
   for (const GivenField& field : given.fields) {
+    Problem problem;
     if (field.field == table.job.sweepField) {
       rowsGiven = true;
-      if (std::string error =
-              SetRows(field.field->name, field.text, table.job.sweep);
-          !error.empty()) {
-        return error;
-      }
+      problem = SetRows(page, *field.field, field.text, table.job.sweep);
     } else if (field.field == table.columnField) {
       targetsGiven = true;
-      if (std::string error =
-              SetTargets(field.field->name, field.text, table.targets);
-          !error.empty()) {
-        return error;
-      }
+      problem = SetTargets(page, *field.field, field.text, table.targets);
     } else {
       table.job.fields.push_back(field);
     }
+    if (problem) return problem;
   }
-  const std::string needs = std::string(page.name) + " table needs --";
-  if (!rowsGiven) return needs + std::string(entry.rowField);
-  if (!targetsGiven) return needs + std::string(entry.columnField);
+  // The fields the cells read that nothing gives (strictly, every one).
+  Problem missing;
+  missing.kind = ProblemKind::kMissingFields;
+  missing.page = &page;
+  missing.command = &entry.cell;
   for (int id : entry.cell.reads) {
-    const FieldEntry* field = nullptr;
-    for (const FieldEntry& candidate : page.fields) {
-      if (candidate.controlId == id) field = &candidate;
+    for (const FieldEntry& field : page.fields) {
+      if (field.controlId != id) continue;
+      const bool given =
+          field.name == entry.rowField ? rowsGiven
+          : field.name == entry.columnField
+              ? targetsGiven
+              : GivenAsOption(table.job, &field) || !table.job.rules.strict;
+      if (!given) missing.fields.push_back(&field);
     }
-    if (field == nullptr || field == table.job.sweepField ||
-        field == table.columnField || GivenAsOption(table.job, field) ||
-        !table.job.rules.strict) {
-      continue;
-    }
-    return needs + std::string(field->name);
   }
+  if (!missing.fields.empty()) return missing;
   return {};
 }
 

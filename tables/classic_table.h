@@ -19,13 +19,13 @@
 //
 // SetJobTable turns a job whose page has a table, with the row field given
 // as FROM:TO (or one n) and the column field as a comma list, into that
-// table; "" when it is one.
-//   --lines 5:1             -> "--lines 5:1: FROM is above TO"
-//   --lines 1:x             -> "--lines 1:x is not FROM:TO with whole FROM
-//                               and TO from 0"
-//   no --desired            -> "erlang-b table needs --desired"
-//   --desired 1,,2          -> "--desired 1,,2 is not a list of targets"
-//   erlang-c table          -> "erlang-c has no table"
+// table; no problem when it is one (the words: tables/classic_table_words.h).
+//   --lines 5:1     -> {kTableRowsBackward, lines, "5:1"}
+//   --lines 1:x     -> {kTableRowsShape, lines, "1:x"}
+//   no --desired    -> {kMissingFields, {desired}} ("erlang-b needs
+//                      --desired")
+//   --desired 1,,2  -> {kTableTargets, desired, "1,,2", "100"}
+//   erlang-c table  -> {kNoTable, erlang-c}
 #ifndef ZANDREL_TABLES_CLASSIC_TABLE_H_
 #define ZANDREL_TABLES_CLASSIC_TABLE_H_
 
@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tables/problem.h"
 #include "tables/table_job.h"
 #include "tables/table_run.h"
 
@@ -50,8 +51,8 @@ struct ClassicTable {
 };
 
 // The job's page and the field texts as given (the row field's FROM:TO,
-// the column field's list) into table; "" when they make one.
-std::string SetJobTable(const TableJob& given, ClassicTable& table);
+// the column field's list) into table.
+Problem SetJobTable(const TableJob& given, ClassicTable& table);
 
 // Rows first .. first + count - 1 of the table (those that exist), the CSV
 // header (or the JSON object's start) before row 0, the JSON object's end

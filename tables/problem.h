@@ -54,6 +54,12 @@ enum class ProblemKind {
   kRenameShape,         // nothing
   kRenameTwice,         // name (OLD)
   kRenameUnknownField,  // page, name (OLD), detail (NEW)
+  // A page's classic table (tables/classic_table.h).
+  kNoTable,            // page
+  kTableRowsShape,     // page, field (the rows'), text
+  kTableRowsBackward,  // page, field (the rows'), text
+  kTableTooManyRows,   // page, field (the rows'), text, detail: the most rows
+  kTableTargets,       // page, field (the columns'), text, detail: the most
   // A CSV header.
   kColumnUnknown,    // page, command, name
   kColumnComputed,   // page, command, name

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "tables/classic_table_words.h"
 #include "tables/json.h"
 #include "tables/message_quote.h"
 #include "tables/sweep.h"
@@ -214,6 +215,14 @@ std::string ModuleWords(const Problem& problem) {
              ": the CSV header has no such column";
     case ProblemKind::kKeepNoColumn:
       return "keep " + problem.name + ": the CSV header has no such column";
+    case ProblemKind::kNoTable:
+    case ProblemKind::kTableRowsShape:
+    case ProblemKind::kTableRowsBackward:
+    case ProblemKind::kTableTooManyRows:
+    case ProblemKind::kTableTargets:
+      return TableWords(problem, problem.field == nullptr
+                                     ? std::string_view()
+                                     : problem.field->name);
     case ProblemKind::kMayBeThousands:
       return problem.name + " " + QuotedForMessage(problem.text) + " may be " +
              problem.detail + " or " + problem.more +
@@ -261,6 +270,11 @@ std::string LabelWords(const Problem& problem) {
       return std::string(problem.field->label) + " " +
              QuotedForMessage(problem.text) + " may be " + problem.detail +
              " or " + problem.more + ": tick Decimal comma for " + problem.more;
+    case ProblemKind::kTableRowsShape:
+    case ProblemKind::kTableRowsBackward:
+    case ProblemKind::kTableTooManyRows:
+    case ProblemKind::kTableTargets:
+      return TableWords(problem, problem.field->label);
     default:
       if (IsFieldTextProblem(problem.kind) && problem.field != nullptr) {
         return FieldTextWords(problem, std::string(problem.field->label));

@@ -26,25 +26,28 @@ TablePlan PlanClassic(
   TableJob job;
   job.rules = rules;
   job.page = FindAnyPage(page);
-  std::string error;
+  Problem problem;
   if (job.page == nullptr) {
-    error = UnknownPageReason(page);
+    problem.kind = ProblemKind::kUnknownPage;
+    problem.name = std::string(page);
   } else if (job.page->table == nullptr) {
-    error = std::string(job.page->name) + " has no table";
+    problem.kind = ProblemKind::kNoTable;
+    problem.page = job.page;
   } else {
     job.command = &job.page->table->cell;
   }
   for (const auto& [name, text] : fields) {
-    if (!error.empty()) break;
+    if (problem) break;
     const FieldEntry* field = nullptr;
-    error = FindNewField(job, name, field);
-    if (error.empty()) job.fields.push_back({field, Utf8ToAnsi(text)});
+    problem = FindNewField(job, name, field);
+    if (!problem) job.fields.push_back({field, Utf8ToAnsi(text)});
   }
   ClassicTable table;
-  if (error.empty()) error = SetJobTable(job, table);
+  if (!problem) problem = SetJobTable(job, table);
   TablePlan plan;
-  if (!error.empty()) {
-    plan.message = TextAsUtf8(UsageMessage(error, job));
+  if (problem) {
+    plan.message = TextAsUtf8(ModuleWords(problem));
+    plan.problem = ProblemJson(problem);
     return plan;
   }
   if (table.job.sweep.rows > kMaxTableRows) {

@@ -125,7 +125,7 @@ def test_a_number_without_a_plain_text_is_refused_by_name(value):
 USAGE_CASES = [
     (lambda: zandrel.calculate("erlang-x", "lines"),
      'unknown page "erlang-x"; the pages are erlang-b, extended-erlang-b, '
-     "erlang-c, staffing"),
+     "erlang-c, engset, finite-queue, staffing"),
     (lambda: zandrel.calculate("erlang-b", "wait"),
      'erlang-b has no command "wait"; its commands are blocking, lines, '
      "traffic"),
@@ -228,6 +228,13 @@ def random_table(rng, page, command, rows):
     rng.shuffle(names)
     columns = {name: [random_cell(rng) for _ in range(rows)]
                for name in names}
+    # The first row the fields' examples, with which every command runs: a
+    # page whose ranges the random cells seldom meet (Engset's whole lines
+    # below the sources) still has a row without an error.
+    examples = {f["name"]: f["example"] for f in page["fields"]}
+    for name in names:
+        if examples.get(name):
+            columns[name][0] = examples[name]
     if page["staffing"]:  # within its ranges, mostly, and few options
         columns["service-level"] = [rng.choice([80, 90.5, "80%", "x", 100])
                                     for _ in range(rows)]

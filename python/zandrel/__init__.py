@@ -67,7 +67,7 @@ def pages():
     An output: name, label.
 
     >>> [page["name"] for page in zandrel.pages()]
-    ['erlang-b', 'extended-erlang-b', 'erlang-c', 'staffing']
+    ['erlang-b', 'extended-erlang-b', 'erlang-c', 'engset', 'finite-queue', 'staffing']
     """
     return _json.loads(_json.dumps(_CATALOGUE))
 

@@ -23,18 +23,22 @@ namespace {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-std::string MakeTable(const std::string& page, const Texts& texts,
-                      ClassicTable& table) {
+Problem MakeTable(const std::string& page, const Texts& texts,
+                  ClassicTable& table) {
   TableJob job;
   job.page = FindPage(page);
-  job.command = &job.page->table->cell;
+  if (job.page->table != nullptr) job.command = &job.page->table->cell;
   for (const auto& [name, text] : texts) {
     const FieldEntry* field = nullptr;
-    const std::string error = FindNewField(job, name, field);
-    if (!error.empty()) return error;
+    if (Problem problem = FindNewField(job, name, field)) return problem;
     job.fields.push_back({field, text});
   }
   return SetJobTable(job, table);
+}
+
+// A table is made: no problem.
+void ExpectMade(const Problem& problem) {
+  EXPECT_FALSE(problem) << ProblemKindName(problem.kind) << " " << problem.text;
 }
 
 std::string Whole(const ClassicTable& table) {
@@ -63,10 +67,9 @@ std::vector<std::vector<std::string>> Records(const std::string& csv) {
 
 TEST(ClassicTableTest, ErlangBCellsAreTheLargestTrafficWithinTheTarget) {
   ClassicTable table;
-  ASSERT_EQ(
-      MakeTable("erlang-b",
-                {{"lines", "1:120"}, {"desired", "0.1,0.5,1,2,5,40"}}, table),
-      "");
+  ExpectMade(MakeTable("erlang-b",
+                       {{"lines", "1:120"}, {"desired", "0.1,0.5,1,2,5,40"}},
+                       table));
   const auto records = Records(Whole(table));
   ASSERT_EQ(records.size(), 121u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"lines", "0.1", "0.5", "1",
@@ -95,11 +98,9 @@ TEST(ClassicTableTest, ErlangBCellsAreTheLargestTrafficWithinTheTarget) {
 
 TEST(ClassicTableTest, EngsetAndFiniteQueueCellsAreTheirTrafficSearches) {
   ClassicTable engset;
-  ASSERT_EQ(
-      MakeTable("engset",
-                {{"sources", "40"}, {"lines", "1:40"}, {"desired", "0.5,1,5"}},
-                engset),
-      "");
+  ExpectMade(MakeTable(
+      "engset", {{"sources", "40"}, {"lines", "1:40"}, {"desired", "0.5,1,5"}},
+      engset));
   const auto rows = Records(Whole(engset));
   ASSERT_EQ(rows.size(), 41u);
   const double targets[] = {0.005, 0.01, 0.05};
@@ -118,12 +119,10 @@ TEST(ClassicTableTest, EngsetAndFiniteQueueCellsAreTheirTrafficSearches) {
             "sources S - 1 = 39). > 40");
 
   ClassicTable queue;
-  ASSERT_EQ(
-      MakeTable(
-          "finite-queue",
-          {{"places", "5"}, {"lines", "1:30"}, {"desired-blocking", "1,2"}},
-          queue),
-      "");
+  ExpectMade(MakeTable(
+      "finite-queue",
+      {{"places", "5"}, {"lines", "1:30"}, {"desired-blocking", "1,2"}},
+      queue));
   const auto queued = Records(Whole(queue));
   ASSERT_EQ(queued.size(), 31u);
   for (int n = 1; n <= 30; ++n) {
@@ -134,9 +133,8 @@ TEST(ClassicTableTest, EngsetAndFiniteQueueCellsAreTheirTrafficSearches) {
 
 TEST(ClassicTableTest, JsonAndPiecesMakeTheSameTable) {
   ClassicTable table;
-  ASSERT_EQ(
-      MakeTable("erlang-b", {{"lines", "1:3"}, {"desired", "0.1,1"}}, table),
-      "");
+  ExpectMade(
+      MakeTable("erlang-b", {{"lines", "1:3"}, {"desired", "0.1,1"}}, table));
   EXPECT_EQ(Whole(table),
             "lines,0.1,1,error\n1,0.001,0.010,\n2,0.045,0.152,\n"
             "3,0.193,0.455,\n");
@@ -166,49 +164,79 @@ TEST(ClassicTableTest, JsonAndPiecesMakeTheSameTable) {
 }
 
 TEST(ClassicTableTest, BadPartsMakeNoTableAndBadTargetsGiveRowErrors) {
+  using K = ProblemKind;
   struct Case {
     std::string page;
     Texts texts;
-    std::string error;
+    ProblemKind kind;
+    std::string field;  // the problem's field, or its first missing one
+    std::string text;
+    std::string detail;
   } cases[] = {
       {"erlang-b",
        {{"lines", "5:1"}, {"desired", "1"}},
-       "--lines 5:1: FROM is above TO"},
+       K::kTableRowsBackward,
+       "lines",
+       "5:1",
+       ""},
       {"erlang-b",
        {{"lines", "1:x"}, {"desired", "1"}},
-       "--lines \"1:x\" is not FROM:TO with whole FROM and TO from 0"},
+       K::kTableRowsShape,
+       "lines",
+       "1:x",
+       ""},
       {"erlang-b",
        {{"lines", "-1:3"}, {"desired", "1"}},
-       "--lines \"-1:3\" is not FROM:TO with whole FROM and TO from 0"},
+       K::kTableRowsShape,
+       "lines",
+       "-1:3",
+       ""},
+      {"erlang-b",
+       {{"lines", "3:"}, {"desired", "1"}},
+       K::kTableRowsShape,
+       "lines",
+       "3:",
+       ""},
       {"erlang-b",
        {{"lines", "1:2000000"}, {"desired", "1"}},
-       "--lines 1:2000000: a table has at most 1000000 rows"},
-      {"erlang-b", {{"lines", "1:3"}}, "erlang-b table needs --desired"},
-      {"erlang-b", {{"desired", "1"}}, "erlang-b table needs --lines"},
+       K::kTableTooManyRows,
+       "lines",
+       "1:2000000",
+       "1000000"},
+      {"erlang-b", {{"lines", "1:3"}}, K::kMissingFields, "desired", "", ""},
+      {"erlang-b", {{"desired", "1"}}, K::kMissingFields, "lines", "", ""},
       {"erlang-b",
        {{"lines", "1:3"}, {"desired", "1,,2"}},
-       "--desired \"1,,2\" is not a list of up to 100 targets"},
+       K::kTableTargets,
+       "desired",
+       "1,,2",
+       "100"},
       {"engset",
        {{"lines", "1:3"}, {"desired", "1"}},
-       "engset table needs --sources"},
-      {"erlang-c", {}, "erlang-c has no table"},
+       K::kMissingFields,
+       "sources",
+       "",
+       ""},
+      {"erlang-c", {}, K::kNoTable, "", "", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.page + " " + c.field + " " + c.text);
     ClassicTable table;
-    if (FindPage(c.page)->table == nullptr) {
-      TableJob job;
-      job.page = FindPage(c.page);
-      EXPECT_EQ(SetJobTable(job, table), c.error);
-      continue;
-    }
-    EXPECT_EQ(MakeTable(c.page, c.texts, table), c.error);
+    const Problem problem = MakeTable(c.page, c.texts, table);
+    EXPECT_EQ(problem.kind, c.kind) << ProblemKindName(problem.kind);
+    const FieldEntry* field = problem.field != nullptr ? problem.field
+                              : problem.fields.empty() ? nullptr
+                                                       : problem.fields.front();
+    EXPECT_EQ(field == nullptr ? "" : std::string(field->name), c.field);
+    EXPECT_EQ(problem.text, c.text);
+    EXPECT_EQ(problem.detail, c.detail);
+    EXPECT_EQ(problem.page, FindPage(c.page));
   }
   // A target out of range or not read whole: every row still written, with
   // the first cell's message.
   ClassicTable table;
-  ASSERT_EQ(
-      MakeTable("erlang-b", {{"lines", "1:2"}, {"desired", "1,1x,200"}}, table),
-      "");
+  ExpectMade(MakeTable("erlang-b", {{"lines", "1:2"}, {"desired", "1,1x,200"}},
+                       table));
   EXPECT_EQ(Whole(table),
             "lines,1,1x,200,error\n"
             "1,0.010,,,\"desired 1x: desired \"\"1x\"\" is not a number "

@@ -255,6 +255,27 @@ const std::vector<WordsCase>& Cases() {
        "aht 1e-09 is below 1 s: write the handle time in seconds",
        "aht 1e-09 is below 1 s: write the handle time in seconds",
        "AHT (sec) 1e-09 is below 1 s: write the handle time in seconds"},
+      // A page's classic table: the rows' and the columns' fields by option,
+      // key and label.
+      {Of(K::kNoTable, "erlang-c"), "erlang-c has no table",
+       "erlang-c has no table", nullptr},
+      {Of(K::kTableRowsShape, "erlang-b", {}, "lines", {}, "1:x"),
+       "--lines \"1:x\" is not FROM:TO with whole FROM and TO from 0",
+       "lines \"1:x\" is not FROM:TO with whole FROM and TO from 0",
+       "Lines:n \"1:x\" is not FROM:TO with whole FROM and TO from 0"},
+      {Of(K::kTableRowsBackward, "engset", {}, "lines", {}, "5:1"),
+       "--lines 5:1: FROM is above TO", "lines 5:1: FROM is above TO",
+       "Lines n 5:1: FROM is above TO"},
+      {Of(K::kTableTooManyRows, "erlang-b", {}, "lines", {}, "1:2000000",
+          "1000000"),
+       "--lines 1:2000000: a table has at most 1000000 rows",
+       "lines 1:2000000: a table has at most 1000000 rows",
+       "Lines:n 1:2000000: a table has at most 1000000 rows"},
+      {Of(K::kTableTargets, "finite-queue", {}, "desired-blocking", {}, "1,,2",
+          "100"),
+       "--desired-blocking \"1,,2\" is not a list of up to 100 targets",
+       "desired-blocking \"1,,2\" is not a list of up to 100 targets",
+       "Desired blocking (%) \"1,,2\" is not a list of up to 100 targets"},
   };
   return cases;
 }

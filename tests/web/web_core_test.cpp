@@ -388,7 +388,7 @@ TEST(SiteTablesTest, PagesWithoutAWindowGiveTheirButtonsAndTable) {
 }
 
 // The classic table in the table panel: the same CSV as zandrel-cli's
-// PAGE table, in pieces; its refusals in zandrel-cli's words.
+// PAGE table, in pieces; its refusals in the module's words.
 TEST(TableCallsTest, ClassicTablesAsTheCliWritesThem) {
   const TablePlan plan = PlanTable(
       "finite-queue", "table", "",
@@ -399,9 +399,7 @@ TEST(TableCallsTest, ClassicTablesAsTheCliWritesThem) {
             "lines,1,2,error\n11,7.661,8.378,\n12,8.453,9.224,\n");
   const TablePlan none = PlanTable("erlang-c", "table", "", {{"lines", "1"}});
   EXPECT_FALSE(none.ok);
-  EXPECT_EQ(none.message,
-            "zandrel-cli: erlang-c has no table\nTry 'zandrel-cli erlang-c "
-            "--help'.\n");
+  EXPECT_EQ(none.message, "erlang-c has no table");
   const TablePlan large = PlanTable("erlang-b", "table", "",
                                     {{"lines", "1:20000"}, {"desired", "1"}});
   EXPECT_EQ(large.message, "A table has at most 10000 rows.");
