@@ -293,6 +293,9 @@ const kAxeStates = [
   { page: 'erlang-b', result: { 1011: '10', 1009: '15' }, press: 1008, vary: 'traffic', failing: { 1011: '1e19' } },
   { page: 'extended-erlang-b', result: { 1011: '10', 1009: '15', 1014: '50' }, press: 1008, vary: 'recall', failing: { 1014: '150' } },
   { page: 'erlang-c', result: { 1011: '10', 1009: '13', 1006: '180', 1020: '20' }, press: 1038, vary: 'lines', failing: { 1009: '5' } },
+  { page: 'engset', result: { 2001: '40', 2002: '10', 2003: '17' }, press: 2021, vary: 'traffic', failing: { 2001: '5' } },
+  { page: 'finite-queue', result: { 3001: '10', 3002: '12', 3003: '5', 3004: '180', 3005: '20' }, press: 3021, vary: 'places',
+    failing: { 3003: '-1' } },
   { page: 'staffing', result: { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20' }, failing: { calls: 'x' } },
 ];
 
@@ -333,6 +336,12 @@ test('axe-core finds no violation on any tab: empty, with a result, with a curve
       await page.click('.table-make');
       await page.waitForSelector('.table-panel[data-ready="true"]');
       await check(`${state.page} with a curve and a table`);
+      if (await page.$('.classic-make')) {
+        await setText(page, '.classic-to', '20');
+        await page.click('.classic-make');
+        await page.waitForSelector('.classic-panel[data-ready="true"]');
+        await check(`${state.page} with a classic table`);
+      }
     }
     await type(state, state.failing);
     await page.click(state.page === 'staffing' ? '.staffing-run' : fieldSelector(state.press));

@@ -328,6 +328,19 @@ test('every control a 24 px target at 390, 768, 1366 and 1920 px, 44 px tall whe
       await page.waitForSelector('.table-panel[data-ready="true"]');
       await check(`${name} with a curve and a table`);
     }
+    // The forms of the pages without a window part, and a classic table.
+    for (const [name, texts, press] of [['engset', { sources: '40', traffic: '10', lines: '17' }, 2021],
+      ['finite-queue', { traffic: '10', lines: '12', places: '5', 'hold-time': '180', threshold: '20' }, 3021]]) {
+      await page.goto(address(name, texts));
+      await page.waitForSelector('body[data-ready="true"]');
+      await check(`${name} empty`);
+      await page.click(field(press));
+      await page.waitForSelector('.curve-box[data-ready="true"]');
+      await setText(page, '.classic-to', '20');
+      await page.click('.classic-make');
+      await page.waitForSelector('.classic-panel[data-ready="true"]');
+      await check(`${name} with a curve and a classic table`);
+    }
     await page.goto(address('staffing', { ...kExampleOptions, patience: '120' }));
     await page.waitForSelector('body[data-ready="true"]');
     await page.click('.staffing-run');

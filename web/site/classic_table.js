@@ -27,7 +27,8 @@ export function buildClassicPanel(page) {
   const progressBar = element('progress', { class: 'classic-progress', hidden: '', 'aria-label': 'Classic table progress' });
   const message = element('p', { class: 'classic-message', role: 'status' });
   const caption = element('p', { class: 'classic-caption' });
-  const scroll = element('div', { class: 'table-scroll classic-scroll' });
+  // Named apart from the table panel's rows, beside it on the page.
+  const scroll = element('div', { class: 'table-scroll classic-scroll', 'aria-label': 'Rows of the classic table' });
   make.addEventListener('click', () => {
     // The other fields as the table panel gives them: an empty one is one
     // not given, and one the cells do not read is passed over.
