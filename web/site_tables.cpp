@@ -191,7 +191,7 @@ void Layout(std::string& out, const PageEntry& page) {
 
 // One staffing entry: its name, label and help line, the id of its field in
 // StaffingPage(), whose fields follow the same list, and for an input whether
-// it is required.
+// it is required and whether it is a switch (on or off: "1" or empty).
 template <typename Entry>
 void StaffingEntry(std::string& out, const Entry& entry, int id) {
   out += '{';
@@ -206,6 +206,11 @@ void StaffingEntry(std::string& out, const Entry& entry, int id) {
     out += ", ";
     Key(out, "required");
     out += entry.required ? "true" : "false";
+    if (entry.isSwitch) {
+      out += ", ";
+      Key(out, "switch");
+      out += "true";
+    }
   }
   out += '}';
 }

@@ -49,7 +49,13 @@ async function openStaffing(viewport) {
 }
 
 async function fillForm(page, fields) {
-  for (const entry of staffing.fields) await setText(page, input(entry.name), fields[entry.name] ?? '');
+  for (const entry of staffing.fields) {
+    // A switch is a checkbox, clicked to the state its text "1" or "" says.
+    if (!entry.switch) await setText(page, input(entry.name), fields[entry.name] ?? '');
+    else if (await page.$eval(input(entry.name), (box) => box.checked) !== (fields[entry.name] === '1')) {
+      await page.click(input(entry.name));
+    }
+  }
 }
 
 async function formOutputs(page) {

@@ -2,7 +2,8 @@
 // Staffing tab the agents and staff per interval and the service level
 // against agents. One chart has an x axis of positions (lines n, or interval
 // numbers), a y axis that is linear from 0 or logarithmic, and series of
-// values drawn as a line with points, as bars, or as a step line; a target
+// values drawn as a line with points, as bars, as a step line, or as a band
+// from each value to its high (one box per band position); a target
 // is a dashed line across, an answer a marked point with a dashed line down. Both axes have ticks, labels and a title
 // with its unit. The chart is one tab stop: the arrow keys (Home, End) step
 // a cursor through the points and the readout says what the point is, as
@@ -118,7 +119,8 @@ export const chartView = (() => {
 
   // drawing: {className, label, xTitle, yTitle, xs, bands, xTicks(count),
   //   yScale: 'linear' | 'log', series: [{className, kind: 'line' | 'bar' |
-  //   'step', values, point(i) -> {class, data} or null}], targets: [{value,
+  //   'step' | 'band', values, highs (a band's tops), point(i) -> {class, data}
+  //   or null}], targets: [{value,
   //   text}], mark (an index or null), markText, or marks [{at, text,
   //   className}] where there are several answers (a series' own answer in
   //   its mark, drawn larger), markLabels ('bottom' or top), readout(i) -> text, readoutElement, width}.
@@ -128,7 +130,7 @@ export const chartView = (() => {
     const height = Math.round(Math.min(320, Math.max(210, width * 0.5)));
     const [left, right] = [kMargin.left, width - kMargin.right];
     const [top, bottom] = [kMargin.top, height - kMargin.bottom];
-    const values = drawing.series.flatMap((s) => s.values).filter(Number.isFinite);
+    const values = drawing.series.flatMap((s) => [...s.values, ...(s.highs ?? [])]).filter(Number.isFinite);
     const yAxis = yAxisOf(drawing, values, top, bottom);
     const xAxis = xAxisOf(drawing, left, right);
     const chart = svg('svg', { class: `chart ${drawing.className}`, viewBox: `0 0 ${width} ${height}`, width, height,
@@ -231,7 +233,19 @@ export const chartView = (() => {
   function drawSeries(series, position, y, band, bottom) {
     const group = svg('g', { class: `series ${series.className}` });
     const { values } = series;
-    if (series.kind === 'line') {
+    if (series.kind === 'band') {
+      // Each position's box from its value up to its high, at least a pixel
+      // wide and tall so that a narrow one still shows.
+      let path = '';
+      values.forEach((v, i) => {
+        const high = series.highs[i];
+        if (!Number.isFinite(v) || !Number.isFinite(high)) return;
+        const [x0, x1] = [position(i) - band / 2, position(i) + band / 2 + (band < 1 ? 1 : 0)];
+        const [y0, y1] = [y(high), Math.max(y(v), y(high) + 1)];
+        path += `M${x0.toFixed(2)},${y0.toFixed(1)}H${x1.toFixed(2)}V${y1.toFixed(1)}H${x0.toFixed(2)}Z`;
+      });
+      group.append(svg('path', { class: 'band', d: path }));
+    } else if (series.kind === 'line') {
       const path = gappedPath(values, (v, i) => `${position(i).toFixed(1)},${y(v).toFixed(1)}`);
       group.append(svg('path', { class: 'line', d: path }));
     } else if (series.kind === 'step' && band < 1) {
@@ -338,6 +352,7 @@ export const chartView = (() => {
         line: ['line', { x1: 0, y1: 5, x2: 18, y2: 5 }],
         target: ['line', { x1: 0, y1: 5, x2: 18, y2: 5 }],
         bar: ['rect', { x: 4, y: 0, width: 10, height: 10 }],
+        band: ['rect', { x: 0, y: 1, width: 18, height: 8 }],
         answer: ['circle', { cx: 9, cy: 5, r: 4 }],
       }[key];
       const drawn = svg('svg', { class: 'legend-key', viewBox: '0 0 18 10', width: 18, height: 10, 'aria-hidden': 'true' });

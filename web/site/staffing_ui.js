@@ -35,6 +35,7 @@ import { rowsNote, rowsTable, runCsvJob } from './csv_jobs.js';
 import { element, labelOf, markInvalid } from './dom.js';
 import { pageExtras } from './page_extras.js';
 import { staffingCurve } from './staffing_curve.js';
+import { switchField } from './switch_field.js';
 import { touchFocus } from './touch_focus.js';
 export const staffingUi = (() => {
   if (typeof document === 'undefined') return null;
@@ -69,10 +70,13 @@ export const staffingUi = (() => {
   // The form of one interval. showError(message) opens the error box and
   // resolves once it is closed.
   function buildForm(table, zandrel, showError, curve) {
-    const inputs = table.fields.map((entry) => element('input', {
-      type: 'text', class: 'field', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-      'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
-    }));
+    // An input that is on or off is a checkbox (its text "1" or empty).
+    const inputs = table.fields.map((entry) => (entry.switch
+      ? switchField({ 'data-control-id': entry.id, 'data-name': entry.name, title: entry.about })
+      : element('input', {
+        type: 'text', class: 'field', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
+        'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
+      })));
     const outputs = table.outputs.map((entry) => element('input', {
       type: 'text', class: 'field output', readonly: '',
       'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
@@ -159,6 +163,53 @@ export const staffingUi = (() => {
     const legend = chartView.legend([{ key: 'bar', className: 'agents', text: names.agents },
       ...(withStaff ? [{ key: 'line', className: 'staff', text: names.staff }] : [])]);
     box.replaceChildren(legend, holder, readout);
+    chartView.fit(holder, render);
+  }
+
+  // With the risk figures, a chart below the bars: each row's service level
+  // as a step line in the band from its P5 to its P95, the target dashed
+  // across. rows: [{label, level, low, high, chance, message}], names: the
+  // outputs' labels by name and the x axis's title (row); target: a number
+  // or NaN. Appended to box, after the bars.
+  //   {label: '08:30', level: '88.835', low: '59.000', high: '100.000',
+  //    chance: '81.190'} -> "08:30: Service level (%) 88.835, SL P5 (%)
+  //   59.000 to SL P95 (%) 100.000, Chance of target (%) 81.190"
+  function drawSpread(box, rows, names, target) {
+    const numberOf = (text) => (text === '' ? NaN : Number(text));
+    const low = rows.map((row) => numberOf(row.low));
+    const high = rows.map((row) => numberOf(row.high));
+    const describe = (i) => (rows[i].message ? `${rows[i].label}: ${rows[i].message}`
+      : `${rows[i].label}: ${names.level} ${rows[i].level}, ${names.low} ${rows[i].low} to ${names.high} ` +
+        `${rows[i].high}, ${names.chance} ${rows[i].chance}`);
+    const shown = low.map((v, i) => i).filter((i) => Number.isFinite(low[i]));
+    const lowest = shown.reduce((best, i) => (best === null || low[i] < low[best] ? i : best), null);
+    const worst = lowest === null ? '' : ` The lowest ${names.low} is ${rows[lowest].low}, at ${rows[lowest].label}.`;
+    const readout = element('p', { class: 'bars-readout', 'aria-live': 'polite' });
+    const xTicks = (count) => {
+      const every = Math.max(1, Math.ceil(rows.length / count));
+      const ticks = [];
+      for (let i = 0; i < rows.length; i += every) ticks.push({ at: i, text: rows[i].label });
+      return ticks;
+    };
+    const render = (width) => chartView.draw({
+      className: 'bars spread', width, xs: rows.map((_, i) => i), bands: true, xTicks, yScale: 'linear',
+      label: `${names.level} in ${rows.length} rows, in a band from ${names.low} to ${names.high}.${worst} ` +
+        'The arrow keys step through the rows; the table above lists every value.',
+      xTitle: names.row, yTitle: names.level,
+      series: [
+        { className: 'spread-band', kind: 'band', values: low, highs: high },
+        { className: 'spread-level', kind: 'step', values: rows.map((row) => numberOf(row.level)) },
+      ],
+      targets: Number.isFinite(target) ? [{ value: target, text: `${target} %` }] : [],
+      mark: null, readout: describe, readoutElement: readout,
+    });
+    const holder = element('div', { class: 'chart-holder' });
+    const legend = chartView.legend([
+      { key: 'band', className: 'spread-band', text: `${names.low} to ${names.high}` },
+      { key: 'line', className: 'spread-level', text: names.level },
+      ...(Number.isFinite(target) ? [{ key: 'target', className: 'target', text: 'Target' }] : [])]);
+    box.append(element('h3', { class: 'spread-title', text: `${names.level} per interval, ${names.low} to ${names.high}` }),
+      legend, holder, readout);
     chartView.fit(holder, render);
   }
 
@@ -282,6 +333,18 @@ export const staffingUi = (() => {
           label: keptColumn >= 0 ? row[keptColumn] : String(i + 1),
           agents: row[agents] ?? '', staff: row[staff] ?? '', message: row[error] ?? '',
         })), { agents: agentsLabel, staff: staffLabel, row: keptColumn >= 0 ? header[keptColumn] : 'Row' });
+        const column = (name) => header.indexOf(name);
+        if (rows.some((row) => (row[column('service-level-p5')] ?? '') !== '')) {
+          const cell = (row, name) => row[column(name)] ?? '';
+          const label = (name) => labelOf(table, name);
+          drawSpread(bars, rows.map((row, i) => ({
+            label: keptColumn >= 0 ? row[keptColumn] : String(i + 1), level: cell(row, 'achieved-service-level'),
+            low: cell(row, 'service-level-p5'), high: cell(row, 'service-level-p95'),
+            chance: cell(row, 'chance-of-target'), message: row[error] ?? '',
+          })), { level: label('achieved-service-level'), low: label('service-level-p5'), high: label('service-level-p95'),
+            chance: label('chance-of-target'), row: keptColumn >= 0 ? header[keptColumn] : 'Row' },
+          column('service-level') >= 0 ? NaN : Number(fields['service-level'] || NaN));
+        }
         section.dataset.ready = done.message ? 'error' : 'true';
       });
     });
