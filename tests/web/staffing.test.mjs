@@ -117,6 +117,12 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'what-if-agents': '14', 'asa-target': '5' },
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', 'what-if-agents': '16', 'asa-target': '5' },
     { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '-1' },
+    // The risk figures, a confidence that raises the agents, and a refused
+    // count of replications named at its field.
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', risk: '1', replications: '500', seed: '3' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120', confidence: '90',
+      replications: '500' },
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', risk: '1', replications: '0' },
     { calls: '1e12', aht: '180', 'service-level': '80', 'answer-within': '20', 'max-occupancy': '85' },
   ];
   let messages = 0;
@@ -265,6 +271,51 @@ test('48 intervals typed in as tabs: the download is zandrel-cli staffing --csv,
     box.tabIndex, box.querySelector('.day-summary-note').getAttribute('role'),
     box.querySelector('caption').textContent, [...box.querySelectorAll('th')].every((th) => th.scope === 'row')]),
   ['region', 'Day summary', 0, 'status', 'Day summary', true]);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('48 intervals with the risk figures: zandrel-cli --risk byte for byte, their columns, the intervals expected to miss, a band per row', async () => {
+  const page = await openStaffing();
+  const risk = { ...kExampleOptions, replications: '300', seed: '7' };
+  await fillForm(page, { calls: '100', ...risk, risk: '1' });
+  await setText(page, '.intervals-text', readFileSync(example, 'utf8'));
+  const shown = await makeTable(page);
+  const args = ['staffing', '--csv', '--keep', 'interval', ...optionArgs(risk), '--risk'];
+  const native = runCli(cli, args, readFileSync(example));
+  assert.equal(native.status, 0, native.stderr.toString());
+  assert.equal(shown.ready, 'true', shown.message);
+  assert.ok(Buffer.from(shown.bytes).equals(native.stdout), 'download differs from zandrel-cli --risk');
+  const [header, ...rows] = parseCsv(native.stdout);
+  const headings = await page.$$eval('table.intervals thead th', (ths) => ths.map((th) => th.title));
+  for (const name of ['service-level-p5', 'service-level-p50', 'service-level-p95', 'chance-of-target', 'chance-of-target-error']) {
+    assert.ok(headings.includes(name), `${name} is shown`);
+  }
+  const day = cliSummary(args, readFileSync(example));
+  assert.ok(day['expected-missed-intervals'] !== undefined);
+  assert.deepEqual(shown.summary, day);
+  // The band: a box per row, the chart one tab stop whose readout says each
+  // row's figures and whose label names the lowest P5.
+  const at = (name) => header.indexOf(name);
+  const boxes = await page.$eval('.spread .band', (path) => path.getAttribute('d').match(/Z/g).length);
+  assert.equal(boxes, 48);
+  const lows = rows.map((r) => Number(r[at('service-level-p5')]));
+  const lowest = lows.indexOf(Math.min(...lows));
+  const label = await page.$eval('svg.spread', (svg) => svg.getAttribute('aria-label'));
+  assert.ok(label.includes(`The lowest SL P5 (%) is ${rows[lowest][at('service-level-p5')]}, at ${rows[lowest][0]}.`), label);
+  await page.$eval('svg.spread', (svg) => svg.focus());
+  await page.keyboard.press('End');
+  const last = rows.at(-1);
+  assert.equal(await page.$eval('.chart-holder:has(svg.spread) + .bars-readout', (p) => p.textContent),
+    `${last[0]}: Service level (%) ${last[at('achieved-service-level')]}, SL P5 (%) ${last[at('service-level-p5')]} to ` +
+    `SL P95 (%) ${last[at('service-level-p95')]}, Chance of target (%) ${last[at('chance-of-target')]}`);
+  // Risk off: no band, no risk column.
+  await page.click(input('risk'));
+  const plain = await makeTable(page);
+  assert.equal(plain.ready, 'true', plain.message);
+  assert.equal(await page.$('.spread'), null);
+  assert.ok(!(await page.$$eval('table.intervals thead th', (ths) => ths.map((th) => th.title))).includes('service-level-p5'));
+  assert.equal(plain.summary['expected-missed-intervals'], undefined);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

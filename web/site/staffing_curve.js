@@ -64,7 +64,9 @@ export const staffingCurve = (() => {
     const xs = agentsDrawn(first, last, showWhatIf ? [...answers, whatIf] : answers);
     for (const model of models) {
       model.points = xs.map((n) => {
-        const result = run({ ...model.fields, 'what-if-agents': String(n) });
+        // The mean figure: a point simulates nothing (the answer, a
+        // confidence's among them, comes from the search above).
+        const result = run({ ...model.fields, risk: '', confidence: '', 'what-if-agents': String(n) });
         return { text: result.error === null ? result.outputs['achieved-service-level'] ?? '' : '', message: result.error };
       });
     }
