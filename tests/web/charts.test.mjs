@@ -305,6 +305,7 @@ const kEveryChart = [
   ['#erlang-c&traffic=10&lines=13&hold-time=180&threshold=20', field(1038), '.curve', 2],
   ['#staffing&calls=100&aht=180&service-level=80&answer-within=20&patience=120', '.staffing-run', '.service-curve', 2],
   [`#staffing&${new URLSearchParams(kExampleOptions)}`, '.intervals-make', '.bars', 0],
+  [`#staffing&${new URLSearchParams({ ...kExampleOptions, risk: '1', replications: '200' })}`, '.intervals-make', '.spread', 0],
 ];
 
 // What a chart paints, from the computed style of its parts: every line,
@@ -316,7 +317,9 @@ async function paintOf(page, selector) {
     const chart = document.querySelector(found);
     const style = (e) => getComputedStyle(e);
     const strokes = (part) => [...chart.querySelectorAll(part)].map((e) => style(e).stroke);
-    const legend = chart.closest('.curve-box, .bars-box').querySelector('.curve-legend');
+    // A chart's own legend stands before it; else the box's.
+    const before = chart.closest('.chart-holder')?.previousElementSibling;
+    const legend = before?.matches('.curve-legend') ? before : chart.closest('.curve-box, .bars-box').querySelector('.curve-legend');
     const line = (s) => chart.querySelector(`.series-${s} .line`);
     chart.focus();
     const ring = style(chart);
@@ -324,7 +327,7 @@ async function paintOf(page, selector) {
       parts: {
         axes: strokes('.axis'), grid: strokes('.grid line'), ticks: strokes('.tick-mark'),
         targets: strokes('line.target'), lines: strokes('.line, .step'),
-        bars: [...chart.querySelectorAll('.bar, .bar-columns')].map((e) => style(e).fill),
+        bars: [...chart.querySelectorAll('.bar, .bar-columns, .band')].map((e) => style(e).fill),
       },
       series: [0, 1].filter(line).map((s) => ({ stroke: style(line(s)).stroke, dash: style(line(s)).strokeDasharray })),
       keys: [...legend.querySelectorAll('.legend')].map((entry) => {
