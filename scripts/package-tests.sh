@@ -75,7 +75,7 @@ CASES
     >"$work/launcher.out" 2>"$work/launcher.err" &
   launcher=$!
   for _ in $(seq 1 180); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Zandrel V2.2"'; then
+    if xwininfo -root -tree 2>/dev/null | grep '"Zandrel V2.2"' >/dev/null; then
       opened=yes
       break
     fi
@@ -185,7 +185,7 @@ for needed in wine wine64 fonts-wine; do
     fail "zandrel: does not depend on $needed"
 done
 same "Recommends of zandrel-cli" bash-completion "$(dpkg-deb -f "$cli_deb" Recommends)"
-dpkg-deb -f "$cli_deb" Description | grep -q staffing ||
+dpkg-deb -f "$cli_deb" Description | grep staffing >/dev/null ||
   fail "the description of zandrel-cli does not mention staffing"
 grep -qx "Icon=zandrel" "$work/window/usr/share/applications/zandrel.desktop" ||
   fail "zandrel.desktop has no Icon=zandrel"

@@ -25,7 +25,10 @@ rm -rf python/build python/*.egg-info
 failures=0
 wheel=$(ls "$out"/dist/zandrel-*.whl)
 [[ -n "$wheel" ]] || { echo "FAILED: no wheel in $out/dist" >&2; failures=1; }
-unzip -l "$wheel" | grep -q "zandrel/_zandrel.cpython" ||
+# Read whole, not through a pipe: grep -q would stop reading and, with
+# pipefail, unzip's broken pipe would fail the check now and then.
+listing=$(unzip -l "$wheel")
+grep -q "zandrel/_zandrel.cpython" <<<"$listing" ||
   { echo "FAILED: the wheel holds no extension module" >&2; failures=1; }
 
 scripts/zandrel-cli --version >/dev/null

@@ -34,7 +34,13 @@ if [[ ! -f "$prefix/.zandrel-ready" ]] ||
   ! cmp -s "$base/.update-timestamp" "$prefix/.update-timestamp"; then
   rm -rf "$prefix" "$prefix.tmp"
   mkdir "$prefix.tmp"
-  tar -C "$base" "${shared[@]/#/--exclude=./}" -cf - . | tar -C "$prefix.tmp" -xf -
+  # Programs of other tests may run in the base meanwhile: their temporary
+  # files are no part of a prefix, and a file that changes as it is read
+  # (the registry, which Wine saves by renaming a new file into place) is
+  # taken as tar found it; tar says so with status 1.
+  { tar -C "$base" "${shared[@]/#/--exclude=./}" \
+      --exclude='./drive_c/users/*/Temp' --warning=no-file-changed -cf - . ||
+      (($? == 1)); } | tar -C "$prefix.tmp" -xf -
   for dir in "${shared[@]}"; do
     if [[ -d "$base/$dir" ]]; then
       cp -al "$base/$dir" "$prefix.tmp/$dir" 2>/dev/null || {
