@@ -133,12 +133,8 @@ TablePlan PlanCsvTable(
     plan.problem = ProblemJson(problem);
     return plan;
   }
+  // As many rows as zandrel-cli takes: the page draws only those in view.
   plan.rows = shape.rows;
-  if (plan.rows > kMaxTableRows) {
-    plan.message =
-        "A table has at most " + std::to_string(kMaxTableRows) + " rows.";
-    return plan;
-  }
   next->bytes = std::move(table);
   next->table = std::make_unique<CsvTable>(
       next->job, SourceOver(next->bytes, next->at), inputDelimiter);

@@ -622,10 +622,21 @@ TEST(CsvTableCallsTest, RefusedTablesGiveTheModulesMessage) {
     EXPECT_EQ(plan.message, c.message);
     EXPECT_TRUE(CsvTableRows(5).done);
   }
-  std::string tooMany = "calls\n";
-  for (int i = 0; i <= kMaxTableRows; ++i) tooMany += "1\n";
-  EXPECT_EQ(PlanCsvTable(StaffingTable(""), {}, ',', tooMany).message,
-            "A table has at most 10000 rows.");
+}
+
+TEST(CsvTableCallsTest, TakesRowsPastTheSweepsLimit) {
+  // A sweep stops at kMaxTableRows; a table of intervals, as zandrel-cli's,
+  // has no limit: every record is a row, the last one as well.
+  std::string many = "calls,aht,service-level,answer-within\n";
+  for (int i = 0; i <= kMaxTableRows; ++i) many += "1,180,80,20\n";
+  many += "100,180,80,20\n";
+  const TablePlan plan = PlanCsvTable(StaffingTable(""), {}, ',', many);
+  ASSERT_TRUE(plan.ok) << plan.message;
+  EXPECT_EQ(plan.rows, kMaxTableRows + 2);
+  EXPECT_FALSE(CsvTableSkip(kMaxTableRows + 1).done);
+  const CsvTablePiece last = CsvTableRows(5);
+  EXPECT_TRUE(last.done);
+  EXPECT_EQ(last.csv.substr(0, 26), "100,180,80,20,10.000,14,88");
 }
 
 }  // namespace
