@@ -72,12 +72,17 @@ export const chartView = (() => {
     return ticks;
   }
 
+  // The least and greatest of values, without spreading them into a call,
+  // which a table of 200,000 rows would overflow.
+  const least = (values) => values.reduce((a, b) => Math.min(a, b), Infinity);
+  const greatest = (values) => values.reduce((a, b) => Math.max(a, b), -Infinity);
+
   // 'log' where the positive values span more than two decades, else
   // 'linear'.
   function autoScale(values) {
     const positive = values.filter((v) => Number.isFinite(v) && v > 0);
     if (positive.length < 2) return 'linear';
-    return Math.max(...positive) / Math.min(...positive) > 100 ? 'log' : 'linear';
+    return greatest(positive) / least(positive) > 100 ? 'log' : 'linear';
   }
 
   // The y axis: its ticks and the function from a value to a y pixel. A log
@@ -87,7 +92,7 @@ export const chartView = (() => {
     const positive = reach.filter((v) => v > 0);
     // A log axis needs a value above 0.
     if (drawing.yScale === 'log' && positive.length > 0) {
-      const ticks = decades(Math.min(...positive), Math.max(...positive));
+      const ticks = decades(least(positive), greatest(positive));
       const hasZero = reach.some((v) => v <= 0);
       const lowest = bottom - (hasZero ? kZeroBand : 0);
       const [lo, hi] = [Math.log10(ticks[0]), Math.log10(ticks.at(-1))];
@@ -95,7 +100,7 @@ export const chartView = (() => {
       const shown = ticks.length > 9 ? ticks.filter((_, i) => (ticks.length - 1 - i) % 2 === 0) : ticks;
       return { ticks: [...(hasZero ? [0] : []), ...shown], y, zeroBand: hasZero ? lowest : null };
     }
-    const ticks = niceTicks(0, Math.max(0, ...reach) || 1, 5);
+    const ticks = niceTicks(0, Math.max(0, greatest(reach)) || 1, 5);
     const [lo, hi] = [ticks[0], ticks.at(-1)];
     return { ticks, y: (v) => bottom - ((v - lo) / (hi - lo)) * (bottom - top), zeroBand: null };
   }

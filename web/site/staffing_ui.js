@@ -33,6 +33,7 @@ import { announcement } from './announce.js';
 import { chartView } from './chart_view.js';
 import { rowsNote, rowsTable, runCsvJob } from './csv_jobs.js';
 import { element, labelOf, markInvalid } from './dom.js';
+import { heldTable, kShownLines } from './held_table.js';
 import { pageExtras } from './page_extras.js';
 import { staffingCurve } from './staffing_curve.js';
 import { switchField } from './switch_field.js';
@@ -238,8 +239,10 @@ export const staffingUi = (() => {
   function buildIntervals(table, zandrel, inputs) {
     const agentsLabel = labelOf(table, 'agents');
     const staffLabel = labelOf(table, 'staff');
+    // What the box holds when a long table is held beside it (held_table.js).
+    const heldNote = element('p', { class: 'intervals-held', id: 'intervals-held', role: 'status' });
     const text = element('textarea', { class: 'intervals-text', rows: '6', spellcheck: 'false',
-      'aria-label': 'Intervals: a header row of names, then one row per interval',
+      'aria-label': 'Intervals: a header row of names, then one row per interval', 'aria-describedby': heldNote.id,
       placeholder: `${['interval', 'calls'].join('\t')}\n00:00\t12\n00:30\t8` });
     const file = element('input', { type: 'file', class: 'intervals-file', accept: '.csv,.tsv,.txt,text/csv,text/plain' });
     const delimiter = element('select', { class: 'intervals-delimiter' },
@@ -266,7 +269,8 @@ export const staffingUi = (() => {
     const daySummaryNote = element('p', { class: 'day-summary-note', role: 'status' });
 
     // A loaded file runs on its own bytes, as zandrel-cli reads them, until
-    // the text is edited.
+    // the text is edited; so does a long paste, held beside the box. Editing
+    // the box makes its text the table.
     let fileBytes = null;
     let keepTyped = false;
     keep.addEventListener('input', () => {
@@ -276,9 +280,28 @@ export const staffingUi = (() => {
       delimiter.value = delimiterOf(text.value);
       if (!keepTyped) keep.value = keptColumns(table, text.value, delimiter.value).join(',');
     };
+    // shown: the table's text; name: the file's, or null for a paste.
+    const holdTable = (shown, name) => {
+      const held = heldTable(shown);
+      text.value = held ? held.shown : shown;
+      heldNote.textContent = held ? `${name ?? 'Pasted table'}: ${held.rows} rows. The box shows its first ` +
+        `${kShownLines} lines; editing it replaces the ${name === null ? 'pasted table' : 'file'}.` : '';
+      tableChanged();
+    };
     text.addEventListener('input', () => {
       fileBytes = null;
+      heldNote.textContent = '';
       tableChanged();
+    });
+    text.addEventListener('paste', (event) => {
+      const pasted = event.clipboardData?.getData('text/plain') ?? '';
+      const { selectionStart: from, selectionEnd: to, value } = text;
+      const whole = value.slice(0, from) + pasted + value.slice(to);
+      if (heldTable(whole) === null) return;  // the box takes it as usual
+      event.preventDefault();
+      fileBytes = zandrel.toAnsi(whole);
+      holdTable(whole, null);
+      delete section.dataset.loaded;
     });
     file.addEventListener('change', async () => {
       const chosen = file.files?.[0];
@@ -293,9 +316,8 @@ export const staffingUi = (() => {
       } catch {
         shown = zandrel.fromAnsi(bytes);
       }
-      text.value = shown;
       fileBytes = bytes;
-      tableChanged();
+      holdTable(shown, chosen.name);
       section.dataset.loaded = chosen.name;
     });
 
@@ -353,7 +375,7 @@ export const staffingUi = (() => {
       element('h2', { text: 'Intervals' }),
       element('p', { class: 'intervals-note',
         text: 'Paste rows from a spreadsheet or load a CSV file: a header row of names, then one row per interval. The form above fills every field the table has no column for.' }),
-      text,
+      text, heldNote,
       element('div', { class: 'table-controls' },
         element('label', {}, element('span', { text: 'Load ' }), file),
         element('label', {}, element('span', { text: 'Columns by ' }), delimiter),
