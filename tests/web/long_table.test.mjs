@@ -140,7 +140,7 @@ test('200,000 loaded intervals: held beside the box, zandrel-cli staffing --csv,
   const edited = await makeTable(page);
   const editedText = `${text.split('\n').slice(0, 20).join('\n')}\nr20,9\n`;
   const editedNative = runCli(cli, ['staffing', '--csv', '--keep=interval', ...optionArgs], Buffer.from(editedText));
-  assert.equal(edited.message, '20 rows');
+  assert.equal(edited.message, '1 of 20 rows have errors');  // r18 is refused
   assert.equal(edited.sha256, createHash('sha256').update(editedNative.stdout).digest('hex'));
   assert.deepEqual(page.problems, []);
   await page.close();
