@@ -11,7 +11,8 @@
 //     empty calls is refused by the input's label ('AHT (sec) "3m" is not a
 //     number', 'Calls is empty');
 //   - a table of intervals, pasted from a spreadsheet (tabs) or loaded from
-//     a CSV file, run in the worker with a progress bar; the form's fields
+//     a CSV file (a long one held beside the text box, held_table.js), run
+//     in the workers with a progress bar; the form's fields
 //     fill what the table has no column for. It shows the rows (a row's
 //     message inline, in its "error" cell, and how many rows have errors)
 //     and downloads them as CSV, byte for byte what zandrel-cli staffing
