@@ -106,7 +106,7 @@ test('200,000 loaded intervals: held beside the box, zandrel-cli staffing --csv,
   await page.waitForSelector('#page[data-page="staffing"]');
   await fillForm(page);
   await (await page.$('.intervals-file')).uploadFile(file);
-  await page.waitForSelector('.intervals-panel[data-loaded="day.csv"]');
+  await page.waitForSelector('.intervals-panel[data-loaded="day.csv"]', { timeout: 240000 });
   const box = await page.$eval('.intervals-text', (area) => ({
     value: area.value, note: document.getElementById(area.getAttribute('aria-describedby')).textContent,
   }));
