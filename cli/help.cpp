@@ -27,13 +27,25 @@ void AppendOptionsUsage(std::string& out) {
   out += kTableOptionsUsage;
 }
 
+// What staffing's service level is of once callers hang up (--patience);
+// the same in the program's help and in staffing's.
+constexpr std::string_view kServiceLevelConventions =
+    "Once callers hang up (--patience), staffing's service level is the "
+    "calls\nanswered within the time over the calls offered "
+    "(--service-level-of offered,\nthe default) or over the calls answered "
+    "(--service-level-of answered);\n--short-abandon SECONDS leaves the "
+    "callers who hang up within that wait out\nof the calls offered and of "
+    "the abandoned share. Without a patience nobody\nhangs up, and both "
+    "change nothing.\n";
+
 void AppendStaffingUsage(std::string& out) {
   out +=
       "zandrel-cli staffing --calls N --aht SECONDS --service-level PERCENT\n"
       "      --answer-within SECONDS [--interval-minutes MINUTES]\n"
       "      [--max-occupancy PERCENT] [--shrinkage PERCENT]\n"
       "      [--patience SECONDS] [--max-abandoned PERCENT] [--asa-target "
-      "SECONDS]\n      [--what-if-agents N] [--risk [--replications N] [--seed "
+      "SECONDS]\n      [--service-level-of CALLS] [--short-abandon SECONDS]\n"
+      "      [--what-if-agents N] [--risk [--replications N] [--seed "
       "N]]\n"
       "      [--confidence PERCENT]\n      ";
   out += kTableOptionsUsage;
@@ -126,6 +138,8 @@ std::string ProgramHelp() {
   }
   AppendRow(out, "  ", StaffingPage().name, width,
             "agents per interval: Erlang C (the page) or Erlang A");
+  out += '\n';
+  out += kServiceLevelConventions;
   out +=
       "\nOutput:\n"
       "  (default)  a line for each result, with the page's label\n"
@@ -281,7 +295,10 @@ std::string StaffingHelp() {
       "an ASA of 0 is refused: no number of agents reaches it. "
       "--what-if-agents\ngives the figures at that many agents and "
       "meets-target, whether they\nmeet every limit (\"no: \" and the first "
-      "missed).\nTexts "
+      "missed).\n";
+  out += kServiceLevelConventions;
+  out +=
+      "Texts "
       "are read as quantities (\"1e3\" is 1000), strictly: \"10abc\" is "
       "refused;\nwith --as-typed as the window reads them, nothing refused "
       "(\"10abc\" is 10,\n\"1,234\" is 1).\n\nUsage: ";

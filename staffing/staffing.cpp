@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <utility>
@@ -116,8 +117,10 @@ const std::vector<StaffingInputEntry> kInputs = {
      &StaffingInput::serviceLevelOf,
      false,
      "offered or answered calls; empty: offered",
-     {0, true, 1, true, "offered or answered"},  // a word: 0 or 1
-     &StaffingValues::serviceLevelOf},
+     {0, true, 1, true, "offered or answered"},
+     &StaffingValues::serviceLevelOf,
+     false,
+     {"offered", "answered"}},
     {"short-abandon",
      "Short abandon (s)",
      &StaffingInput::shortAbandon,
@@ -199,6 +202,15 @@ bool InRange(const StaffingRange& range, double value) {
       range.highIncluded ? value <= range.high : value < range.high;
   if (range.whole && value != std::floor(value)) return false;
   return aboveLow && belowHigh;  // NaN fails both
+}
+
+// The place of text among a word input's words, NaN (out of range) for none.
+double WordPlace(const std::vector<std::string_view>& words,
+                 const std::string& text) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (text == words[i]) return static_cast<double>(i);
+  }
+  return std::nan("");
 }
 
 StaffingRow Refused(std::string message, std::string_view field) {
@@ -557,11 +569,8 @@ StaffingRow ComputeStaffing(const StaffingInput& input) {
                   : std::nan("");
       continue;
     }
-    const bool word = entry.value == &StaffingValues::serviceLevelOf;
-    value = !word                ? TextToNumber(text)
-            : text == "offered"  ? 0
-            : text == "answered" ? 1
-                                 : std::nan("");
+    const bool word = !entry.words.empty();
+    value = word ? WordPlace(entry.words, text) : TextToNumber(text);
     if (!InRange(entry.range, value)) {
       return Refused(std::string(entry.label) + " is out of range (" +
                          std::string(entry.range.text) + "). > " +

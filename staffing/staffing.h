@@ -40,8 +40,9 @@
 //   patience "120", max abandoned "5" -> agents "13"
 //   patience "-5" -> "Patience (s) is out of range (0 or more). > -5"
 //   patience "120", service level of "answered" -> the level over the
-//                 answered calls, within / (1 - abandoned): agents "12",
-//                 service level "88.000"; short abandon "5" -> who hangs
+//                 answered calls, within / (1 - abandoned): agents "11",
+//                 service level "81.936" (at what-if agents "12": "87.977",
+//                 82.558 / (1 - 0.0616)); short abandon "5" -> who hangs
 //                 up within 5 s is left out of the offered calls and of
 //                 the abandoned share (Erlang A only: without a patience
 //                 nobody hangs up, and both change nothing)
@@ -155,6 +156,9 @@ struct StaffingInputEntry {
   StaffingRange range;
   double StaffingValues::*value;
   bool isSwitch = false;  // an option given bare is "1" (on)
+  // A word input's words, the value being the word's place ("offered" 0,
+  // "answered" 1); empty for a number. Front ends offer them as a choice.
+  std::vector<std::string_view> words = {};
 };
 
 struct StaffingOutputEntry {

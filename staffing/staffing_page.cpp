@@ -49,9 +49,9 @@ PageEntry MakeStaffingPage() {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     page.fields.push_back({inputs[i].name, InputId(i), inputs[i].label});
     command.reads.push_back(InputId(i));
-    command.readers.push_back(inputs[i].text == &StaffingInput::serviceLevelOf
-                                  ? FieldReader::kWord
-                                  : FieldReader::kTextToNumber);
+    command.readers.push_back(inputs[i].words.empty()
+                                  ? FieldReader::kTextToNumber
+                                  : FieldReader::kWord);
   }
   const std::vector<StaffingOutputEntry>& outputs = StaffingOutputs();
   for (std::size_t i = 0; i < outputs.size(); ++i) {

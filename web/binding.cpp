@@ -20,8 +20,9 @@
 //                             message (web/table_calls.h)
 //   zw_table_rows(first, count) -> 0, result those CSV rows (UTF-8)
 //   zw_traffic_from_calls() [calls per hour, seconds] -> 0, result erlangs
-//   zw_read_text()         [reader ("quantity" or "plain"), text] -> 1 when
-//                          the reader takes the text whole, 0 when in part,
+//   zw_read_text()         [reader ("quantity", "plain" or "word"), text]
+//                          -> 1 when the reader takes the text whole, 0 when
+//                          in part,
 //                          -1 for an unknown reader; result the value read
 //                          (web/field_reading.h)
 //   zw_plan_csv_table(rules) [page, command, keep, written delimiter, read
@@ -199,6 +200,8 @@ EMSCRIPTEN_KEEPALIVE int zw_read_text() {
   zandrel::FieldReader reader = zandrel::FieldReader::kTextToNumber;
   if (strings[0] == zandrel::ReaderName(zandrel::FieldReader::kParseValue)) {
     reader = zandrel::FieldReader::kParseValue;
+  } else if (strings[0] == zandrel::ReaderName(zandrel::FieldReader::kWord)) {
+    reader = zandrel::FieldReader::kWord;
   } else if (strings[0] != zandrel::ReaderName(reader)) {
     result.clear();
     return -1;

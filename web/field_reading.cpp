@@ -22,6 +22,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 FieldReading ReadFieldText(FieldReader reader, std::string_view text) {
   FieldReading reading;
+  if (reader == FieldReader::kWord) return {true, std::nan("")};
   reading.value = reader == FieldReader::kParseValue ? ParseValue(text)
                                                      : TextToNumber(text);
   const std::string_view trimmed = TrimBlanks(text);

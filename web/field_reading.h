@@ -11,6 +11,9 @@
 //   ReadFieldText(kTextToNumber, " 1e3 ") -> {true, 1000}
 //   ReadFieldText(kTextToNumber, "abc")   -> {false, 0}
 //   ReadFieldText(kParseValue, "")        -> {true, 0}
+//   ReadFieldText(kWord, "answered")      -> {true, NaN}  (no number: the
+//                                            command checks the word, and
+//                                            strict reading passes it on)
 //
 // ReadingValueText writes the value for the page's script: the shortest
 // digits that read back, or Infinity, -Infinity, NaN as JavaScript's

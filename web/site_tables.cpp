@@ -191,7 +191,8 @@ void Layout(std::string& out, const PageEntry& page) {
 
 // One staffing entry: its name, label and help line, the id of its field in
 // StaffingPage(), whose fields follow the same list, and for an input whether
-// it is required and whether it is a switch (on or off: "1" or empty).
+// it is required, whether it is a switch (on or off: "1" or empty) and its
+// words (a choice of "offered" and "answered").
 template <typename Entry>
 void StaffingEntry(std::string& out, const Entry& entry, int id) {
   out += '{';
@@ -211,6 +212,14 @@ void StaffingEntry(std::string& out, const Entry& entry, int id) {
       Key(out, "switch");
       out += "true";
     }
+    out += ", ";
+    Key(out, "words");  // a word input's choice; [] for a number
+    out += '[';
+    for (std::size_t w = 0; w < entry.words.size(); ++w) {
+      if (w > 0) out += ", ";
+      AppendJsonString(out, entry.words[w]);
+    }
+    out += ']';
   }
   out += '}';
 }

@@ -23,7 +23,9 @@
 //        "command": "staffing", "caption": "Calls,AHT,Service level -> Agents",
 //        "fields": [{"name": "calls", "id": 1, "label": "Calls",
 //                    "about": "calls offered in the interval",
-//                    "required": true}, ...],
+//                    "required": true, "words": []}, ...,
+//                   {"name": "service-level-of", ..., "required": false,
+//                    "words": ["offered", "answered"]}, ...],
 //        "outputs": [{"name": "traffic", "id": 11, "label": "Traffic (erl)",
 //                     "about": "calls x AHT / (interval-minutes x 60)"}, ...],
 //        "summary": [{"name": "rows", "label": "Rows", "about": "rows of the
@@ -41,7 +43,8 @@ namespace zandrel {
 std::string SiteTablesJson();
 
 // How the tables name a reader: "quantity" (TextToNumber), "plain"
-// (ParseValue).
+// (ParseValue), "word" (a word the command checks: staffing's
+// service-level-of).
 std::string_view ReaderName(FieldReader reader);
 
 }  // namespace zandrel

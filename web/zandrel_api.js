@@ -311,15 +311,17 @@ function makeZandrel(wasm) {
       return { done: code === 1, message: message.replace(/\n$/, '') };
     },
     // What a field's reader (a command's readers entry in pageTables():
-    // 'quantity' or 'plain') makes of a text as the window gets it: the value
-    // read, and whether it takes the text whole, the blanks around it aside.
+    // 'quantity', 'plain' or 'word') makes of a text as the window gets it:
+    // the value read, and whether it takes the text whole, the blanks around
+    // it aside. A word is no number; its command checks it.
     //   readText('quantity', '10,5') -> {whole: false, value: 10}
     //   readText('plain', '1e3')     -> {whole: false, value: 1}
     //   readText('quantity', ' 1e3') -> {whole: true, value: 1000}
     //   readText('quantity', '')     -> {whole: true, value: 0}
+    //   readText('word', 'answered') -> {whole: true, value: NaN}
     readText(reader, text) {
       const { code, bytes } = callWasm(wasm, () => wasm._zw_read_text(), [String(reader), String(text)]);
-      if (code < 0) throw new TypeError(`unknown reader "${reader}"; the readers are quantity, plain`);
+      if (code < 0) throw new TypeError(`unknown reader "${reader}"; the readers are quantity, plain, word`);
       return { whole: code === 1, value: Number(utf8Decoder.decode(bytes)) };
     },
     // Erlangs from calls per hour and seconds per call, as a field text.

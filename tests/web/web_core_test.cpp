@@ -269,7 +269,14 @@ TEST(SiteTablesTest, OneObjectWithEveryPage) {
                       "\"Calls,AHT,Service level -> Agents\", \"fields\": "
                       "[{\"name\": \"calls\", \"id\": 1, \"label\": \"Calls\", "
                       "\"about\": \"calls offered in the interval\", "
-                      "\"required\": true}, "),
+                      "\"required\": true, \"words\": []}, "),
+            std::string::npos);
+  // A word input lists its words, for a front end to offer as a choice.
+  EXPECT_NE(json.find("\"name\": \"service-level-of\", \"id\": 12, "
+                      "\"label\": \"Service level of\", \"about\": "
+                      "\"offered or answered calls; empty: offered\", "
+                      "\"required\": false, \"words\": [\"offered\", "
+                      "\"answered\"]}"),
             std::string::npos);
   EXPECT_NE(json.find("{\"name\": \"staff\", \"id\": 29, \"label\": "
                       "\"Staff\", \"about\": \"agents / (1 - shrinkage) "
@@ -346,6 +353,13 @@ TEST(FieldReadingTest, ValueReadAndWhetherWhole) {
     const FieldReading reading = ReadFieldText(c.reader, c.text);
     EXPECT_EQ(reading.whole, c.whole) << c.text;
     EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
+  }
+  // A word field's text goes to its command whole, as strict reading passes
+  // it on; the command checks the word. No number is read from it.
+  for (const std::string_view text : {"answered", "10,5", " 1e3", ""}) {
+    const FieldReading reading = ReadFieldText(FieldReader::kWord, text);
+    EXPECT_TRUE(reading.whole) << text;
+    EXPECT_TRUE(std::isnan(reading.value)) << text;
   }
 }
 
