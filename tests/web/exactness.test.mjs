@@ -210,6 +210,11 @@ const kJsonCases = [
   ['staffing', 'staffing', { calls: '100', aht: '3m', 'service-level': '80', 'answer-within': '20' }],
   ['staffing', 'staffing', { calls: '', aht: '180', 'service-level': '80', 'answer-within': '20', shrinkage: '' }],
   ['staffing', 'staffing', { calls: '100', 'interval-minutes': '15', aht: '180', 'service-level': '80', 'answer-within': '20' }],
+  // The service level's word under each reading: passed on whole (blanks
+  // aside), checked by the command, refused in its own words.
+  ...['answered', ' answered\t', 'served', 'Answered', '1', 'offered'].map((word) => ['staffing', 'staffing',
+    { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120', 'service-level-of': word,
+      'short-abandon': '5', 'what-if-agents': '11' }]),
 ];
 
 test('runCommand gives the object zandrel-cli --json prints, under each reading', async () => {
@@ -295,6 +300,20 @@ function strictlyANumber(page, field, reader, text) {
   const e = trimmed.search(/[eE]/);
   return reader !== 'quantity' || e < 0 || !(trimmed.slice(e).includes('.') || trimmed.slice(0, e).includes('&'));
 }
+
+// A word field's reader reads no number and takes any text whole: the
+// command checks the word (staffing's service-level-of, whose words the
+// tables list). An unknown reader is named.
+test('readText: a word is taken whole as no number; the readers are named', () => {
+  for (const text of ['answered', 'served', '10,5', ' 1e3', '']) {
+    const { whole, value } = zandrel.readText('word', text);
+    assert.deepEqual([whole, Number.isNaN(value)], [true, true], text);
+  }
+  assert.throws(() => zandrel.readText('words', 'x'), /^TypeError: unknown reader "words"; the readers are quantity, plain, word$/);
+  const { staffing } = zandrel.pageTables();
+  assert.deepEqual(staffing.fields.filter((f) => f.words.length > 0).map((f) => [f.name, f.words]),
+    [['service-level-of', ['offered', 'answered']]]);
+});
 
 test('readText takes a text whole where strict reading does, for every reader of every field', () => {
   const random = seededRandom(0x4ead);

@@ -48,13 +48,18 @@ async function openStaffing(viewport) {
   return page;
 }
 
+// A word input is a choice: an empty text chooses its first word, its
+// meaning when empty.
+const choice = (name) => `#page select[data-name="${name}"]`;
+
 async function fillForm(page, fields) {
   for (const entry of staffing.fields) {
+    const text = fields[entry.name] ?? '';
     // A switch is a checkbox, clicked to the state its text "1" or "" says.
-    if (!entry.switch) await setText(page, input(entry.name), fields[entry.name] ?? '');
-    else if (await page.$eval(input(entry.name), (box) => box.checked) !== (fields[entry.name] === '1')) {
-      await page.click(input(entry.name));
-    }
+    if (entry.switch) {
+      if (await page.$eval(input(entry.name), (box) => box.checked) !== (text === '1')) await page.click(input(entry.name));
+    } else if (entry.words.length > 0) await page.select(choice(entry.name), text || entry.words[0]);
+    else await setText(page, input(entry.name), text);
   }
 }
 
@@ -158,6 +163,79 @@ test('one interval: the texts of zandrel-cli staffing --json, a message at its f
   assert.equal(await again.$eval(input('max-occupancy'), (f) => f.value), '85');
   assert.deepEqual(page.problems, []);
   await again.close();
+  await page.close();
+});
+
+test('the service level of offered or answered calls: a labelled choice of the tables\' words, by keyboard, the figures zandrel-cli\'s', async () => {
+  const page = await openStaffing();
+  const [entry] = staffing.fields.filter((e) => e.words.length > 0);
+  assert.equal(entry.name, 'service-level-of');
+  // Labelled by the input's label, its options the words, the first chosen.
+  assert.deepEqual(await page.$eval(choice(entry.name), (select) => [select.labels[0].textContent, select.title,
+    [...select.options].map((o) => [o.value, o.textContent]), select.value]),
+  [entry.label, entry.about, entry.words.map((word) => [word, word]), entry.words[0]]);
+  const worked = { calls: '100', aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120' };
+  const shownFor = async (fields) => {
+    const all = Object.fromEntries(staffing.fields.map((e) => [e.name, fields[e.name] ?? '']));
+    const native = JSON.parse(runCli(cli, ['staffing', ...optionArgs(all), '--json']).stdout.toString('utf8'));
+    assert.equal(native.error, null, JSON.stringify(fields));
+    return { shown: await formOutputs(page), expected: staffing.outputs.map((o) => [o.name, native.outputs[o.name] ?? '']) };
+  };
+  // The search and a what-if under each word, with and without a short
+  // abandon; the answered calls' level needs fewer agents (11, not 12).
+  const agentsOf = (outputs) => outputs.find(([name]) => name === 'agents')[1];
+  const agents = [];
+  for (const word of entry.words) {
+    for (const more of [{}, { 'short-abandon': '5' }, { 'what-if-agents': '11' }, { 'what-if-agents': '12', 'short-abandon': '5' }]) {
+      const fields = { ...worked, ...more, [entry.name]: word };
+      await fillForm(page, fields);
+      await page.click('.staffing-run');
+      await page.waitForSelector('body:not([data-running])');
+      const { shown, expected } = await shownFor(fields);
+      assert.deepEqual(shown, expected, JSON.stringify(fields));
+      if (!more['what-if-agents']) agents.push(agentsOf(shown));
+    }
+  }
+  assert.deepEqual(agents, ['12', '12', '11', '11']);
+  // By keyboard: Tab reaches the choice, an arrow key changes it, Enter
+  // runs the command with it.
+  await fillForm(page, worked);
+  await page.focus(input('what-if-agents'));
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), entry.name);
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.$eval(choice(entry.name), (select) => select.value), 'answered');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body:not([data-running])');
+  await page.waitForFunction(() => document.querySelector('#page input.output[data-name="agents"]').value !== '');
+  const { shown, expected } = await shownFor({ ...worked, [entry.name]: 'answered' });
+  assert.deepEqual(shown, expected);
+  // The address keeps the choice and brings it back.
+  assert.match(await page.evaluate(() => location.hash), /&service-level-of=answered(&|$)/);
+  const again = await openSite(session.browser, session.url + await page.evaluate(() => location.hash));
+  assert.equal(await again.$eval(choice(entry.name), (select) => select.value), 'answered');
+  await again.close();
+  // The table of intervals reads a column of the words, refuses another in
+  // its row, and takes the form's choice where it has no such column.
+  await page.select(choice(entry.name), 'answered');
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter('calls,service-level-of\n100,offered\n100,answered\n100,served\n100,\n');
+  const options = { aht: '180', 'service-level': '80', 'answer-within': '20', patience: '120' };
+  const table = await makeTable(page);
+  const native = runCli(cli, ['staffing', '--csv', ...optionArgs(options)], 'calls,service-level-of\n100,offered\n100,answered\n100,served\n100,\n');
+  assert.ok(Buffer.from(table.bytes).equals(native.stdout), 'download differs from zandrel-cli');
+  assert.deepEqual(table.inline, ['Service level of is out of range (offered or answered). > served']);
+  await page.$eval('.intervals-text', (text) => {
+    text.value = '';
+  });
+  await page.focus('.intervals-text');
+  await page.keyboard.sendCharacter('calls\n100\n');
+  const filled = await makeTable(page);
+  const nativeFilled = runCli(cli, ['staffing', '--csv', ...optionArgs({ ...options, [entry.name]: 'answered' })], 'calls\n100\n');
+  assert.ok(Buffer.from(filled.bytes).equals(nativeFilled.stdout), 'download differs from zandrel-cli');
+  const [header, row] = parseCsv(nativeFilled.stdout);
+  assert.equal(row[header.indexOf('agents')], '11');
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 

@@ -4,7 +4,8 @@
 // StaffingOutputs() and the command's caption), and every number from the
 // staffing command:
 //
-//   - one interval: the inputs, the command's button, the outputs; a row's
+//   - one interval: the inputs (a word input, service-level-of, as a choice
+//     of its words), the command's button, the outputs; a row's
 //     message opens the "Calculation Error" box and the focus goes to the
 //     input it names, as on the pages, marked invalid until typed into. The
 //     inputs are read strictly, as zandrel-cli reads them: "3m", "#N/A" or an
@@ -72,13 +73,20 @@ export const staffingUi = (() => {
   // The form of one interval. showError(message) opens the error box and
   // resolves once it is closed.
   function buildForm(table, zandrel, showError, curve) {
-    // An input that is on or off is a checkbox (its text "1" or empty).
-    const inputs = table.fields.map((entry) => (entry.switch
-      ? switchField({ 'data-control-id': entry.id, 'data-name': entry.name, title: entry.about })
-      : element('input', {
-        type: 'text', class: 'field', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-        'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
-      })));
+    // An input that is on or off is a checkbox (its text "1" or empty); a
+    // word input (service-level-of) a choice of its words, the first (its
+    // meaning when empty) chosen.
+    const inputs = table.fields.map((entry) => {
+      const named = { 'data-control-id': entry.id, 'data-name': entry.name, title: entry.about };
+      if (entry.switch) return switchField(named);
+      if (entry.words.length > 0) {
+        return element('select', { class: 'field', ...named },
+          ...entry.words.map((word) => element('option', { value: word, text: word })));
+      }
+      return element('input', {
+        type: 'text', class: 'field', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false', ...named,
+      });
+    });
     const outputs = table.outputs.map((entry) => element('input', {
       type: 'text', class: 'field output', readonly: '',
       'data-control-id': entry.id, 'data-name': entry.name, title: entry.about,
@@ -120,9 +128,10 @@ export const staffingUi = (() => {
       }
     };
     button.addEventListener('click', run);
-    // Enter in an input runs the command; there is no focus cycle to follow.
+    // Enter in an input or a choice runs the command; there is no focus
+    // cycle to follow.
     form.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' || event.isComposing || !event.target.matches('input:not(.output)')) return;
+      if (event.key !== 'Enter' || event.isComposing || !event.target.matches('input:not(.output), select')) return;
       event.preventDefault();
       run();
     });
