@@ -30,6 +30,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -85,6 +86,7 @@ const char* ReaderName(FieldReader reader) {
 
 // What staffing's definition says of an input, or None for a page's field,
 // whose definition holds its unit and example instead.
+//   service-level-of -> {..., "words": ["offered", "answered"]}
 //   aht -> {"required": True, "about": "average handle time",
 //           "range": {"low": 0.0, "low_included": False, "high": inf,
 //                     "high_included": False, "whole": False,
@@ -93,6 +95,7 @@ void AddStaffingInput(py::dict& entry, std::string_view name) {
   entry["required"] = py::none();
   entry["about"] = py::none();
   entry["range"] = py::none();
+  entry["words"] = py::none();
   for (const StaffingInputEntry& input : StaffingInputs()) {
     if (input.name != name) continue;
     py::dict range;
@@ -105,6 +108,9 @@ void AddStaffingInput(py::dict& entry, std::string_view name) {
     entry["required"] = input.required;
     entry["about"] = std::string(input.about);
     entry["range"] = range;
+    py::list words;  // a word input's words; [] for a number
+    for (const std::string_view word : input.words) words.append(word);
+    entry["words"] = words;
   }
 }
 

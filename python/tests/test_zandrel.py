@@ -456,6 +456,25 @@ def test_pages_come_from_the_definitions(cli):
             zandrel.staffing.__doc__)
 
 
+def test_a_word_field_lists_the_words_its_command_takes(cli):
+    staffing = next(page for page in PAGES if page["staffing"])
+    words = {f["keyword"]: f["words"] for f in staffing["fields"] if f["words"]}
+    assert words == {"service_level_of": ["offered", "answered"]}
+    command = staffing["commands"][0]
+    readers = dict(zip(command["reads"], command["readers"]))
+    assert (readers["service_level_of"], readers["calls"]) == ("word",
+                                                               "quantity")
+    assert all(field["words"] is None for page in PAGES
+               if not page["staffing"] for field in page["fields"])
+    fields = {"calls": "100", "aht": "180", "service-level": "80",
+              "answer-within": "20", "patience": "120"}
+    keywords = {name.replace("-", "_"): text for name, text in fields.items()}
+    for word in words["service_level_of"] + ["served"]:
+        got = zandrel.calculate("staffing", service_level_of=word, **keywords)
+        assert got == cli.json("staffing", None,
+                               {**fields, "service-level-of": word})
+
+
 def run_python(code, timeout=60, **popen):
     return subprocess.Popen([sys.executable, "-c", textwrap.dedent(code)],
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,

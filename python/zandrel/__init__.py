@@ -59,9 +59,10 @@ def pages():
 
     A field: name, keyword, label, unit, example, may_be_empty; for
     staffing's inputs also required, about and range (low, low_included,
-    high, high_included, whole, and text, the range in a message's words),
-    None for the other pages' fields. A command: name, caption, reads (the
-    keywords it reads), readers ("quantity" for a field that takes an
+    high, high_included, whole, and text, the range in a message's words)
+    and words (a word input's words: service_level_of's offered and
+    answered; [] for a number), None for the other pages' fields. A
+    command: name, caption, reads (the keywords it reads), readers ("quantity" for a field that takes an
     exponent, "plain" for one that does not, "word" for one that takes
     words, named by its range's text) and writes (the outputs it writes).
     An output: name, label.
