@@ -62,9 +62,10 @@ def pages():
     high, high_included, whole, and text, the range in a message's words)
     and words (a word input's words: service_level_of's offered and
     answered; [] for a number), None for the other pages' fields. A
-    command: name, caption, reads (the keywords it reads), readers ("quantity" for a field that takes an
-    exponent, "plain" for one that does not, "word" for one that takes
-    words, named by its range's text) and writes (the outputs it writes).
+    command: name, caption, reads (the keywords it reads), readers
+    ("quantity" for a field that takes an exponent, "plain" for one that
+    does not, "word" for one that takes words, named by its range's text)
+    and writes (the outputs it writes).
     An output: name, label.
 
     >>> [page["name"] for page in zandrel.pages()]
