@@ -17,23 +17,6 @@ std::string PageName(const Problem& problem) {
 
 std::string Option(std::string_view name) { return "--" + std::string(name); }
 
-std::string CommandWordsOf(const Problem& problem) {
-  std::string words(problem.page->name);
-  if (!IsStaffing(*problem.page))
-    words += " " + std::string(problem.command->name);
-  return words;
-}
-
-// The fields the command reads, by name: "traffic, lines".
-std::string ReadNames(const Problem& problem) {
-  std::string names;
-  for (int id : problem.command->reads) {
-    if (!names.empty()) names += ", ";
-    names += FieldName(*problem.page, id);
-  }
-  return names;
-}
-
 std::string IntervalHint(const Problem& problem) {
   return "; keep it with --keep " + problem.name +
          ", or name its length interval-minutes";

@@ -117,6 +117,23 @@ std::string FieldProblemText(const Problem& problem) {
   }
 }
 
+std::string CommandWordsOf(const Problem& problem) {
+  std::string words(problem.page->name);
+  if (!IsStaffing(*problem.page)) {
+    words += " " + std::string(problem.command->name);
+  }
+  return words;
+}
+
+std::string ReadNames(const Problem& problem) {
+  std::string names;
+  for (int id : problem.command->reads) {
+    if (!names.empty()) names += ", ";
+    names += FieldName(*problem.page, id);
+  }
+  return names;
+}
+
 bool IsIntervalTime(const PageEntry& page, std::string_view name) {
   return IsStaffing(page) && EqualsAnyCase(name, "interval");
 }

@@ -116,6 +116,14 @@ std::string_view ProblemKindName(ProblemKind kind);
 //        --decimal-comma"
 std::string FieldProblemText(const Problem& problem);
 
+// The page and command a problem names, as every front end writes them
+// (staffing's one command has no word of its own), and the fields that
+// command reads, by name:
+//   {erlang-b, lines} -> "erlang-b lines", "desired, traffic"
+//   {staffing}        -> "staffing", "calls, interval-minutes, ..."
+std::string CommandWordsOf(const Problem& problem);
+std::string ReadNames(const Problem& problem);
+
 // Whether a name that is no field of the page is the time slot planners call
 // "interval" (staffing's interval-minutes is its length).
 bool IsIntervalTime(const PageEntry& page, std::string_view name);

@@ -38,23 +38,6 @@ std::string Listed(const std::vector<const FieldEntry*>& fields, Name name) {
   return list;
 }
 
-std::string CommandWordsOf(const Problem& problem) {
-  std::string words(problem.page->name);
-  if (!IsStaffing(*problem.page)) {
-    words += " " + std::string(problem.command->name);
-  }
-  return words;
-}
-
-std::string ReadNames(const Problem& problem) {
-  std::string names;
-  for (int id : problem.command->reads) {
-    if (!names.empty()) names += ", ";
-    names += FieldName(*problem.page, id);
-  }
-  return names;
-}
-
 std::string MissingFieldsWords(const Problem& problem) {
   const std::string reason =
       PageName(problem) + " needs " +

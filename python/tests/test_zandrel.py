@@ -629,14 +629,12 @@ def test_the_type_stubs_name_every_page_command_and_keyword():
 
 
 def test_the_shipped_stubs_are_those_of_the_modules_pages():
-    import importlib.util
     import pathlib
+    import runpy
     maker = pathlib.Path(__file__).resolve().parents[1] / "make_stubs.py"
-    spec = importlib.util.spec_from_file_location("make_stubs", maker)
-    make_stubs = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(make_stubs)
+    stubs_text = runpy.run_path(str(maker), run_name="make_stubs")["stubs_text"]
     stubs = pathlib.Path(zandrel.__file__).with_name("__init__.pyi")
-    assert stubs.read_text() == make_stubs.stubs_text(
+    assert stubs.read_text() == stubs_text(
         zandrel._zandrel.catalogue()), (
         f"{stubs} is not what python/make_stubs.py writes for the module's "
         "pages: rebuild")
