@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/windows_child.h"
 #include "tests/utf16_bytes.h"
 
 namespace zandrel {
@@ -20,31 +21,6 @@ struct ConsoleRun {
   std::string out;
   std::string err;
 };
-
-// The build tree's path as Wine's drive Z: sees it.
-std::wstring CliPath() {
-  std::wstring path = L"Z:";
-  for (const char* c = ZANDREL_CLI_PATH; *c != '\0'; ++c) {
-    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
-  }
-  return path;
-}
-
-std::wstring TemporaryFile() {
-  wchar_t folder[MAX_PATH];
-  wchar_t path[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  GetTempFileNameW(folder, L"zcl", 0, path);
-  return path;
-}
-
-HANDLE OpenInherited(const std::wstring& path, bool write) {
-  SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-  return CreateFileW(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ,
-                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                     write ? CREATE_ALWAYS : OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
-}
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
   HANDLE file = OpenInherited(path, true);
@@ -72,9 +48,9 @@ ConsoleRun RunCli(const std::vector<std::wstring>& args,
                   const std::string& input) {
   std::wstring line = L"\"" + CliPath() + L"\"";
   for (const std::wstring& arg : args) line += L" \"" + arg + L"\"";
-  const std::wstring in = TemporaryFile();
-  const std::wstring out = TemporaryFile();
-  const std::wstring err = TemporaryFile();
+  const std::wstring in = TemporaryFile(L"zcl");
+  const std::wstring out = TemporaryFile(L"zcl");
+  const std::wstring err = TemporaryFile(L"zcl");
   WriteFileBytes(in, input);
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);

@@ -14,34 +14,10 @@
 #include <vector>
 
 #include "slow_producer_input.h"
+#include "tests/cli/windows_child.h"
 
 namespace zandrel {
 namespace {
-
-// The build tree's path as Wine's drive Z: sees it.
-std::wstring CliPath() {
-  std::wstring path = L"Z:";
-  for (const char* c = ZANDREL_CLI_PATH; *c != '\0'; ++c) {
-    path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
-  }
-  return path;
-}
-
-std::wstring TemporaryFile() {
-  wchar_t folder[MAX_PATH];
-  wchar_t path[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  GetTempFileNameW(folder, L"zci", 0, path);
-  return path;
-}
-
-HANDLE OpenInherited(const std::wstring& path, bool write) {
-  SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-  return CreateFileW(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ,
-                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                     write ? CREATE_ALWAYS : OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
-}
 
 std::string ReadFileBytes(const std::wstring& path) {
   HANDLE file = OpenInherited(path, false);
@@ -91,8 +67,8 @@ PipedCli StartCliPiped(const std::vector<std::wstring>& args) {
   SetHandleInformation(child.toChild, HANDLE_FLAG_INHERIT, 0);
   DuplicateHandle(GetCurrentProcess(), childInput, GetCurrentProcess(),
                   &child.unread, 0, FALSE, DUPLICATE_SAME_ACCESS);
-  child.out = TemporaryFile();
-  child.err = TemporaryFile();
+  child.out = TemporaryFile(L"zci");
+  child.err = TemporaryFile(L"zci");
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
