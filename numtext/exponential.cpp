@@ -3,66 +3,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
+
+#include "numtext/double_double.h"
+#include "numtext/exponential_series.h"
+#include "numtext/exponential_table.h"
 
 namespace zandrel {
 
 namespace {
 
-// A value hi + lo with |lo| <= half an ulp of hi.
-struct DoubleDouble {
-  double hi;
-  double lo;
-};
-
-DoubleDouble QuickTwoSum(double a, double b) {
-  const double s = a + b;
-  return {s, b - (s - a)};
-}
-
-DoubleDouble TwoSum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
-  return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// Dekker's split; exact without a fused multiply-add.
-void Split(double a, double& hi, double& lo) {
-  const double c = 134217729.0 * a;  // 2^27 + 1
-  hi = c - (c - a);
-  lo = a - hi;
-}
-
-DoubleDouble TwoProduct(double a, double b) {
-  const double p = a * b;
-  double ah, al, bh, bl;
-  Split(a, ah, al);
-  Split(b, bh, bl);
-  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
-}
-
-DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
-  DoubleDouble s = TwoSum(a.hi, b.hi);
-  DoubleDouble t = TwoSum(a.lo, b.lo);
-  s.lo += t.hi;
-  s = QuickTwoSum(s.hi, s.lo);
-  s.lo += t.lo;
-  return QuickTwoSum(s.hi, s.lo);
-}
-
-DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
-  DoubleDouble p = TwoProduct(a.hi, b.hi);
-  p.lo += a.hi * b.lo + a.lo * b.hi;
-  return QuickTwoSum(p.hi, p.lo);
-}
-
-DoubleDouble Divide(DoubleDouble a, double b) {
-  const double q1 = a.hi / b;
-  const DoubleDouble p = TwoProduct(q1, b);
-  const DoubleDouble r = Add(a, {-p.hi, -p.lo});
-  const double q2 = (r.hi + r.lo) / b;
-  return QuickTwoSum(q1, q2);
-}
+using exponential_table::kPowersOfTwo;
+using exponential_table::kSteps;
 
 // 2^k for a k of the normal range, built from its bits.
 double PowerOfTwo(int k) {
@@ -72,43 +23,54 @@ double PowerOfTwo(int k) {
   return d;
 }
 
-// v x 2^k with one rounding: exact steps first, the possibly inexact
-// (subnormal) step last.
-double Scale(double v, int k) {
-  if (k > 1023) return v * PowerOfTwo(1023) * PowerOfTwo(k - 1023);
-  if (k < -1022) return v * PowerOfTwo(k + 1000) * PowerOfTwo(-1000);
-  return v * PowerOfTwo(k);
-}
+// Where the estimate is taken: e^x is a normal double and 2^k is too.
+constexpr double kEstimatedFrom = -708;
+constexpr double kEstimatedTo = 709.7;
+
+// A bound on |estimate - e^x / 2^k|, absolute (the mantissa lies in
+// [0.997, 2.006]); the worst case of the steps below is about 8.3e-21.
+constexpr double kEstimateBound = 0x1p-64;  // 5.4e-20
 
 }  // namespace
 
+// x = (k 128 + j) ln2/128 + r with |r| <= ln2/256, so that
+// e^x = 2^k 2^(j/128) e^r, 2^(j/128) from the table and e^r by a short series.
+// The estimate m of 2^(j/128) e^r is kept as S + lo, S = 2^(j/128)'s hi + its
+// product with r, exactly; errors (absolute, in units of 1e-21): the series
+// cut after r^6 (0.43), s q (3.3), u + rl (0.82), hi u (0.82), dropping
+// lo u (0.41) and (e^r - 1) rl (1.6), the last sum (0.82), the reduction
+// (0.01): 8.3 in all. When every value within kEstimateBound of S + lo rounds
+// to the same double, e^x does too, and so does the series, which is within
+// about 2^-100 of it; otherwise the series decides.
 double Exponential(double x) {
-  if (std::isnan(x)) return x;
-  if (x > 709.79) return std::numeric_limits<double>::infinity();
-  if (x < -745.2) return 0;
+  if (!(x > kEstimatedFrom && x < kEstimatedTo)) return ExponentialBySeries(x);
 
-  // x = k ln2 + r with |r| <= ln2 / 2, r carried as a double-double.
-  constexpr double kLn2Hi = 0x1.62e42fefa39efp-1;
-  constexpr double kLn2Mid = 0x1.abc9e3b39803fp-56;
-  constexpr double kLn2Lo = 0x1.7b57a079a1934p-111;
-  constexpr double kInverseLn2 = 0x1.71547652b82fep+0;
-  const double kd = std::floor(x * kInverseLn2 + 0.5);  // |kd| <= 1076
-  const int k = static_cast<int>(kd);
-  DoubleDouble r = TwoSum(x, 0);
-  r = Add(r, TwoProduct(-kd, kLn2Hi));
-  r = Add(r, TwoProduct(-kd, kLn2Mid));
-  r = Add(r, {-kd * kLn2Lo, 0});
+  // |n| < 2^17, so n kStepHi is exact and so is x minus it (Sterbenz).
+  const double n = std::floor(x * exponential_table::kStepsPerLn2 + 0.5);
+  const int whole = static_cast<int>(n);
+  const int j = whole & (kSteps - 1);
+  const int k = (whole - j) / kSteps;
+  const double reduced = x - n * exponential_table::kStepHi;
+  const DoubleDouble r = TwoSum(reduced, -(n * exponential_table::kStepLo));
 
-  // e^r by its Taylor series; 27 terms take r^n / n! below 2^-110.
-  DoubleDouble sum = {1, 0};
-  DoubleDouble term = {1, 0};
-  for (int n = 1; n <= 27; ++n) {
-    term = Divide(Multiply(term, r), n);
-    sum = Add(sum, term);
+  // e^(r + rl) = 1 + r + u + rl, u = r^2 (1/2 + r/6 + r^2/24 + ...).
+  const double s = r.hi * r.hi;
+  const double q =
+      0.5 + r.hi * (1.0 / 6 + r.hi * (1.0 / 24 +
+                                      r.hi * (1.0 / 120 + r.hi * (1.0 / 720))));
+  const double u = s * q + r.lo;
+
+  const exponential_table::Power& t = kPowersOfTwo[j];
+  const DoubleDouble product = TwoProduct(t.hi, r.hi);
+  const DoubleDouble head = TwoSum(t.hi, product.hi);
+  const double lo = t.hi * u + (t.lo + (t.lo * r.hi + (product.lo + head.lo)));
+
+  const double m = head.hi + lo;
+  if (head.hi + (lo + kEstimateBound) != m ||
+      head.hi + (lo - kEstimateBound) != m) {
+    return ExponentialBySeries(x);
   }
-  // A subnormal result (x below about -708) may round once more here; both
-  // builds still agree, as all of it is this code's own arithmetic.
-  return Scale(sum.hi + sum.lo, k);
+  return m * PowerOfTwo(k);
 }
 
 }  // namespace zandrel
