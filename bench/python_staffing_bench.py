@@ -11,15 +11,20 @@ interval's figures at that count).
     python3 bench/python_staffing_bench.py csv ROWS FILE   # the CSV for the CLI
     python3 bench/python_staffing_bench.py file ROWS FILE  # pandas reads FILE
     python3 bench/python_staffing_bench.py versus ROWS     # loop vs package
+    python3 bench/python_staffing_bench.py cli ROWS [CLI]  # package vs CLI
 
 Each run makes the same seeded day (0 to 1349 calls per half hour, AHT
 180 s, 80 % answered within 20 s: up to 135 erlangs, as the textbook
 formula overflows a float from 137) and prints the seconds the work took
 inside the process. versus runs the loop once and zandrel.staffing 15
 times, prints both, their ratio (the median run) and how many intervals
-have the same agents. zandrel-cli's run on the same rows:
+have the same agents. cli writes the day's CSV to a temporary file and runs,
+7 times in turn, zandrel.staffing on the day's DataFrame and zandrel-cli
+(CLI, by default build/native/cli/zandrel-cli) as a process on that file,
+its output thrown away, as
     zandrel-cli staffing --csv --aht 180 --service-level 80
         --answer-within 20 < FILE
+and prints the medians and the median of the run-by-run ratios.
 """
 
 import math
@@ -109,6 +114,36 @@ def versus(calls):
           f"same agents in {same} of {len(calls)} intervals")
 
 
+def versus_cli(calls, cli):
+    import os
+    import subprocess
+    import tempfile
+    import pandas as pd
+    import zandrel
+    day = pd.DataFrame({"calls": calls})
+    command = [cli, "staffing", "--csv", "--aht", str(AHT), "--service-level",
+               str(TARGET), "--answer-within", str(WITHIN)]
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "day.csv")
+        with open(path, "w") as out:
+            out.write("calls\n" + "".join(f"{c}\n" for c in calls))
+        ours, theirs = [], []
+        for _ in range(7):
+            start = time.perf_counter()
+            staffed(zandrel, day, False)
+            ours.append(time.perf_counter() - start)
+            with open(path, "rb") as source:
+                start = time.perf_counter()
+                subprocess.run(command, stdin=source,
+                               stdout=subprocess.DEVNULL, check=True)
+                theirs.append(time.perf_counter() - start)
+    ratios = [a / b for a, b in zip(ours, theirs)]
+    print(f"zandrel.staffing median {statistics.median(ours):.3f} s; "
+          f"zandrel-cli --csv {statistics.median(theirs):.3f} s; ratio "
+          f"{statistics.median(ratios):.2f} ({min(ratios):.2f} to "
+          f"{max(ratios):.2f})")
+
+
 def main():
     what, rows = sys.argv[1], int(sys.argv[2])
     calls = [] if what == "file" else day_calls(rows)
@@ -123,6 +158,10 @@ def main():
         return
     if what == "versus":
         versus(calls)
+        return
+    if what == "cli":
+        versus_cli(calls, sys.argv[3] if len(sys.argv) > 3
+                   else "build/native/cli/zandrel-cli")
         return
     import pandas as pd
     import zandrel

@@ -2,7 +2,7 @@
 // taken from the C runtime so that the Linux and Windows builds give the same
 // last digit. A table of 2^(j/128) and a short series give e^x within 2^-64
 // in about 50 operations; where that cannot settle the rounding (about one
-// call in 2,500) the double-double series of exponential_series.h decides, so
+// call in 2,000) the double-double series of exponential_series.h decides, so
 // the result is always the series' own: correctly rounded except where e^x
 // lies within about 2^-100 of a rounding boundary.
 //   Exponential(0)     -> 1

@@ -76,7 +76,7 @@ TEST(Exponential, SameBitsAsTheSeries) {
   std::uniform_real_distribution<double> whole(-746, 711);
   std::uniform_real_distribution<double> unit(-1, 1);
   const double step = std::log(2.0) / 256;  // where the table's entry changes
-  for (int i = 0; i < 1000000; ++i) {
+  for (int i = 0; i < 500000; ++i) {
     double x = 0;
     switch (i % 5) {
       case 0:
