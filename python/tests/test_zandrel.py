@@ -548,6 +548,20 @@ def test_the_examples_of_docs_python_md_print_what_they_show(monkeypatch):
     assert tried > 10 and failed == 0
 
 
+def test_the_benchmarks_python_loop_staffs_as_the_engine_does():
+    """The speed comparison stands only if the textbook loop it times finds
+    the agents the engine finds."""
+    import runpy
+    from conftest import ROOT
+    bench = runpy.run_path(str(ROOT / "bench/python_staffing_bench.py"),
+                           run_name="bench")
+    calls = bench["day_calls"](400)
+    got = zandrel.staffing(pd.DataFrame({"calls": calls}), aht=180,
+                           service_level=80, answer_within=20, numbers=True)
+    assert [int(a) for a in got["agents"]] == [
+        bench["interval_row"](c)["agents"] for c in calls]
+
+
 def test_the_fields_carry_what_their_definitions_hold(cli):
     fields = {page["name"]: {f["keyword"]: f for f in page["fields"]}
               for page in PAGES}
