@@ -1,9 +1,9 @@
 #include "models/elementary.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
+
+#include "numtext/power_of_two.h"
 
 namespace zandrel {
 
@@ -43,21 +43,6 @@ double ExpMinusOneSeries(double r, int last) {
   double p = kInverseFactorial.value[last];
   for (int k = last - 1; k >= 1; --k) p = kInverseFactorial.value[k] + r * p;
   return r * p;
-}
-
-// 2^k for a k of the normal range, built from its bits.
-double PowerOfTwo(int k) {
-  const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
-
-// v x 2^k with one rounding, the possibly inexact (subnormal) step last.
-double Scale(double v, int k) {
-  if (k > 1023) return v * PowerOfTwo(1023) * PowerOfTwo(k - 1023);
-  if (k < -1022) return v * PowerOfTwo(k + 1000) * PowerOfTwo(-1000);
-  return v * PowerOfTwo(k);
 }
 
 // log(m) for m in [sqrt(1/2), sqrt(2)]: 2 atanh(s) with s = (m - 1) / (m + 1),
@@ -122,7 +107,7 @@ double ExpOf(double x) {
                                r * (kInverseFactorial.value[4] +
                                     r * (kInverseFactorial.value[5] +
                                          r * kInverseFactorial.value[6])))));
-  return Scale(kPowers[j] + kPowers[j] * poly, k);
+  return ScaleByPowerOfTwo(kPowers[j] + kPowers[j] * poly, k);
 }
 
 double ExpMinusOne(double x) {

@@ -1,12 +1,11 @@
 #include "numtext/exponential.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "numtext/double_double.h"
 #include "numtext/exponential_series.h"
 #include "numtext/exponential_table.h"
+#include "numtext/power_of_two.h"
 
 namespace zandrel {
 
@@ -14,14 +13,6 @@ namespace {
 
 using exponential_table::kPowersOfTwo;
 using exponential_table::kSteps;
-
-// 2^k for a k of the normal range, built from its bits.
-double PowerOfTwo(int k) {
-  const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
 
 // Where the estimate is taken: e^x is a normal double and 2^k is too.
 constexpr double kEstimatedFrom = -708;

@@ -1,33 +1,12 @@
 #include "numtext/exponential_series.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "numtext/double_double.h"
+#include "numtext/power_of_two.h"
 
 namespace zandrel {
-
-namespace {
-
-// 2^k for a k of the normal range, built from its bits.
-double PowerOfTwo(int k) {
-  const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
-
-// v x 2^k with one rounding: exact steps first, the possibly inexact
-// (subnormal) step last.
-double Scale(double v, int k) {
-  if (k > 1023) return v * PowerOfTwo(1023) * PowerOfTwo(k - 1023);
-  if (k < -1022) return v * PowerOfTwo(k + 1000) * PowerOfTwo(-1000);
-  return v * PowerOfTwo(k);
-}
-
-}  // namespace
 
 double ExponentialBySeries(double x) {
   if (std::isnan(x)) return x;
@@ -55,7 +34,7 @@ double ExponentialBySeries(double x) {
   }
   // A subnormal result (x below about -708) may round once more here; both
   // builds still agree, as all of it is this code's own arithmetic.
-  return Scale(sum.hi + sum.lo, k);
+  return ScaleByPowerOfTwo(sum.hi + sum.lo, k);
 }
 
 }  // namespace zandrel
