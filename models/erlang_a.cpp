@@ -158,6 +158,121 @@ PartSums IntegrateBump(const WaitBump& bump, double from, double to,
   return sums;
 }
 
+// The sums of the waiting bump, from one set of its nodes split at the
+// threshold tau: all the callers who wait (mass and elapsed), and those
+// answered, the weights times e^-ru (their patience outlasting the wait u),
+// before tau (soon) and after it (late), all as shares of e^height. The
+// answered ones need no nodes of their own: e^-ru is the factor whose turn
+// the panels already follow for E(u) (the knee and its turn in
+// models/log_concave_nodes.h).
+struct SplitSums {
+  PartSums all;
+  PartSums soon;
+  PartSums late;
+  // Whether the nodes hold the part to its own digits: a part whose own top
+  // lies far down a side, or that the e^-ru of a far top lifts towards
+  // u = 0, past the last panel, is integrated on its own.
+  bool soonKept = true;
+  bool lateKept = true;
+};
+
+// The nodes of a side clipped to [from, to] in w: added to all, and times
+// e^-ru to answered.
+void AddSplitNodes(const WaitBump& bump, const WaitSide& side,
+                   const PanelEnds& panels, double from, double to,
+                   NodeDensity density, PartSums& all, PartSums& answered) {
+  QuadratureNodes nodes;
+  AddNodes(side, panels, from, to, nodes, density);
+  const double r = bump.r;
+  for (int i = 0; i < nodes.count; ++i) {
+    const double u = bump.top + side.sign * nodes.at[i];
+    double elapsed = u;
+    double kept = 1;  // e^-ru
+    if (r > 0) {
+      // e^-ru - 1 as ExpMinusOne takes it; e^-ru from it keeps its digits
+      // while it is above a half, and from ExpOf below.
+      const double x = r * u;
+      double change;
+      if (x <= 0.7) {
+        change = ExpMinusOne(-x);
+        kept = 1 + change;
+      } else {
+        kept = ExpOf(-x);
+        change = kept - 1;
+      }
+      elapsed = -change / r;
+    }
+    const double weight = nodes.weight[i];
+    all.mass += weight;
+    all.elapsed += weight * elapsed;
+    answered.mass += weight * kept;
+    answered.waited += weight * kept * u;
+  }
+}
+
+// How far the answered callers' integrand, e^(l(u) - r u), lies below its
+// value at the waiting bump's top, in e-folds.
+double AnsweredFall(const WaitBump& bump, double u) {
+  const double l = u >= bump.top ? bump.right.Value(u - bump.top)
+                                 : bump.left.Value(bump.top - u);
+  return bump.r * (u - bump.top) - l;
+}
+
+// A part [lo, hi] of the answered integral is held by the waiting bump's
+// nodes, which end at leftEnd and rightEnd, when the integrand falls by the
+// margin from the part's point nearest the top to each end that cuts the
+// part: beyond it, by log-concavity, lies some e^-margin of the part at most.
+// A part whose own top lies far down a side, where the panels' end at a fall
+// of 54 would cut off its digits, is integrated on its own.
+bool PartKept(const WaitBump& bump, double lo, double hi, double leftEnd,
+              double rightEnd, double margin) {
+  const double startFall = AnsweredFall(bump, std::clamp(bump.top, lo, hi));
+  if (hi > rightEnd && !(AnsweredFall(bump, rightEnd) - startFall >= margin)) {
+    return false;
+  }
+  return !(lo < leftEnd) ||
+         AnsweredFall(bump, leftEnd) - startFall >= margin;
+}
+
+// The margins: 36 e-folds are 2e-16 of a part, 16 some 1e-7 for the coarse
+// cut that ends at a fall of 18. And e^-ru lifts the far left of a bump
+// whose top lies r top = log(a / n) knees from u = 0 by as much as
+// e^(r top), turning the answered integrand into a bump of its own that the
+// waiting bump's panels are not cut for.
+constexpr double kKeptMargin = 36;
+constexpr double kCoarseKeptMargin = 16;
+constexpr double kKeptLift = 4;
+
+SplitSums SplitWaiting(const WaitBump& bump, double tau, NodeDensity density) {
+  SplitSums sums;
+  const double top = bump.top;
+  const PanelEnds right = FindPanelEnds(bump.right, kInfinity, density);
+  AddSplitNodes(bump, bump.right, right, 0, tau - top, density, sums.all,
+                sums.soon);
+  AddSplitNodes(bump, bump.right, right, std::max(0.0, tau - top), kInfinity,
+                density, sums.all, sums.late);
+  double leftEnd = top;
+  if (top > 0) {
+    const PanelEnds left = FindPanelEnds(bump.left, top, density);
+    AddSplitNodes(bump, bump.left, left, std::max(0.0, top - tau), top,
+                  density, sums.all, sums.soon);
+    AddSplitNodes(bump, bump.left, left, 0, top - tau, density, sums.all,
+                  sums.late);
+    leftEnd = top - left.ends[left.count - 1];
+  }
+  if (bump.r * top > kKeptLift) {
+    sums.soonKept = false;
+    sums.lateKept = false;
+    return sums;
+  }
+  const double rightEnd = top + right.ends[right.count - 1];
+  const double margin =
+      density == NodeDensity::kCoarse ? kCoarseKeptMargin : kKeptMargin;
+  sums.soonKept = PartKept(bump, 0, tau, leftEnd, rightEnd, margin);
+  sums.lateKept = PartKept(bump, tau, kInfinity, leftEnd, rightEnd, margin);
+  return sums;
+}
+
 // One side of the bump of exp(-a s + n log(1 + s)), whose integral times a
 // is 1 / B for the Erlang B share B of n agents: l(w) at top + sign w is
 //   -sign fall w - n (x - log(1 + x)),  x = sign w / (1 + top),
@@ -313,13 +428,19 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
   // height below is taken from this bump's, which may be e^45000 and more:
   // taken apart, two such heights would lose the digits of their difference.
   const WaitBump waiting = MakeWaitBump(a, n, 0, r);
-  const PartSums all = IntegrateBump(waiting, 0, kInfinity, density);
+  const SplitSums split = SplitWaiting(waiting, tau, density);
+  const PartSums& all = split.all;
   // The callers who are answered (the bump times e^-ru, their patience
-  // outlasting the wait), within tau and after it.
+  // outlasting the wait), within tau and after it; a part the waiting
+  // bump's nodes do not hold is the integral of its own bump.
   WaitBump answered = MakeWaitBump(a, n, r, r);
   answered.height = HeightStep(a, n, r);
-  const PartSums soon = IntegrateBump(answered, 0, tau, density);
-  const PartSums late = IntegrateBump(answered, tau, kInfinity, density);
+  const PartSums soon = split.soonKept
+                            ? split.soon
+                            : IntegrateBump(answered, 0, tau, density);
+  const PartSums late = split.lateKept
+                            ? split.late
+                            : IntegrateBump(answered, tau, kInfinity, density);
   below.scale -= waiting.height;
 
   const Scaled waited = {n * all.mass, 0};
