@@ -139,6 +139,19 @@ double ExpRemainder(double x) {
   return ExpMinusOne(-x) + x;
 }
 
+ExpPartsOf ExpParts(double x) {
+  if (std::abs(x) <= 1) {
+    // From the remainder's series: e^-x - 1 = R - x loses at most a unit
+    // to the difference (|e^-x - 1| >= 0.63 |x| here), and 1 - x is exact
+    // from x = 0.5 on, where e^-x would lose most to 1 + (e^-x - 1).
+    const double remainder = ExpRemainderSeries(x);
+    return {(1 - x) + remainder, remainder - x, remainder};
+  }
+  const double exp = ExpOf(-x);
+  const double change = exp - 1;  // as ExpMinusOne(-x)
+  return {exp, change, change + x};
+}
+
 double LogRemainder(double x) {
   if (x >= -0.5 && x <= 1) return LogRemainderSeries(x);
   return x - LogOnePlus(x);

@@ -15,6 +15,12 @@
 // 0 or more, about x^2 / 2 near 0.
 //   ExpRemainder(1e-10) -> 5e-21   ExpRemainder(1) -> 0.36787944117144233
 //   ExpRemainder(-1) -> 0.7182818284590451
+// ExpParts(x): e^-x, e^-x - 1 and ExpRemainder(x) from one evaluation (one
+// exp past |x| = 1, one series inside), for a sum that needs all three at
+// the same point; each within a few units in the last place.
+//   ExpParts(2) -> {0.1353352832366127, -0.8646647167633873,
+//                   1.1353352832366128}
+//   ExpParts(1e-10) -> {0.9999999999, -9.9999999995e-11, 5e-21}
 // LogRemainder(x): x - log(1 + x), what log(1 + x) lies below its tangent at
 // 0; 0 or more, about x^2 / 2 near 0.
 //   LogRemainder(1e-10) -> 5e-21   LogRemainder(1) -> 0.3068528194400547
@@ -28,6 +34,13 @@ double LogOnePlus(double x);
 double ExpMinusOne(double x);
 double ExpRemainder(double x);
 double LogRemainder(double x);
+
+struct ExpPartsOf {
+  double exp;        // e^-x
+  double change;     // e^-x - 1
+  double remainder;  // e^-x - 1 + x
+};
+ExpPartsOf ExpParts(double x);
 
 }  // namespace zandrel
 

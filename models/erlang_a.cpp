@@ -58,9 +58,12 @@ struct WaitSide {
   double sign = 0;
 
   double Value(double w) const {
-    const double linear = -drop * w;
-    if (r == 0) return linear;
-    return linear - pull / r * ExpRemainder(sign * r * w);
+    if (r == 0) return -drop * w;
+    return ValueWith(w, ExpRemainder(sign * r * w));
+  }
+  // l(w) from ExpRemainder(sign r w), for r > 0.
+  double ValueWith(double w, double remainder) const {
+    return -drop * w - pull / r * remainder;
   }
   double Slope(double w) const {
     if (r == 0) return -drop;
@@ -177,32 +180,35 @@ struct SplitSums {
 };
 
 // The nodes of a side clipped to [from, to] in w: added to all, and times
-// e^-ru to answered.
+// e^-ru to answered. At u = top + sign w, e^-ru is e^-r top x e^-x with
+// x = sign r w, whose e^-x - 1 + x the weight needs as well: one ExpParts
+// gives the weight, e^-ru and E(u) = (1 - e^-ru) / r.
 void AddSplitNodes(const WaitBump& bump, const WaitSide& side,
                    const PanelEnds& panels, double from, double to,
                    NodeDensity density, PartSums& all, PartSums& answered) {
   QuadratureNodes nodes;
-  AddNodes(side, panels, from, to, nodes, density);
+  AddRuleNodes(side, panels, from, to, nodes, density);
   const double r = bump.r;
+  // e^-r top and e^-r top - 1: 1 and 0 for a top at u = 0.
+  const double base = bump.top > 0 ? ExpOf(-r * bump.top) : 1;
+  const double baseChange = bump.top > 0 ? ExpMinusOne(-r * bump.top) : 0;
   for (int i = 0; i < nodes.count; ++i) {
-    const double u = bump.top + side.sign * nodes.at[i];
+    const double w = nodes.at[i];
+    const double u = bump.top + side.sign * w;
+    double weight;
     double elapsed = u;
     double kept = 1;  // e^-ru
     if (r > 0) {
-      // e^-ru - 1 as ExpMinusOne takes it; e^-ru from it keeps its digits
-      // while it is above a half, and from ExpOf below.
-      const double x = r * u;
-      double change;
-      if (x <= 0.7) {
-        change = ExpMinusOne(-x);
-        kept = 1 + change;
-      } else {
-        kept = ExpOf(-x);
-        change = kept - 1;
-      }
-      elapsed = -change / r;
+      const ExpPartsOf parts = ExpParts(side.sign * r * w);
+      weight = nodes.weight[i] * ExpOf(side.ValueWith(w, parts.remainder));
+      kept = base * parts.exp;
+      // e^-ru - 1 = base (e^-x - 1) + (base - 1): two terms of one sign on
+      // the right side; on the left they part only near u = 0, where E(u)
+      // is small beside the E of the bump's mass.
+      elapsed = -(base * parts.change + baseChange) / r;
+    } else {
+      weight = nodes.weight[i] * ExpOf(side.Value(w));
     }
-    const double weight = nodes.weight[i];
     all.mass += weight;
     all.elapsed += weight * elapsed;
     answered.mass += weight * kept;
@@ -230,8 +236,7 @@ bool PartKept(const WaitBump& bump, double lo, double hi, double leftEnd,
   if (hi > rightEnd && !(AnsweredFall(bump, rightEnd) - startFall >= margin)) {
     return false;
   }
-  return !(lo < leftEnd) ||
-         AnsweredFall(bump, leftEnd) - startFall >= margin;
+  return !(lo < leftEnd) || AnsweredFall(bump, leftEnd) - startFall >= margin;
 }
 
 // The margins: 36 e-folds are 2e-16 of a part, 16 some 1e-7 for the coarse
@@ -254,8 +259,8 @@ SplitSums SplitWaiting(const WaitBump& bump, double tau, NodeDensity density) {
   double leftEnd = top;
   if (top > 0) {
     const PanelEnds left = FindPanelEnds(bump.left, top, density);
-    AddSplitNodes(bump, bump.left, left, std::max(0.0, top - tau), top,
-                  density, sums.all, sums.soon);
+    AddSplitNodes(bump, bump.left, left, std::max(0.0, top - tau), top, density,
+                  sums.all, sums.soon);
     AddSplitNodes(bump, bump.left, left, 0, top - tau, density, sums.all,
                   sums.late);
     leftEnd = top - left.ends[left.count - 1];
@@ -435,9 +440,8 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
   // bump's nodes do not hold is the integral of its own bump.
   WaitBump answered = MakeWaitBump(a, n, r, r);
   answered.height = HeightStep(a, n, r);
-  const PartSums soon = split.soonKept
-                            ? split.soon
-                            : IntegrateBump(answered, 0, tau, density);
+  const PartSums soon =
+      split.soonKept ? split.soon : IntegrateBump(answered, 0, tau, density);
   const PartSums late = split.lateKept
                             ? split.late
                             : IntegrateBump(answered, tau, kInfinity, density);

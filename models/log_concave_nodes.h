@@ -175,11 +175,12 @@ inline const LegendreRule& RuleForFall(
 }
 
 // The nodes of the panels clipped to [from, to], each with the rule that its
-// fall needs.
+// fall needs, and the rule's weight alone (the caller multiplies by
+// exp(l(w)), when it has l(w) at less cost along with what it sums).
 template <typename Side>
-void AddNodes(const Side& side, const PanelEnds& panels, double from, double to,
-              QuadratureNodes& nodes,
-              NodeDensity density = NodeDensity::kFine) {
+void AddRuleNodes(const Side& side, const PanelEnds& panels, double from,
+                  double to, QuadratureNodes& nodes,
+                  NodeDensity density = NodeDensity::kFine) {
   double start = 0;
   double knownAt = -1;  // the last end whose l is known, and that l
   double knownValue = 0;
@@ -202,10 +203,22 @@ void AddNodes(const Side& side, const PanelEnds& panels, double from, double to,
     for (int i = 0; i < rule.half; ++i) {
       for (double w : {mid - half * rule.x[i], mid + half * rule.x[i]}) {
         nodes.at[nodes.count] = w;
-        nodes.weight[nodes.count] = half * rule.w[i] * ExpOf(side.Value(w));
+        nodes.weight[nodes.count] = half * rule.w[i];
         ++nodes.count;
       }
     }
+  }
+}
+
+// The same nodes with their weights, rule weight x exp(l(w)).
+template <typename Side>
+void AddNodes(const Side& side, const PanelEnds& panels, double from, double to,
+              QuadratureNodes& nodes,
+              NodeDensity density = NodeDensity::kFine) {
+  const int first = nodes.count;
+  AddRuleNodes(side, panels, from, to, nodes, density);
+  for (int i = first; i < nodes.count; ++i) {
+    nodes.weight[i] *= ExpOf(side.Value(nodes.at[i]));
   }
 }
 

@@ -84,6 +84,31 @@ TEST(ElementaryTest, WithinAFewUnitsInTheLastPlace) {
   EXPECT_TRUE(std::isnan(ExpOf(std::nan(""))));
 }
 
+// ExpParts gives the three at one point as the functions give each: e^-x
+// and e^-x - 1 within a few units of long double's, the remainder
+// ExpRemainder's own bits, on both sides of |x| = 1 where it changes method.
+TEST(ElementaryTest, ExpPartsAreTheFunctionsAtOnePoint) {
+  const auto ulps = [](double got, long double expected) {
+    return static_cast<double>(std::fabs(got - expected) / std::fabs(expected) /
+                               0x1p-53L);
+  };
+  for (int e = -40; e <= 9; ++e) {
+    for (double m : {-0.97, -0.51, -0.13, 0.13, 0.5, 0.73, 0.99, 1.0}) {
+      const double x = std::ldexp(m, e);
+      if (x < -700) continue;
+      const long double xl = x;
+      const ExpPartsOf parts = ExpParts(x);
+      EXPECT_LE(ulps(parts.exp, std::exp(-xl)), 4) << x;
+      EXPECT_LE(ulps(parts.change, std::expm1(-xl)), 6) << x;
+      EXPECT_EQ(parts.remainder, ExpRemainder(x)) << x;
+    }
+  }
+  EXPECT_EQ(ExpParts(0).exp, 1);
+  EXPECT_EQ(ExpParts(0).change, 0);
+  EXPECT_EQ(ExpParts(1000).exp, 0);
+  EXPECT_EQ(ExpParts(1000).change, -1);
+}
+
 // l(w) = -w^2 / 2, a Gaussian's right half; -slope w - w^2 / 2 in general.
 struct TestSide {
   double slope;
