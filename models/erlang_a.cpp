@@ -353,6 +353,148 @@ double HeightStep(double a, double m, double r) {
   return -LogOnePlus((a - m) / m) + (q * LogOnePlus(q) - LogRemainder(q)) / q;
 }
 
+// The sums of the waiting callers as the chain gives them, for a queue of
+// few states: with t_k = a^k / (n (n + r) ... (n + k r)), the weight of k
+// callers ahead, and R_k = 1 / (n + r) + ... + 1 / (n + k r),
+//   mass      sum t_k                 (the integral of exp(-n u + a E(u)))
+//   elapsed   sum k t_k / a           (of it times E(u))
+//   answered  (n / a) sum_k>=1 t_k    (of it times e^-ru)
+//   waited    (n / a) sum_k>=1 t_k R_k (of that times u)
+// each a sum of positive terms, so each keeps its digits; answered is
+// mass - r elapsed without the difference. 0 in every sum when more than
+// cap terms would be needed.
+//   ChainSums(10, 12, 1.5, 300) -> mass 0.23801, elapsed 0.034931,
+//     answered 0.18562 (0.23801 - 1.5 x 0.034931), waited 0.028093, from
+//     33 states (so n mass / (1 / B + n mass - 1) = 0.27981 wait, as
+//     ErlangA(10, 12, 180, 120, 20))
+struct ChainSumsOf {
+  double mass = 0;
+  double elapsed = 0;
+  double answered = 0;
+  double waited = 0;
+  bool summed = false;
+};
+
+ChainSumsOf ChainSums(double a, double n, double r, int cap) {
+  double t = 1 / n;
+  double mass = t;
+  double weighted = 0;  // sum k t_k
+  double above = 0;     // sum over k >= 1 of t_k
+  double waited = 0;    // sum t_k R_k
+  double reciprocals = 0;
+  for (int k = 1; k <= cap; ++k) {
+    const double q = 1 / (n + k * r);
+    const double ratio = a * q;  // t_k / t_(k-1)
+    t *= ratio;
+    reciprocals += q;
+    mass += t;
+    above += t;
+    weighted += k * t;
+    waited += t * reciprocals;
+    // Past the top of the terms each falls by ratio (k + 1) / k at least as
+    // fast as the next (k t_k and t_k R_k grow by at most (k + 1) / k), so
+    // the rest of each sum is below its term x fall / (1 - fall).
+    const double fall = ratio * (k + 1) / k;
+    if (fall < 1 && k * t * fall <= (1 - fall) * weighted * 0x1p-60 &&
+        t * reciprocals * fall <= (1 - fall) * waited * 0x1p-60 &&
+        t * fall <= (1 - fall) * mass * 0x1p-60) {
+      return {mass, weighted / a, n / a * above, n / a * waited, true};
+    }
+  }
+  return {};
+}
+
+// The chain's sums cost a division and a few products a state; the
+// integrals some 100 points of two exps each, so the chain wins up to a few
+// hundred states: some (a - n) / r up to the top of the terms and a few
+// times sqrt(a / r) past it.
+constexpr int kChainStates = 300;
+
+bool ChainIsShort(double a, double n, double r) {
+  if (!(r > 0) || !(a <= 4 * n)) return false;
+  const double states = std::max(0.0, (a - n) / r) + 8 * std::sqrt(a / r) + 20;
+  return states < kChainStates;
+}
+
+// The integrals of the waiting callers, each as value x e^scale in units of
+// e^reference: the mass of those who wait and its elapsed E(u), and those
+// answered within tau and after it, with their waits.
+struct WaitSums {
+  Scaled mass;
+  Scaled elapsed;
+  Scaled soon;
+  Scaled late;
+  Scaled soonWaited;
+  Scaled lateWaited;
+  double reference = 0;
+  bool summed = false;
+};
+
+// From the waiting bump's nodes, in units of its height; a part the nodes do
+// not hold is the integral of its own bump.
+WaitSums BumpWaitSums(double a, double n, double r, double tau,
+                      const WaitBump& waiting, NodeDensity density) {
+  const SplitSums split = SplitWaiting(waiting, tau, density);
+  WaitBump answered = MakeWaitBump(a, n, r, r);
+  answered.height = HeightStep(a, n, r);
+  const PartSums soon =
+      split.soonKept ? split.soon : IntegrateBump(answered, 0, tau, density);
+  const PartSums late = split.lateKept
+                            ? split.late
+                            : IntegrateBump(answered, tau, kInfinity, density);
+  WaitSums sums;
+  sums.mass = {split.all.mass, 0};
+  sums.elapsed = {split.all.elapsed, 0};
+  sums.soon = {soon.mass, soon.height};
+  sums.late = {late.mass, late.height};
+  sums.soonWaited = {soon.waited, soon.height};
+  sums.lateWaited = {late.waited, late.height};
+  sums.reference = waiting.height;
+  sums.summed = true;
+  return sums;
+}
+
+// From the chain, in plain units. Those answered after tau are the chain's
+// answered sum again from tau on: with u = tau + y, E(u) = E(tau) +
+// e^-r tau E(y), so that part is e^(-(n + r) tau + a E(tau)) times the
+// answered sum of a e^-r tau callers on n + r agents; its exponent is
+// -((n - a) + r) tau - (a / r) (e^-r tau - 1 + r tau), free of the
+// difference of two large terms while a stays below n + r. Those within tau
+// are the rest while the rest keeps its digits (an eighth of the whole or
+// more); a smaller one, from a short tau, is the integral of its own bump.
+WaitSums ChainWaitSums(double a, double n, double r, double tau,
+                       const WaitBump& waiting, NodeDensity density) {
+  WaitSums sums;
+  const ChainSumsOf chain = ChainSums(a, n, r, kChainStates);
+  if (!chain.summed) return sums;
+  double late = 0;
+  double lateScale = 0;
+  if (tau < kInfinity) {
+    const double reach = a * ExpOf(-r * tau);
+    const ChainSumsOf after = ChainSums(reach, n + r, r, kChainStates);
+    if (!after.summed) return sums;
+    late = after.mass;
+    lateScale = -((n - a) + r) * tau - a / r * ExpRemainder(r * tau);
+  }
+  const Scaled lateSum = {late, lateScale};
+  sums.mass = {chain.mass, 0};
+  sums.elapsed = {chain.elapsed, 0};
+  sums.late = lateSum;
+  const double lateShare = Ratio(lateSum, {chain.answered, 0});
+  if (lateShare <= 0.875) {
+    sums.soon = {chain.answered * (1 - lateShare), 0};
+  } else {
+    WaitBump answered = MakeWaitBump(a, n, r, r);
+    answered.height = HeightStep(a, n, r);
+    const PartSums soon = IntegrateBump(answered, 0, tau, density);
+    sums.soon = {soon.mass, soon.height + waiting.height};
+  }
+  sums.soonWaited = {chain.waited, 0};
+  sums.reference = 0;
+  sums.summed = true;
+  return sums;
+}
+
 ErlangAFigures NoAgents(double a, double r, double sigma) {
   ErlangAFigures f;
   f.waiting = 1;
@@ -432,28 +574,22 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
   // The callers who wait: their number, and their time in the queue. Every
   // height below is taken from this bump's, which may be e^45000 and more:
   // taken apart, two such heights would lose the digits of their difference.
+  // A short queue takes them from the chain instead, with no heights at all.
   const WaitBump waiting = MakeWaitBump(a, n, 0, r);
-  const SplitSums split = SplitWaiting(waiting, tau, density);
-  const PartSums& all = split.all;
-  // The callers who are answered (the bump times e^-ru, their patience
-  // outlasting the wait), within tau and after it; a part the waiting
-  // bump's nodes do not hold is the integral of its own bump.
-  WaitBump answered = MakeWaitBump(a, n, r, r);
-  answered.height = HeightStep(a, n, r);
-  const PartSums soon =
-      split.soonKept ? split.soon : IntegrateBump(answered, 0, tau, density);
-  const PartSums late = split.lateKept
-                            ? split.late
-                            : IntegrateBump(answered, tau, kInfinity, density);
-  below.scale -= waiting.height;
+  WaitSums sums = ChainIsShort(a, n, r)
+                      ? ChainWaitSums(a, n, r, tau, waiting, density)
+                      : WaitSums{};
+  if (!sums.summed) sums = BumpWaitSums(a, n, r, tau, waiting, density);
+  below.scale -= sums.reference;
 
-  const Scaled waited = {n * all.mass, 0};
-  const Scaled hungUp = {r * n * all.elapsed, 0};
-  const Scaled queued = {a * n * all.elapsed, 0};
-  const Scaled answeredSoon = {n * soon.mass, soon.height};
-  const Scaled answeredLate = {n * late.mass, late.height};
+  const Scaled waited = {n * sums.mass.value, sums.mass.scale};
+  const Scaled hungUp = {r * n * sums.elapsed.value, sums.elapsed.scale};
+  const Scaled queued = {a * n * sums.elapsed.value, sums.elapsed.scale};
+  const Scaled answeredSoon = {n * sums.soon.value, sums.soon.scale};
+  const Scaled answeredLate = {n * sums.late.value, sums.late.scale};
   const Scaled answeredWait =
-      Plus({n * soon.waited, soon.height}, {n * late.waited, late.height});
+      Plus({n * sums.soonWaited.value, sums.soonWaited.scale},
+           {n * sums.lateWaited.value, sums.lateWaited.scale});
   const Scaled offered = Plus(below, waited);
   const Scaled served = Plus(below, Plus(answeredSoon, answeredLate));
 
@@ -476,9 +612,9 @@ ErlangAFigures Evaluate(double a, double n, double h, double p, double t,
       const PartSums early = IntegrateBump(waiting, 0, sigma, density);
       const PartSums later = IntegrateBump(waiting, sigma, kInfinity, density);
       const Scaled shortHungUp =
-          Plus({r * n * early.elapsed, early.height - waiting.height},
+          Plus({r * n * early.elapsed, early.height - sums.reference},
                {-ExpMinusOne(-r * sigma) * n * later.mass,
-                later.height - waiting.height});
+                later.height - sums.reference});
       f.abandonedWithin = std::min(f.abandoned, Ratio(shortHungUp, offered));
     }
   }
