@@ -7,6 +7,7 @@
 
 #include "models/elementary.h"
 #include "models/log_concave_nodes.h"
+#include "models/weight_below_top.h"
 
 namespace zandrel {
 
@@ -306,6 +307,13 @@ struct LoadSide {
 // positive terms, some n units in the last place at most.
 constexpr double kRecursionAgents = 400;
 
+// Past it, a whole count near the traffic sums the states below n from the
+// top down instead (models/weight_below_top.h), as far as they reach the
+// sum's last bit: some n - a states to the top of the terms and a few times
+// sqrt(a) past it, a division and a product each, where the integral costs
+// some 200 points of a series and an exp.
+constexpr double kTopDownStates = 1000;
+
 // 1 / B(a, n) = sum over k <= n of n! / ((n - k)! a^k).
 Scaled InverseErlangB(double a, double n, NodeDensity density) {
   if (n <= kRecursionAgents && n == std::floor(n)) {
@@ -315,6 +323,11 @@ Scaled InverseErlangB(double a, double n, NodeDensity density) {
     }
     if (inverse < 1e290) return {inverse, 0};
     // Past the doubles' range (a far below n): the integral's scaled form.
+  }
+  if (n == std::floor(n) &&
+      std::max(0.0, n - a) + 8 * std::sqrt(a) < kTopDownStates) {
+    const double rest = WeightBelowTop(n, [a](double i) { return i / a; });
+    if (rest <= 1e300) return {1 + rest, 0};
   }
   double top = 0;
   double height = 0;
