@@ -376,7 +376,7 @@ double HeightStep(double a, double m, double r) {
 // each a sum of positive terms, so each keeps its digits; answered is
 // mass - r elapsed without the difference. 0 in every sum when more than
 // cap terms would be needed.
-//   ChainSums(10, 12, 1.5, 300) -> mass 0.23801, elapsed 0.034931,
+//   ChainSums(10, 12, 1.5, 2000) -> mass 0.23801, elapsed 0.034931,
 //     answered 0.18562 (0.23801 - 1.5 x 0.034931), waited 0.028093, from
 //     33 states (so n mass / (1 / B + n mass - 1) = 0.27981 wait, as
 //     ErlangA(10, 12, 180, 120, 20))
@@ -418,15 +418,20 @@ ChainSumsOf ChainSums(double a, double n, double r, int cap) {
 }
 
 // The chain's sums cost a division and a few products a state; the
-// integrals some 100 points of two exps each, so the chain wins up to a few
-// hundred states: some (a - n) / r up to the top of the terms and a few
-// times sqrt(a / r) past it.
-constexpr int kChainStates = 300;
+// integrals some 100 points of two exps each, so the chain wins up to a
+// thousand states or so: some (a - n) / r up to the top of the terms and a
+// few times sqrt(a / r) past it. The top term, some (a / n)^((a - n) / r) at
+// most, stays within the doubles while (a - n)^2 / (n r) does below 400
+// (log(a / n) <= (a - n) / n). A sum that runs past twice the states
+// foreseen gives way to the integrals.
+constexpr double kChainStates = 1000;
+constexpr int kChainCap = 2000;
 
 bool ChainIsShort(double a, double n, double r) {
   if (!(r > 0) || !(a <= 4 * n)) return false;
-  const double states = std::max(0.0, (a - n) / r) + 8 * std::sqrt(a / r) + 20;
-  return states < kChainStates;
+  const double over = std::max(0.0, a - n);
+  if (!(over * over < 400 * n * r)) return false;
+  return over / r + 8 * std::sqrt(a / r) + 20 < kChainStates;
 }
 
 // The integrals of the waiting callers, each as value x e^scale in units of
@@ -471,23 +476,34 @@ WaitSums BumpWaitSums(double a, double n, double r, double tau,
 // answered sum again from tau on: with u = tau + y, E(u) = E(tau) +
 // e^-r tau E(y), so that part is e^(-(n + r) tau + a E(tau)) times the
 // answered sum of a e^-r tau callers on n + r agents; its exponent is
-// -((n - a) + r) tau - (a / r) (e^-r tau - 1 + r tau), free of the
-// difference of two large terms while a stays below n + r. Those within tau
-// are the rest while the rest keeps its digits (an eighth of the whole or
-// more); a smaller one, from a short tau, is the integral of its own bump.
+// ((a - n) - r) tau - (a / r) (e^-r tau - 1 + r tau), free of the
+// difference of two large terms while a stays below n + r; above, each term
+// costs late some of its size x 1e-16 of its digits, so they may be 32 at
+// most. Those within tau are the rest while the rest keeps its digits (an
+// eighth of the whole or more); a smaller one, from a short tau, is the
+// integral of its own bump.
+constexpr double kLateTerms = 32;
+
 WaitSums ChainWaitSums(double a, double n, double r, double tau,
                        const WaitBump& waiting, NodeDensity density) {
   WaitSums sums;
-  const ChainSumsOf chain = ChainSums(a, n, r, kChainStates);
-  if (!chain.summed) return sums;
   double late = 0;
   double lateScale = 0;
   if (tau < kInfinity) {
+    const double rise = ((a - n) - r) * tau;
+    const double fall = a / r * ExpRemainder(r * tau);
+    // Above n + r the two terms part: each loses some e-fold x 1e-16 of
+    // late's digits, so neither may be large.
+    if (rise > 0 && !(std::max(rise, fall) <= kLateTerms)) return sums;
+    lateScale = rise - fall;
+  }
+  const ChainSumsOf chain = ChainSums(a, n, r, kChainCap);
+  if (!chain.summed) return sums;
+  if (tau < kInfinity) {
     const double reach = a * ExpOf(-r * tau);
-    const ChainSumsOf after = ChainSums(reach, n + r, r, kChainStates);
+    const ChainSumsOf after = ChainSums(reach, n + r, r, kChainCap);
     if (!after.summed) return sums;
     late = after.mass;
-    lateScale = -((n - a) + r) * tau - a / r * ExpRemainder(r * tau);
   }
   const Scaled lateSum = {late, lateScale};
   sums.mass = {chain.mass, 0};
