@@ -40,7 +40,12 @@
 // of the agents is the integral a exp(-a s) (1 + s)^n; each is log-concave,
 // integrated around its top in log form (models/log_concave_nodes.h), so
 // nothing overflows for any n, a, h and p, and the sums keep their digits
-// at n and a up to 100,000 and p from 0.001 s to 1e9 s.
+// at n and a up to 100,000 and p from 0.001 s to 1e9 s. A queue of up to
+// some 1,000 states ((a - n) p / h to the top of its terms and a few times
+// sqrt(a p / h) past it) takes the sums from the chain state by state
+// instead, and a whole count near the traffic its Erlang B share from the
+// states below n: sums of positive terms that keep their digits, at a tenth
+// of the integrals' cost or less.
 #ifndef ZANDREL_MODELS_ERLANG_A_H_
 #define ZANDREL_MODELS_ERLANG_A_H_
 
@@ -68,6 +73,7 @@ ErlangAFigures ErlangA(double a, double n, double h, double p, double t,
 
 // The same figures from coarser sums, to some 1e-7 relative at a quarter
 // to a half of the cost: a search's guesses, which ErlangA then confirms.
+// A short queue's sums from the chain are the same as ErlangA's.
 //   ErlangAEstimate(10, 12, 180, 120, 20) -> within 0.82558, as ErlangA
 ErlangAFigures ErlangAEstimate(double a, double n, double h, double p, double t,
                                double s = 0);

@@ -139,5 +139,36 @@ TEST(ErlangAEvaluationTest, SameFiguresAsTheChainSummedStateByState) {
   }
 }
 
+// Long queues near the traffic, with patience of 5 to 20 handle times: the
+// model sums them from the chain through 250 to 1,000 states, where the
+// roundings of its running products gather most, and the reference state
+// by state in long double.
+TEST(ErlangAEvaluationTest, LongQueuesKeepTheChainsDigits) {
+  Draw draw(11);
+  for (int i = 0; i < 40; ++i) {
+    Inputs in;
+    in.n = std::floor(draw.LogUniform(100, 301));
+    in.a = in.n * draw.LogUniform(0.8, 1.2);
+    in.h = draw.LogUniform(30, 900);
+    in.p = in.h * draw.LogUniform(5, 20);
+    in.t = in.h * draw.Unit();
+    SCOPED_TRACE(Describe(in));
+    const ErlangAFigures f = ErlangA(in.a, in.n, in.h, in.p, in.t);
+    const exact::ReferenceFigures e = exact::ReferenceErlangA(
+        in.a, static_cast<long>(in.n), in.h, in.p, in.t);
+    const double got[] = {f.waiting, f.abandoned, f.within, f.asa,
+                          f.queueLength};
+    const long double expected[] = {e.waiting, e.abandoned, e.within, e.asa,
+                                    e.queueLength};
+    const char* names[] = {"waiting", "abandoned", "within", "asa",
+                           "queue length"};
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_TRUE(Close(got[k], static_cast<double>(expected[k]), 1e-12))
+          << names[k] << ": " << got[k] << " against "
+          << static_cast<double>(expected[k]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zandrel
