@@ -91,5 +91,19 @@ BENCHMARK(ModelAlone)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
+// The estimate that guides the search, at the same counts.
+void EstimateAlone(benchmark::State& state) {
+  const double n = static_cast<double>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ErlangAEstimate(0.95 * n, n, 180, 120, 20));
+  }
+}
+BENCHMARK(EstimateAlone)
+    ->Name("ErlangAEstimate/agents")
+    ->Arg(12)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zandrel
