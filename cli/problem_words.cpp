@@ -90,6 +90,10 @@ std::string CliWords(const Problem& problem) {
              QuotedForMessage(problem.name) + " to sweep";
     case ProblemKind::kSweepNoValueText:
       return SweepValueWords(problem);
+    case ProblemKind::kSweepWordField:
+      return CommandWordsOf(problem) + " reads \"" +
+             std::string(problem.field->name) +
+             "\" as a word, not a number; it cannot be swept";
     case ProblemKind::kKeepShape:
       return "--keep needs NAME[,NAME...]";
     case ProblemKind::kKeepTwice:

@@ -1,6 +1,7 @@
 #include "packaging/bash_completion.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,9 +107,10 @@ std::string PageCases() {
   return out;
 }
 
-// The fields each command reads, in the order it reads them (the only ones
-// it can sweep), and its options; keyed "PAGE COMMAND", or "PAGE" for
-// staffing.
+// The fields each command reads, in the order it reads them; those of them
+// it reads as numbers (the only ones it can sweep: a word field, staffing's
+// service-level-of, takes no sweep's value); and its options. Keyed
+// "PAGE COMMAND", or "PAGE" for staffing.
 std::string CommandCases() {
   std::string out;
   for (const PageEntry* page : AllPages()) {
@@ -119,7 +121,13 @@ std::string CommandCases() {
     for (const CommandEntry* run : runs) {
       const CommandEntry& command = *run;
       std::vector<std::string> read;
-      for (int id : command.reads) read.emplace_back(FieldName(*page, id));
+      std::vector<std::string> sweeps;
+      for (std::size_t r = 0; r < command.reads.size(); ++r) {
+        read.emplace_back(FieldName(*page, command.reads[r]));
+        const bool word = r < command.readers.size() &&
+                          command.readers[r] == FieldReader::kWord;
+        if (!word) sweeps.push_back(read.back());
+      }
       const std::string key =
           IsStaffing(*page)
               ? std::string(page->name)
@@ -133,6 +141,7 @@ std::string CommandCases() {
         }
       }
       out += "    \"" + key + "\")\n      reads=\"" + Join("--", read) +
+             "\"\n      sweeps=\"" + Join("--", sweeps) +
              "\"\n      options=\"" + Join("", options) + "\" ;;\n";
     }
   }
@@ -155,7 +164,7 @@ std::string CliBashCompletion() {
          "\" -- \"$cur\"))\n"
          "    return\n"
          "  fi\n"
-         "  local commands reads options\n"
+         "  local commands reads sweeps options\n"
          "  case ${COMP_WORDS[1]} in\n" +
          PageCases() +
          "    *) return ;;\n"
@@ -174,8 +183,9 @@ std::string CliBashCompletion() {
          "  esac\n"
          "  local option word offered=()\n"
          "  if [[ $prev == --sweep ]]; then\n"
-         "    # A field the command reads and no option gives already.\n"
-         "    for option in $reads; do\n"
+         "    # A field the command reads as a number and no option gives "
+         "already.\n"
+         "    for option in $sweeps; do\n"
          "      for word in \"${COMP_WORDS[@]:first}\"; do\n"
          "        [[ $word == \"$option\" || $word == \"$option=\"* ]] && "
          "continue 2\n"

@@ -210,6 +210,9 @@ std::string PythonWords(const TableJob& job, const Problem& problem) {
       return "sweep would make more than " + problem.detail + " rows";
     case ProblemKind::kSweepUnknownField:
       return "sweep: " + UnknownKeyword(*job.page, problem.name);
+    case ProblemKind::kSweepWordField:
+      return Words(job) + " reads " + keyword() +
+             " as a word, not a number; it cannot be swept";
     default:
       break;
   }

@@ -17,6 +17,9 @@
 //   MakePythonJob({"erlang-b", "lines", {{"desired", "1"}}, sweep
 //                  "lines=1:9:1"})
 //     -> "erlang-b lines does not read lines; sweeping it repeats one row"
+//   MakePythonJob({"staffing", "", {...}, sweep "service_level_of=1:2:1"})
+//     -> "staffing reads service_level_of as a word, not a number; it cannot
+//         be swept"
 //
 // CheckPythonHeader holds a table's column names to the job, as the table
 // engine does, in the same words:

@@ -294,8 +294,11 @@ zandrel-cli erlang-b lines --sweep t|traffic=
 zandrel-cli erlang-b lines --sweep |desired= traffic=
 zandrel-cli erlang-b lines --sweep l|
 zandrel-cli erlang-c wait-beyond --sweep |traffic= lines= hold-time= threshold=
-zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents= service-level-of= short-abandon= risk= replications= seed= confidence=
-zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents= service-level-of= short-abandon= risk= replications= seed= confidence=
+zandrel-cli staffing --sweep |calls= interval-minutes= aht= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents= short-abandon= risk= replications= seed= confidence=
+zandrel-cli staffing --aht 180 --calls = 10 --sweep |interval-minutes= service-level= answer-within= max-occupancy= shrinkage= patience= max-abandoned= asa-target= what-if-agents= short-abandon= risk= replications= seed= confidence=
+zandrel-cli staffing --sweep service-level|service-level=
+zandrel-cli staffing --sweep c|calls= confidence=
+zandrel-cli staffing --calls 10 --service-level-|--service-level-of
 zandrel-cli erlang-b blocking --traffic 10 --j|--json --jsonl --jobs
 zandrel-cli erlang-b blocking --as-typed --d|--decimal-comma --decimal-point --delimiter
 zandrel-cli st|staffing

@@ -30,6 +30,7 @@ constexpr KindName kKindNames[] = {
     {ProblemKind::kSweepTooManyRows, "sweep-too-many-rows"},
     {ProblemKind::kSweepUnknownField, "sweep-unknown-field"},
     {ProblemKind::kSweepNoValueText, "sweep-no-value-text"},
+    {ProblemKind::kSweepWordField, "sweep-word-field"},
     {ProblemKind::kKeepShape, "keep-shape"},
     {ProblemKind::kKeepTwice, "keep-twice"},
     {ProblemKind::kRenameShape, "rename-shape"},

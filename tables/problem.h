@@ -48,6 +48,7 @@ enum class ProblemKind {
   kSweepUnknownField,  // page, name
   kSweepNoValueText,   // page, command, field, text (the sweep as given),
                        // detail (the value without a text)
+  kSweepWordField,     // page, command, field (one it reads as a word)
   // Kept and renamed columns.
   kKeepShape,           // nothing
   kKeepTwice,           // name

@@ -125,10 +125,19 @@ double SweepValue(const SweepRange& range, std::int64_t i) {
   return range.from + static_cast<double>(i) * range.step;
 }
 
+bool ReadsAsWord(const CommandEntry& command, const FieldEntry& field) {
+  for (std::size_t i = 0; i < command.reads.size(); ++i) {
+    if (command.reads[i] == field.controlId && i < command.readers.size() &&
+        command.readers[i] == FieldReader::kWord) {
+      return true;
+    }
+  }
+  return false;
+}
+
 FieldReader SweptFieldReader(const CommandEntry& command,
                              const FieldEntry& field) {
   for (std::size_t i = 0; i < command.reads.size(); ++i) {
-    // A word field swept takes number texts, which its command refuses.
     if (command.reads[i] == field.controlId &&
         command.readers[i] != FieldReader::kWord) {
       return command.readers[i];

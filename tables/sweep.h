@@ -92,7 +92,13 @@ SweepParse ParseSweep(std::string_view text);
 // FROM + i * STEP.
 double SweepValue(const SweepRange& range, std::int64_t i);
 
-// The reader command reads field with; kTextToNumber when it does not read it.
+// Whether command reads field as a word (FieldReader::kWord: staffing's
+// service-level-of reads "offered" or "answered"), which no value of a sweep
+// can be; SetJobSweep (tables/table_job.h) refuses such a sweep.
+bool ReadsAsWord(const CommandEntry& command, const FieldEntry& field);
+
+// The reader command reads field with; kTextToNumber when it does not read it
+// or reads it as a word.
 FieldReader SweptFieldReader(const CommandEntry& command,
                              const FieldEntry& field);
 

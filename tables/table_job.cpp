@@ -142,6 +142,10 @@ Problem SetJobSweep(TableJob& job, std::string_view text) {
     return PageProblem(ProblemKind::kSweepUnknownField, job, nullptr,
                        sweep.range.name);
   }
+  // Every row would be refused: its value is a number, the field takes words.
+  if (ReadsAsWord(*job.command, *job.sweepField)) {
+    return PageProblem(ProblemKind::kSweepWordField, job, job.sweepField);
+  }
   Problem problem =
       SweepTextsProblem(text, job.sweep, *job.command, *job.sweepField);
   problem.page = job.page;

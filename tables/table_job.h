@@ -107,6 +107,9 @@ Problem CheckJob(const TableJob& job, bool csvRows);
 //                                           -> kFieldTwice
 //   SetJobSweep(job, "traffic=1:3:1")       -> none (3 rows)
 //   SetJobSweep(job, "recall=1:2:1")        -> kSweepUnknownField
+//   SetJobSweep(job, "service-level-of=1:2:1") on staffing
+//                                           -> kSweepWordField (a field
+//                                              it reads as a word)
 //   SetJobKeep(job, "interval,queue")       -> none (two kept names)
 //   SetJobKeep(job, "site,,date")           -> kKeepShape
 //   SetJobRename(job, "AHT (s)=aht")        -> none (from "AHT (s)" to aht)

@@ -871,6 +871,20 @@ TEST(CliUsageTest, UsageErrorsExitTwoWithOneLineAndAPointer) {
        "erlang-c waiting does not read \"hold-time\"; sweeping it repeats "
        "one row",
        "zandrel-cli erlang-c waiting --help"},
+      // A sweep's values are numbers; service-level-of takes a word, so
+      // every row would be an error: refused before any row.
+      {{"staffing", "--calls", "100", "--aht", "180", "--service-level", "80",
+        "--answer-within", "20", "--patience", "100", "--sweep",
+        "service-level-of=1:2:1"},
+       "",
+       "staffing reads \"service-level-of\" as a word, not a number; it "
+       "cannot be swept",
+       "zandrel-cli staffing --help"},
+      {{"staffing", "--sweep=service-level-of=1:2:1", "--calls", "100"},
+       "",
+       "staffing reads \"service-level-of\" as a word, not a number; it "
+       "cannot be swept",
+       "zandrel-cli staffing --help"},
       {{"erlang-b", "lines", "--jsonl"},
        "",
        "--jsonl goes with --csv or --sweep",

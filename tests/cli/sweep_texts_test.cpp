@@ -305,12 +305,15 @@ std::vector<std::string> Ranges() {
   return ranges;
 }
 
+// Every field a command reads as a number; one it reads as a word is
+// refused before any row (tests/tables/sweep_test.cpp).
 TEST(SweepRowsTest, EveryFieldOfEveryCommandReadsItsRowsBack) {
   const std::vector<std::string> ranges = Ranges();
   for (const PageEntry* page : AllPages()) {
     for (const CommandEntry& command : page->commands) {
       for (std::size_t r = 0; r < command.reads.size(); ++r) {
         const FieldReader reader = command.readers[r];
+        if (reader == FieldReader::kWord) continue;
         const std::string name(FieldName(*page, command.reads[r]));
         for (const std::string& range : ranges) {
           std::vector<std::string> args = {std::string(page->name)};

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "cli/problem_words.h"
 #include "numtext/number_to_text.h"
+#include "tables/table_job.h"
+#include "tables/table_pages.h"
 
 namespace zandrel {
 namespace {
@@ -81,6 +84,46 @@ TEST(SweepTest, RejectsEndlessAndAbsurdRanges) {
   for (const auto& [text, error] : cases) {
     EXPECT_EQ(CliWords(ParseSweep(text).problem), error) << text;
   }
+}
+
+// No value of a sweep is a word: a field its command reads as one is refused
+// as the sweep is given, by the field, before any row; every field it reads
+// as a number is taken.
+TEST(SweepJobTest, AFieldReadAsAWordIsRefusedAndEveryNumberTaken) {
+  int wordFields = 0;
+  for (const PageEntry* page : AllPages()) {
+    for (const CommandEntry& command : page->commands) {
+      for (std::size_t r = 0; r < command.reads.size(); ++r) {
+        const std::string name(FieldName(*page, command.reads[r]));
+        SCOPED_TRACE(std::string(page->name) + " " +
+                     std::string(command.name) + " " + name);
+        TableJob job;
+        ASSERT_FALSE(SetJobCommand(job, page->name, command.name));
+        const Problem problem = SetJobSweep(job, name + "=1:2:1");
+        if (command.readers[r] != FieldReader::kWord) {
+          EXPECT_FALSE(problem) << ProblemKindName(problem.kind);
+          continue;
+        }
+        ++wordFields;
+        EXPECT_EQ(problem.kind, ProblemKind::kSweepWordField);
+        EXPECT_EQ(problem.page, page);
+        EXPECT_EQ(problem.command, &command);
+        ASSERT_NE(problem.field, nullptr);
+        EXPECT_EQ(problem.field->name, name);
+      }
+    }
+  }
+  EXPECT_GT(wordFields, 0);  // staffing's service-level-of
+}
+
+TEST(SweepJobTest, TheRangeIsReadBeforeTheWordFieldIsRefused) {
+  TableJob job;
+  ASSERT_FALSE(SetJobCommand(job, "staffing", ""));
+  EXPECT_EQ(SetJobSweep(job, "service-level-of=1:2:0").kind,
+            ProblemKind::kSweepStepZero);
+  // No value has a text here, yet what is wrong first is the field.
+  EXPECT_EQ(SetJobSweep(job, "service-level-of=0:1e-308:1e-309").kind,
+            ProblemKind::kSweepWordField);
 }
 
 }  // namespace

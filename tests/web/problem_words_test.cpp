@@ -163,6 +163,12 @@ const std::vector<WordsCase>& Cases() {
        "1.79769313486231e+308)",
        "T (sec) 1e-301 has no text the field reads (it takes 0 and magnitudes "
        "1e-294 to 1.79769313486231e+308)"},
+      {Of(K::kSweepWordField, "staffing", "", "service-level-of"),
+       "staffing reads \"service-level-of\" as a word, not a number; it "
+       "cannot be swept",
+       "staffing reads \"service-level-of\" as a word, not a number; it "
+       "cannot be swept",
+       nullptr},
       {Of(K::kKeepShape), "--keep needs NAME[,NAME...]",
        "keep needs NAME[,NAME...]", nullptr},
       {Of(K::kKeepTwice, {}, {}, {}, "a \" --b"),

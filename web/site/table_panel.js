@@ -21,9 +21,12 @@ export function buildTablePanel(page) {
   const progressBar = element('progress', { class: 'table-progress', hidden: '', 'aria-label': 'Table progress' });
   const message = element('p', { class: 'table-message', role: 'status' });
   const scroll = element('div', { class: 'table-scroll' });
+  // The fields the command reads as numbers: a word field (staffing's
+  // service-level-of) takes no value of a sweep.
   const fillVary = () => {
     const chosen = table.commands.find((c) => c.name === command.value);
-    vary.replaceChildren(...table.fields.filter((f) => chosen.reads.includes(f.id))
+    const swept = chosen.reads.filter((id, i) => chosen.readers[i] !== 'word');
+    vary.replaceChildren(...table.fields.filter((f) => swept.includes(f.id))
       .map((f) => element('option', { value: f.name, text: f.label })));
   };
   command.addEventListener('change', fillVary);
