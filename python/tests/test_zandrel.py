@@ -149,6 +149,17 @@ USAGE_CASES = [
     (lambda: zandrel.table("erlang-b", "lines", sweep="traffic=1:3:1",
                            traffic=1, desired=1),
      "traffic is given and also swept"),
+    # A sweep's values are numbers, and service_level_of takes a word.
+    (lambda: zandrel.table("staffing", sweep=("service_level_of", 1, 2, 1),
+                           calls=100, aht=180, service_level=80,
+                           answer_within=20, patience=100),
+     "staffing reads service_level_of as a word, not a number; it cannot be "
+     "swept"),
+    (lambda: zandrel.table("staffing", "", sweep="service-level-of=1:2:1",
+                           calls=100, aht=180, service_level=80,
+                           answer_within=20),
+     "staffing reads service_level_of as a word, not a number; it cannot be "
+     "swept"),
     (lambda: zandrel.table("erlang-b", "blocking",
                            {"traffic": [1], "lines": [2]}, lines=3),
      'column "lines" is also given as lines='),

@@ -95,8 +95,8 @@ TEST(SweepJobTest, AFieldReadAsAWordIsRefusedAndEveryNumberTaken) {
     for (const CommandEntry& command : page->commands) {
       for (std::size_t r = 0; r < command.reads.size(); ++r) {
         const std::string name(FieldName(*page, command.reads[r]));
-        SCOPED_TRACE(std::string(page->name) + " " +
-                     std::string(command.name) + " " + name);
+        SCOPED_TRACE(std::string(page->name) + " " + std::string(command.name) +
+                     " " + name);
         TableJob job;
         ASSERT_FALSE(SetJobCommand(job, page->name, command.name));
         const Problem problem = SetJobSweep(job, name + "=1:2:1");

@@ -41,6 +41,8 @@ const kRefusals = [
     'traffic is given and also swept'],
   [() => zandrel.planTable('erlang-b', 'lines', 'recall=1:3:1', { desired: '1' }),
     'erlang-b has no field "recall" to sweep'],
+  [() => zandrel.planTable('staffing', 'staffing', 'service-level-of=1:2:1', staffing),
+    'staffing reads "service-level-of" as a word, not a number; it cannot be swept'],
   [() => zandrel.planCsvTable({ page: 'staffing', keep: 'queue' }, staffing, ',', toAnsi('calls\n5\n')),
     'keep queue: the CSV header has no such column'],
   [() => zandrel.planCsvTable({ page: 'staffing', keep: 'a,,b' }, staffing, ',', toAnsi('calls\n5\n')),
@@ -76,6 +78,11 @@ test('a refusal carries its problem as a value', () => {
   assert.throws(() => zandrel.planTable('erlang-b', 'lines', 'traffic=::1', { desired: '1' }), (error) => {
     assert.deepEqual([error.message, error.problem.part, error.problem.labelled],
       ['sweep FROM "" is not a finite decimal number', 'from', 'From is empty']);
+    return true;
+  });
+  assert.throws(() => zandrel.planTable('staffing', '', 'service-level-of=1:2:1', staffing), (error) => {
+    assert.deepEqual([error.problem.kind, error.problem.field, error.problem.part],
+      ['sweep-word-field', 'service-level-of', null]);
     return true;
   });
   assert.throws(() => zandrel.runCommand('erlang-b', 'blocking', { traffic: '10' }), (error) => {
