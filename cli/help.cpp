@@ -156,7 +156,7 @@ std::string ProgramHelp() {
       "             a row for each value FROM, FROM+STEP, ... up to TO of "
       "field\n"
       "             NAME, the other fields from the options; CSV as --csv;\n"
-      "             NAME must be a field the command reads\n"
+      "             NAME must be a field the command reads as a number\n"
       "  --jsonl    with --csv or --sweep: each row as one JSON object\n"
       "             {COLUMN: TEXT, ..., \"error\": MESSAGE or null}, no "
       "header\n"
