@@ -36,16 +36,6 @@ std::string MissingFieldsWords(const Problem& problem) {
   return reason + ", or columns of those names";
 }
 
-std::string SweepValueWords(const Problem& problem) {
-  const FieldReader reader = SweptFieldReader(*problem.command, *problem.field);
-  return "--sweep " + problem.text + ": " + problem.detail + " has no " +
-         (reader == FieldReader::kParseValue ? "plain decimal text" : "text") +
-         " that \"" + std::string(problem.field->name) +
-         "\" reads (it takes 0 and magnitudes " +
-         std::string(LeastMagnitudeText(reader)) + " to " +
-         std::string(kLargestSweepText) + ")";
-}
-
 }  // namespace
 
 std::string CliWords(const Problem& problem) {
@@ -89,7 +79,9 @@ std::string CliWords(const Problem& problem) {
       return PageName(problem) + " has no field " +
              QuotedForMessage(problem.name) + " to sweep";
     case ProblemKind::kSweepNoValueText:
-      return SweepValueWords(problem);
+      return "--sweep " + problem.text + ": " +
+             SweepNoValueReason(problem,
+                                "\"" + std::string(problem.field->name) + "\"");
     case ProblemKind::kSweepWordField:
       return CommandWordsOf(problem) + " reads \"" +
              std::string(problem.field->name) +

@@ -5,6 +5,7 @@
 
 #include "tables/message_quote.h"
 #include "tables/problem.h"
+#include "tables/sweep.h"
 #include "tables/table_header.h"
 #include "tables/table_pages.h"
 
@@ -210,6 +211,9 @@ std::string PythonWords(const TableJob& job, const Problem& problem) {
       return "sweep would make more than " + problem.detail + " rows";
     case ProblemKind::kSweepUnknownField:
       return "sweep: " + UnknownKeyword(*job.page, problem.name);
+    case ProblemKind::kSweepNoValueText:
+      return "sweep " + problem.text + ": " +
+             SweepNoValueReason(problem, keyword());
     case ProblemKind::kSweepWordField:
       return Words(job) + " reads " + keyword() +
              " as a word, not a number; it cannot be swept";

@@ -196,4 +196,15 @@ Problem SweepTextsProblem(std::string_view sweepText, const SweepRange& range,
   return {};
 }
 
+std::string SweepNoValueReason(const Problem& problem,
+                               std::string_view fieldWords) {
+  const FieldReader reader = SweptFieldReader(*problem.command, *problem.field);
+  return problem.detail + " has no " +
+         (reader == FieldReader::kParseValue ? "plain decimal text" : "text") +
+         " that " + std::string(fieldWords) +
+         " reads (it takes 0 and magnitudes " +
+         std::string(LeastMagnitudeText(reader)) + " to " +
+         std::string(kLargestSweepText) + ")";
+}
+
 }  // namespace zandrel

@@ -115,6 +115,14 @@ std::string SweepValueText(FieldReader reader, double value);
 Problem SweepTextsProblem(std::string_view sweepText, const SweepRange& range,
                           const CommandEntry& command, const FieldEntry& field);
 
+// Why a kSweepNoValueText problem's value cannot be swept, the field named
+// as the front end names it:
+//   {threshold=0:1e-300:1e-301, detail "1e-301"}, "\"threshold\"" ->
+//   "1e-301 has no plain decimal text that \"threshold\" reads (it takes 0
+//   and magnitudes 1e-294 to 1.79769313486231e+308)"
+std::string SweepNoValueReason(const Problem& problem,
+                               std::string_view fieldWords);
+
 // The least magnitude other than 0 that reader takes back from a sweep's
 // text ("1e-294", "1e-308"); the greatest is kLargestSweepText.
 std::string_view LeastMagnitudeText(FieldReader reader);

@@ -51,16 +51,6 @@ std::string MissingFieldsWords(const Problem& problem) {
   return reason + ", or columns of those names";
 }
 
-std::string SweepValueWords(const Problem& problem, std::string_view sweep) {
-  const FieldReader reader = SweptFieldReader(*problem.command, *problem.field);
-  return std::string(sweep) + ": " + problem.detail + " has no " +
-         (reader == FieldReader::kParseValue ? "plain decimal text" : "text") +
-         " that \"" + std::string(problem.field->name) +
-         "\" reads (it takes 0 and magnitudes " +
-         std::string(LeastMagnitudeText(reader)) + " to " +
-         std::string(kLargestSweepText) + ")";
-}
-
 // The table panel's names for the parts of a sweep.
 std::string PartLabel(std::string_view part) {
   if (part == "FROM") return "From";
@@ -160,7 +150,9 @@ std::string ModuleWords(const Problem& problem) {
       return PageName(problem) + " has no field " +
              QuotedForMessage(problem.name) + " to sweep";
     case ProblemKind::kSweepNoValueText:
-      return SweepValueWords(problem, "sweep " + problem.text);
+      return "sweep " + problem.text + ": " +
+             SweepNoValueReason(problem,
+                                "\"" + std::string(problem.field->name) + "\"");
     case ProblemKind::kSweepWordField:
       return CommandWordsOf(problem) + " reads \"" +
              std::string(problem.field->name) +

@@ -149,6 +149,13 @@ USAGE_CASES = [
     (lambda: zandrel.table("erlang-b", "lines", sweep="traffic=1:3:1",
                            traffic=1, desired=1),
      "traffic is given and also swept"),
+    # A value without a text its field reads.
+    (lambda: zandrel.table("erlang-c", "lines-for-wait-beyond",
+                           sweep="threshold=0:1e-300:1e-301", traffic=10,
+                           hold_time=180, desired_beyond=20),
+     "sweep threshold=0:1e-300:1e-301: 1e-301 has no plain decimal text that "
+     "threshold reads (it takes 0 and magnitudes 1e-294 to "
+     "1.79769313486231e+308)"),
     # A sweep's values are numbers, and service_level_of takes a word.
     (lambda: zandrel.table("staffing", sweep=("service_level_of", 1, 2, 1),
                            calls=100, aht=180, service_level=80,
