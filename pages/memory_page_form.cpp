@@ -36,6 +36,13 @@ const std::string& MemoryPageForm::Text(int controlId) const {
   return it == fields_.end() ? kEmpty : it->second;
 }
 
+void MemoryPageForm::Refill(const std::map<int, std::string>& fields) {
+  for (auto& [id, text] : fields_) text.clear();
+  for (const auto& [id, text] : fields) fields_[id] = text;
+  focus_ = 0;
+  ClearRecord();
+}
+
 void MemoryPageForm::ClearRecord() {
   calls_.clear();
   messages_.clear();

@@ -52,6 +52,9 @@ class MemoryPageForm : public PageForm {
 
   // Forget recorded calls and messages but keep the field texts and focus.
   void ClearRecord();
+  // Start again on these texts, every other field reading "", focus 0 and
+  // nothing recorded, keeping the storage of the fields (a table's rows).
+  void Refill(const std::map<int, std::string>& fields);
   // Turn call recording off (zandrel-cli streams millions of rows).
   void SetRecording(bool on) { recording_ = on; }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
 
 namespace zandrel {
@@ -27,6 +28,12 @@ struct CommandRun {
 CommandRun RunCommand(const CommandEntry& command,
                       const std::vector<const OutputEntry*>& outputs,
                       std::map<int, std::string> fields);
+
+// RunCommand on a form kept from run to run (a table's rows): the form's
+// fields are emptied and take `fields`, and run's texts keep their storage.
+void RunCommandOn(MemoryPageForm& form, const CommandEntry& command,
+                  const std::vector<const OutputEntry*>& outputs,
+                  const std::map<int, std::string>& fields, CommandRun& run);
 
 }  // namespace zandrel
 

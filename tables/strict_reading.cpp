@@ -133,13 +133,37 @@ void UseDecimalComma(std::string& text) {
   }
 }
 
+std::vector<FieldRead> CommandReads(const PageEntry& page,
+                                    const CommandEntry& command) {
+  std::vector<FieldRead> reads;
+  for (std::size_t i = 0; i < command.reads.size(); ++i) {
+    FieldRead read;
+    read.id = command.reads[i];
+    read.reader = command.readers[i];
+    read.name = FieldName(page, read.id);
+    read.mayBeEmpty = FieldMayBeEmpty(page, read.name);
+    const FieldEntry* field = FindField(page, read.name);
+    read.percent = field != nullptr && IsPercentField(*field);
+    read.duration = IsDurationField(page, read.name);
+    reads.push_back(read);
+  }
+  return reads;
+}
+
 StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
                             const ReadingRules& rules,
                             std::map<int, std::string>& fields) {
-  for (std::size_t i = 0; i < command.reads.size(); ++i) {
-    const int id = command.reads[i];
-    const FieldReader reader = command.readers[i];
-    const std::string_view name = FieldName(page, id);
+  return PrepareFields(page, CommandReads(page, command), rules, fields);
+}
+
+StrictOutcome PrepareFields(const PageEntry& page,
+                            const std::vector<FieldRead>& reads,
+                            const ReadingRules& rules,
+                            std::map<int, std::string>& fields) {
+  for (const FieldRead& read : reads) {
+    const int id = read.id;
+    const FieldReader reader = read.reader;
+    const std::string_view name = read.name;
     const auto found = fields.find(id);
     if (!rules.strict) {
       if (rules.decimalComma && found != fields.end()) {
@@ -147,7 +171,7 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
       }
       continue;
     }
-    const bool mayBeEmpty = FieldMayBeEmpty(page, name);
+    const bool mayBeEmpty = read.mayBeEmpty;
     if (found == fields.end()) {
       if (mayBeEmpty) continue;
       return Refused(ProblemKind::kFieldNotGiven, {}, page, id);
@@ -158,9 +182,8 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
     if (text.empty() && mayBeEmpty) continue;
     if (reader == FieldReader::kWord) continue;
     const std::string typed = text;  // for the messages
-    const FieldEntry* field = FindField(page, name);
     PercentText percent{typed, false};
-    if (field != nullptr && IsPercentField(*field)) {
+    if (read.percent) {
       percent = TakePercentSign(typed);
       if (percent.sign) text = std::string(percent.number);
     }
@@ -171,7 +194,7 @@ StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
       CommaToPoint(text);
     }
     bool duration = false;
-    if (IsDurationField(page, name)) {
+    if (read.duration) {
       std::string seconds = DurationSeconds(text);
       duration = !seconds.empty();
       if (duration) text = std::move(seconds);
@@ -240,6 +263,28 @@ RuledRun RunUnderRules(const PageEntry& page, const CommandEntry& command,
     for (std::string& output : ruled.run.outputs) UseDecimalComma(output);
   }
   return ruled;
+}
+
+void RunRowUnderRules(const PageEntry& page, const CommandEntry& command,
+                      const std::vector<FieldRead>& reads,
+                      const std::vector<const OutputEntry*>& outputs,
+                      const ReadingRules& rules, RuledRows& rows) {
+  RuledRun& ruled = rows.ruled;
+  StrictOutcome refusal = PrepareFields(page, reads, rules, rows.fields);
+  if (refusal.refused) {
+    ruled.refused = true;
+    ruled.problem = refusal.problem;
+    ruled.run = RefusedRun(std::move(refusal), outputs.size());
+    return;
+  }
+  if (ruled.refused) {
+    ruled.refused = false;
+    ruled.problem = Problem();
+  }
+  RunCommandOn(rows.form, command, outputs, rows.fields, ruled.run);
+  if (rules.decimalComma) {
+    for (std::string& output : ruled.run.outputs) UseDecimalComma(output);
+  }
 }
 
 }  // namespace zandrel

@@ -53,6 +53,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/memory_page_form.h"
 #include "pages/page_catalogue.h"
 #include "tables/problem.h"
 #include "tables/run_command.h"
@@ -77,9 +78,29 @@ struct StrictOutcome {
   int focus = 0;        // the control ID of the refused field
 };
 
+// What the reading rules need to know of each field a command reads, in the
+// order it reads them: found by name once per table, not in every row.
+//   staffing -> {1 calls, may not be empty}, {2 interval-minutes, may be
+//               empty}, {3 aht, a duration}, ...
+struct FieldRead {
+  int id = 0;
+  FieldReader reader = FieldReader::kTextToNumber;
+  std::string_view name;
+  bool mayBeEmpty = false;  // FieldMayBeEmpty
+  bool percent = false;     // IsPercentField
+  bool duration = false;    // IsDurationField
+};
+std::vector<FieldRead> CommandReads(const PageEntry& page,
+                                    const CommandEntry& command);
+
 // Refuses, or rewrites the texts of the fields read into what the command
 // is to get (blanks taken off, a decimal comma made a point).
 StrictOutcome PrepareFields(const PageEntry& page, const CommandEntry& command,
+                            const ReadingRules& rules,
+                            std::map<int, std::string>& fields);
+// The same with the command's reads found already.
+StrictOutcome PrepareFields(const PageEntry& page,
+                            const std::vector<FieldRead>& reads,
                             const ReadingRules& rules,
                             std::map<int, std::string>& fields);
 
@@ -99,6 +120,19 @@ RuledRun RunUnderRules(const PageEntry& page, const CommandEntry& command,
                        const std::vector<const OutputEntry*>& outputs,
                        const ReadingRules& rules,
                        std::map<int, std::string> fields);
+
+// RunUnderRules for a table's rows on one thread: the fields' texts (their
+// keys the same in every row), the form and the run are kept from row to row,
+// so that a row allocates no more than its texts outgrow.
+struct RuledRows {
+  std::map<int, std::string> fields;  // the row's texts, set by the caller
+  MemoryPageForm form;
+  RuledRun ruled;
+};
+void RunRowUnderRules(const PageEntry& page, const CommandEntry& command,
+                      const std::vector<FieldRead>& reads,
+                      const std::vector<const OutputEntry*>& outputs,
+                      const ReadingRules& rules, RuledRows& rows);
 
 // A number text written with a comma for its point: "3.650" -> "3,650".
 void UseDecimalComma(std::string& text);

@@ -31,6 +31,7 @@ struct TableLayout {
   // The input columns; nullptr for a column kept unchanged.
   std::vector<const FieldEntry*> inputs;
   std::vector<const OutputEntry*> outputs;
+  std::vector<FieldRead> reads;  // the command's, for the reading rules
   // For each input column, the output that takes it over, or -1.
   std::vector<int> inputOutput;
   // The outputs with a column of their own, by index into outputs.
@@ -46,6 +47,7 @@ TableLayout MakeLayout(const TableJob& job,
   TableLayout layout;
   layout.inputs = std::move(inputs);
   layout.outputs = CommandOutputs(*job.page, *job.command);
+  layout.reads = CommandReads(*job.page, *job.command);
   std::vector<bool> taken(layout.outputs.size(), false);
   for (const FieldEntry* input : layout.inputs) {
     int over = -1;
@@ -155,13 +157,15 @@ void KeptTexts(const TableJob& job, const TableLayout& layout,
 }
 
 // Runs the command on the options plus one row of input texts and appends
-// the row of results; true when the row shows a message. With seen, the
-// row's values go there too.
+// the row of results; true when the row shows a message. work is kept from
+// row to row of the layout on one thread. With seen, the row's values go
+// there too.
 bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
                std::vector<std::string>& texts,
-               std::vector<std::string>& record,
+               std::vector<std::string>& record, RuledRows& work,
                TableRowValues* seen = nullptr) {
-  std::map<int, std::string> fields;
+  // The same keys in every row, so the map's nodes stay.
+  std::map<int, std::string>& fields = work.fields;
   for (const GivenField& given : job.fields) {
     fields[given.field->controlId] = given.text;
   }
@@ -171,17 +175,26 @@ bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
     }
   }
   if (seen != nullptr) seen->fields = fields;
-  const CommandRun run = RunUnderRules(*job.page, *job.command, layout.outputs,
-                                       job.rules, std::move(fields))
-                             .run;
+  RunRowUnderRules(*job.page, *job.command, layout.reads, layout.outputs,
+                   job.rules, work);
+  const CommandRun& run = work.ruled.run;
 
-  record.clear();
+  record.resize(layout.inputs.size() + layout.extraOutputs.size() + 1);
+  std::size_t k = 0;
   for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
     const int over = layout.inputOutput[i];
-    record.push_back(over < 0 ? std::move(texts[i]) : run.outputs[over]);
+    if (over < 0) {
+      record[k++] = std::move(texts[i]);
+    } else {
+      record[k++] = run.outputs[over];
+    }
   }
-  for (std::size_t i : layout.extraOutputs) record.push_back(run.outputs[i]);
-  record.push_back(run.failed ? run.message : std::string());
+  for (std::size_t i : layout.extraOutputs) record[k++] = run.outputs[i];
+  if (run.failed) {
+    record[k] = run.message;
+  } else {
+    record[k].clear();
+  }
   AppendRecord(out, job, layout, record, run.failed);
   if (seen != nullptr) {
     seen->failed = run.failed;
@@ -197,11 +210,12 @@ void AppendSweepRows(std::string& out, const TableJob& job,
                      std::int64_t end, std::int64_t& failed) {
   std::vector<std::string> texts(1);
   std::vector<std::string> results;
+  RuledRows work;
   const FieldReader reader = SweptFieldReader(*job.command, *job.sweepField);
   for (std::int64_t i = first; i < end; ++i) {
     texts[0] = SweepValueText(reader, SweepValue(job.sweep, i));
     if (job.rules.decimalComma) UseDecimalComma(texts[0]);
-    if (AppendRow(out, job, layout, texts, results)) ++failed;
+    if (AppendRow(out, job, layout, texts, results, work)) ++failed;
   }
 }
 
@@ -270,6 +284,7 @@ struct RowBatch {
   std::string out;
   std::int64_t failed = 0;
   std::vector<TableRowValues> seen;  // with an observer, one per row
+  RuledRows work;                    // kept from row to row of the batch
 };
 
 std::size_t BatchBytes(const RowBatch& batch) {
@@ -314,6 +329,7 @@ struct CsvTable::State {
   std::vector<std::string> record;  // as the reader last gave it
   ReadRow row;                      // the one Rows works on
   std::vector<std::string> results;
+  RuledRows work;                   // kept from row to row
   std::vector<std::string> header;  // to know the header when it repeats
   bool done = false;
   RowObserver observer;
@@ -516,7 +532,8 @@ struct CsvTable::State {
                         std::move(row.problem), results);
         ++batch.failed;
         if (seen != nullptr) seen->failed = true;
-      } else if (AppendRow(batch.out, job, layout, row.texts, results, seen)) {
+      } else if (AppendRow(batch.out, job, layout, row.texts, results,
+                           batch.work, seen)) {
         ++batch.failed;
       }
     }
@@ -607,7 +624,7 @@ TableOutcome CsvTable::Rows(std::int64_t count, const TextSink& sink) {
       ++outcome.failedRows;
       seen.failed = true;
     } else if (AppendRow(writer.Buffer(), state.job, state.layout, row.texts,
-                         state.results, seeing)) {
+                         state.results, state.work, seeing)) {
       ++outcome.failedRows;
     }
     if (seeing != nullptr) state.observer(seen);

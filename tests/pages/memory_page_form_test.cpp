@@ -31,5 +31,22 @@ TEST(MemoryPageForm, HoldsTextsFocusMessagesAndCallOrder) {
   EXPECT_EQ(form.Text(1011), "10");
 }
 
+// A table's rows run on one form: each row must find it as a fresh one would
+// be, whatever the row before wrote, showed or focused.
+TEST(MemoryPageForm, RefillReadsAsAFreshForm) {
+  MemoryPageForm form({{1011, "10"}, {1009, "15"}});
+  form.SetFieldText(1006, "3.650");
+  form.ShowCalculationError("Lines Overflow.");
+  form.FocusField(1009);
+
+  form.Refill({{1011, "20"}});
+  EXPECT_EQ(form.Text(1011), "20");
+  EXPECT_EQ(form.Text(1009), "");
+  EXPECT_EQ(form.Text(1006), "");
+  EXPECT_EQ(form.Focus(), 0);
+  EXPECT_TRUE(form.Messages().empty());
+  EXPECT_TRUE(form.Calls().empty());
+}
+
 }  // namespace
 }  // namespace zandrel
