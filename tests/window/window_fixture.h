@@ -30,7 +30,8 @@ class WindowTest : public testing::Test {
   void SetUp() override {
     app_ = std::make_unique<ZandrelProcess>();
     ASSERT_TRUE(app_->Started())
-        << "no \"Zandrel V2.2\" window from " << ZandrelPath();
+        << "no \"Zandrel V2.2\" window from " << ZandrelPath()
+        << " (last failed start: error " << app_->StartError() << ")";
   }
 
   void TearDown() override {

@@ -104,11 +104,17 @@ ZandrelProcess::ZandrelProcess() {
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
-  std::string commandLine = "\"" + ZandrelPath() + "\"";
-  if (!CreateProcessA(NULL, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL,
-                      &startup, &info)) {
-    return;
+  // Under Wine on a loaded machine a start now and then fails at once (the
+  // call itself, not the window); a second try a moment later goes through.
+  bool created = false;
+  for (int tries = 0; tries < 5 && !created; ++tries) {
+    if (tries > 0) Sleep(200);
+    std::string commandLine = "\"" + ZandrelPath() + "\"";
+    created = CreateProcessA(NULL, &commandLine[0], NULL, NULL, FALSE, 0, NULL,
+                             NULL, &startup, &info) != 0;
+    if (!created) startError_ = GetLastError();
   }
+  if (!created) return;
   process_ = info.hProcess;
   processId_ = info.dwProcessId;
   threadId_ = info.dwThreadId;

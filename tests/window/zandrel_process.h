@@ -40,6 +40,8 @@ class ZandrelProcess {
   ZandrelProcess& operator=(const ZandrelProcess&) = delete;
 
   bool Started() const { return mainWindow_ != NULL; }
+  // GetLastError of the last start that failed, 0 when none did.
+  DWORD StartError() const { return startError_; }
   HANDLE Process() const { return process_; }
   DWORD ProcessId() const { return processId_; }
   DWORD ThreadId() const { return threadId_; }
@@ -89,6 +91,7 @@ class ZandrelProcess {
   DWORD processId_ = 0;
   DWORD threadId_ = 0;
   HWND mainWindow_ = NULL;
+  DWORD startError_ = 0;
 };
 
 }  // namespace zandrel
