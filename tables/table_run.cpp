@@ -24,6 +24,7 @@ namespace zandrel {
 namespace {
 
 constexpr std::size_t kFlushBytes = 1 << 16;
+constexpr std::size_t kCacheLine = 64;
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 // Where each output column takes its text from.
@@ -324,10 +325,15 @@ struct CsvTable::State {
   TableJob job;
   char inputDelimiter;  // unless a first line "sep=X" names another
   bool marked = false;  // the input started with a byte order mark
-  CsvReader reader;
-  TableLayout layout;
-  std::vector<std::string> record;  // as the reader last gave it
-  ReadRow row;                      // the one Rows works on
+  // Every thread reads the job and the layout for every row while the
+  // reading thread writes the reader and the record: cache lines of their
+  // own keep those writes from taking the job and the layout out of the
+  // other cores' caches (seen as a table a third slower on 15 threads,
+  // depending on where the allocation fell).
+  alignas(kCacheLine) CsvReader reader;
+  alignas(kCacheLine) TableLayout layout;
+  alignas(kCacheLine) std::vector<std::string> record;  // as last read
+  ReadRow row;                                          // the one Rows works on
   std::vector<std::string> results;
   RuledRows work;                   // kept from row to row
   std::vector<std::string> header;  // to know the header when it repeats
