@@ -250,19 +250,11 @@ RuledRun RunUnderRules(const PageEntry& page, const CommandEntry& command,
                        const std::vector<const OutputEntry*>& outputs,
                        const ReadingRules& rules,
                        std::map<int, std::string> fields) {
-  RuledRun ruled;
-  StrictOutcome refusal = PrepareFields(page, command, rules, fields);
-  if (refusal.refused) {
-    ruled.refused = true;
-    ruled.problem = refusal.problem;
-    ruled.run = RefusedRun(std::move(refusal), outputs.size());
-    return ruled;
-  }
-  ruled.run = RunCommand(command, outputs, std::move(fields));
-  if (rules.decimalComma) {
-    for (std::string& output : ruled.run.outputs) UseDecimalComma(output);
-  }
-  return ruled;
+  RuledRows rows;
+  rows.fields = std::move(fields);
+  RunRowUnderRules(page, command, CommandReads(page, command), outputs, rules,
+                   rows);
+  return std::move(rows.ruled);
 }
 
 void RunRowUnderRules(const PageEntry& page, const CommandEntry& command,
