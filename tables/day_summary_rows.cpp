@@ -40,9 +40,7 @@ DayRow DayRowOf(const TableJob& job, int intervalColumn,
     return day;
   }
   const PageEntry& page = *job.page;
-  std::map<int, std::string> fields = values.fields;
-  // What the command got: a computed row passes these rules.
-  PrepareFields(page, *job.command, job.rules, fields);
+  const std::map<int, std::string>& fields = values.fields;
   const std::vector<StaffingInputEntry>& inputs = StaffingInputs();
   for (std::size_t i = 0; i < inputs.size() && i < page.fields.size(); ++i) {
     const auto found = fields.find(page.fields[i].controlId);

@@ -175,9 +175,10 @@ bool AppendRow(std::string& out, const TableJob& job, const TableLayout& layout,
       fields[layout.inputs[i]->controlId] = texts[i];
     }
   }
-  if (seen != nullptr) seen->fields = fields;
   RunRowUnderRules(*job.page, *job.command, layout.reads, layout.outputs,
                    job.rules, work);
+  // As the command got them: the reading rules have rewritten them in place.
+  if (seen != nullptr) seen->fields = fields;
   const CommandRun& run = work.ruled.run;
 
   record.resize(layout.inputs.size() + layout.extraOutputs.size() + 1);

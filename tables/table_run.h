@@ -100,8 +100,10 @@ struct TableOutcome {
 struct TableRowValues {
   long long line = 0;
   bool failed = false;
-  std::map<int, std::string> fields;  // by control ID
-  std::vector<std::string> outputs;   // CommandOutputs' order
+  // By control ID; in a computed row, as the command got them (after the
+  // reading rules).
+  std::map<int, std::string> fields;
+  std::vector<std::string> outputs;  // CommandOutputs' order
   std::vector<std::string> kept;
 };
 using RowObserver = std::function<void(const TableRowValues& row)>;
